@@ -1,0 +1,3 @@
+include(GNUInstallDirs)
+install(TARGETS zumbrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zumbrix/resources OPTIONAL)

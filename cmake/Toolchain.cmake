@@ -1,0 +1,21 @@
+# Compiler, linker and cache settings shared by every target.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+set(ZUMBRIX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+if(ZUMBRIX_WERROR)
+    list(APPEND ZUMBRIX_WARNINGS -Werror)
+endif()
+
+set(ZUMBRIX_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")
+if(ZUMBRIX_SANITIZE)
+    add_compile_options(-fsanitize=${ZUMBRIX_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=${ZUMBRIX_SANITIZE})
+endif()

@@ -1,0 +1,126 @@
+#include "desktop/App.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <GLES3/gl3.h>
+#include <unistd.h>
+
+#include "base/Log.h"
+#include "desktop/SdlWindow.h"
+#include "engine/render/GlInfo.h"
+#include "screens/Scenes.h"
+
+namespace zx::desktop {
+
+namespace fs = std::filesystem;
+
+static fs::path XdgFolder(const char* variable, const char* fallback) {
+    if (const char* v = std::getenv(variable); v && *v && fs::path(v).is_absolute()) return fs::path(v) / "zumbrix";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : "/tmp") / fallback / "zumbrix";
+}
+
+static fs::path ExecutableFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+platform::Folders FindFolders(const AppOptions& options) {
+    platform::Folders f;
+    f.data = options.dataFolder ? *options.dataFolder : XdgFolder("XDG_DATA_HOME", ".local/share");
+    f.cache = XdgFolder("XDG_CACHE_HOME", ".cache");
+    f.config = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (options.resources) {
+        f.resources = *options.resources;
+    } else {
+        // In the build tree resources sit beside the executable; installed, under share/.
+        fs::path exe = ExecutableFolder();
+        for (fs::path candidate : {exe / "resources", exe.parent_path() / "share/zumbrix/resources"})
+            if (fs::exists(candidate / "zumbrix.resources")) {
+                f.resources = candidate;
+                break;
+            }
+    }
+    return f;
+}
+
+App::App(const AppOptions& options) : options_(options) {
+    platform_.folders = FindFolders(options);
+    if (platform_.folders.resources.empty() || !fs::exists(platform_.folders.resources / "zumbrix.resources"))
+        throw StartupError("the app's resources are missing (looked beside " + ExecutableFolder().string() + ")");
+    std::error_code ec;
+    fs::create_directories(platform_.folders.data, ec);
+    if (ec) throw StartupError("cannot make the world folder " + platform_.folders.data.string() + ": " + ec.message());
+
+    WindowOptions w;
+    w.width = options.width, w.height = options.height;
+    w.touch = options.touch.value_or(false);
+    window_ = options.headless ? OpenHeadlessWindow(w) : OpenSdlWindow(w);
+    preferences_ = std::make_unique<FilePreferences>(platform_.folders.config / "preferences");
+    platform_.window = window_.get();
+    platform_.preferences = preferences_.get();
+    platform_.info.engineVersion = "Zumbrix engine 1.0 on " + render::GlInfo::Query().renderer;
+    platform::Platform::SetCurrent(&platform_);
+
+    engine_ = std::make_unique<Engine>();
+    engine_->random.Seed(options.seed);
+    engine_->input.touchSupported = window_->TouchSupported();
+    mouse_ = std::make_unique<MouseTouches>(engine_->input);
+    mouse_->SetDpi(window_->Metrics().dpi);
+    screens::RegisterScenes(*engine_);
+    engine_->LoadSceneNow(screens::kFirstScene);
+}
+
+App::~App() {
+    if (preferences_) preferences_->Save();
+    engine_.reset();
+    window_.reset();
+    if (platform::Platform* p = &platform_; p) platform::Platform::SetCurrent(nullptr);
+}
+
+void App::Quit() {
+    if (!running_) return;
+    engine_->Quit();
+    running_ = false;
+}
+
+void App::Frame(float dt) {
+    platform::ScreenMetrics m = window_->Metrics();
+    glViewport(0, 0, m.width, m.height);
+    glClearColor(0.08f, 0.09f, 0.11f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    engine_->RunFrame(dt);
+    window_->Present();
+    if (engine_->QuitRequested()) running_ = false;
+}
+
+static volatile std::sig_atomic_t signalled = 0;
+
+int App::RunWindowed() {
+    std::signal(SIGTERM, [](int) { signalled = 1; });
+    std::signal(SIGINT, [](int) { signalled = 1; });
+    auto* sdl = static_cast<SdlWindow*>(window_.get());
+    using Clock = std::chrono::steady_clock;
+    const auto frameLength = std::chrono::duration<double>(1.0 / std::max(1, options_.fps));
+    auto last = Clock::now();
+    while (running_) {
+        if (!sdl->PumpEvents(*engine_, *mouse_) || signalled) {
+            Quit();
+            break;
+        }
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Frame(dt);
+        // Vsync is not always there (not under Xvfb): cap the rate ourselves.
+        auto next = now + std::chrono::duration_cast<Clock::duration>(frameLength);
+        std::this_thread::sleep_until(next);
+    }
+    if (preferences_) preferences_->Save();
+    return 0;
+}
+
+}  // namespace zx::desktop

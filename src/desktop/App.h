@@ -1,0 +1,61 @@
+// The whole app on the desktop: its folders, preferences, window (real or offscreen), engine and
+// scenes. main() runs it in a window; the driver and the journeys in the tests run it offscreen
+// on a fixed clock.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "desktop/FilePreferences.h"
+#include "desktop/MouseTouches.h"
+#include "desktop/Windows.h"
+#include "engine/scene/Engine.h"
+#include "platform/Platform.h"
+
+namespace zx::desktop {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<bool> touch;  // unset: whether a touch screen is present
+    std::optional<std::filesystem::path> dataFolder;
+    int width = 1280, height = 720;
+    int fps = 60;
+    bool keyboard = true;  // false: text prompts have no keyboard of their own
+    uint64_t seed = 0x5EED;
+    std::optional<std::filesystem::path> resources;  // default: found beside the executable
+};
+
+/// The standard folders: the XDG locations, and resources beside the executable.
+platform::Folders FindFolders(const AppOptions& options);
+
+class App {
+public:
+    /// Opens the window and loads the first scene. Throws StartupError with one clear sentence.
+    explicit App(const AppOptions& options);
+    ~App();
+
+    /// Runs one frame that lasted `dt` seconds: events, the engine's frame, presenting.
+    void Frame(float dt);
+    /// Runs in a window until the user quits, capping the frame rate.
+    int RunWindowed();
+
+    Engine& GetEngine() { return *engine_; }
+    MouseTouches& Mouse() { return *mouse_; }
+    platform::Platform& GetPlatform() { return platform_; }
+    platform::Window& GetWindow() { return *window_; }
+    const AppOptions& Options() const { return options_; }
+    bool Running() const { return running_; }
+    void Quit();
+
+private:
+    AppOptions options_;
+    platform::Platform platform_;
+    std::unique_ptr<platform::Window> window_;
+    std::unique_ptr<FilePreferences> preferences_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<MouseTouches> mouse_;
+    bool running_ = true;
+};
+
+}  // namespace zx::desktop

@@ -1,0 +1,33 @@
+// The SDL window: owns the window and its GL context, and turns SDL's events into input.
+#pragma once
+
+#include <functional>
+
+#include <SDL.h>
+
+#include "desktop/MouseTouches.h"
+#include "engine/scene/Engine.h"
+#include "platform/Platform.h"
+
+namespace zx::desktop {
+
+class SdlWindow final : public platform::Window {
+public:
+    SdlWindow(SDL_Window* window, SDL_GLContext context, bool touch);
+    ~SdlWindow() override;
+
+    platform::ScreenMetrics Metrics() const override;
+    void Present() override;
+    void SetCursorLocked(bool locked) override;
+    bool TouchSupported() const override { return touch_; }
+
+    /// Feeds the waiting events to the engine. Returns false once the user closes the window.
+    bool PumpEvents(Engine& engine, MouseTouches& mouse);
+
+private:
+    SDL_Window* window_;
+    SDL_GLContext context_;
+    bool touch_;
+};
+
+}  // namespace zx::desktop

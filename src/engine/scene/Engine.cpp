@@ -1,0 +1,138 @@
+#include "engine/scene/Engine.h"
+
+#include <stdexcept>
+
+#include "base/Log.h"
+
+namespace zx {
+
+static Engine*& CurrentEngine() {
+    static Engine* current = nullptr;
+    return current;
+}
+
+Engine::Engine() {
+    CurrentEngine() = this;
+    Time::SetCurrent(&time);
+    RoutineScheduler::SetCurrent(&scheduler);
+    Input::SetCurrent(&input);
+}
+
+Engine::~Engine() {
+    switching_ = true;
+    scene_.reset();
+    scheduler.Clear();
+    if (CurrentEngine() == this) {
+        CurrentEngine() = nullptr;
+        Time::SetCurrent(nullptr);
+        RoutineScheduler::SetCurrent(nullptr);
+        Input::SetCurrent(nullptr);
+    }
+}
+
+Engine& Engine::Current() {
+    if (!CurrentEngine()) throw std::logic_error("no engine");
+    return *CurrentEngine();
+}
+Engine* Engine::CurrentOrNull() {
+    return CurrentEngine();
+}
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+void Engine::LoadScene(const std::string& name) {
+    if (switching_ || (scene_ && scene_->TearingDown())) return;
+    if (!builders_.contains(name)) {
+        LogError("No scene named {}", name);
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    if (!builders_.contains(name)) throw std::invalid_argument("no scene named " + name);
+    pendingScene_ = name;
+    SwitchScene();
+}
+
+void Engine::SwitchScene() {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    switching_ = true;
+    scene_.reset();  // the old scene's teardown may request scenes; those are ignored
+    scheduler.Clear();
+    stepAccumulator_ = 0;
+    scene_ = std::make_unique<Scene>(*this, name);
+    switching_ = false;
+    builders_.at(name)(*scene_);
+    scene_->DrainStarts();
+}
+
+void Engine::RunFrame(float realDeltaTime) {
+    if (!(realDeltaTime >= 0) || realDeltaTime > 1) realDeltaTime = realDeltaTime > 1 ? 1 : 0;
+    scheduler.frame = ++time.frameCount;
+    time.unscaledDeltaTime = realDeltaTime;
+    time.deltaTime = paused_ ? 0 : realDeltaTime * time.timeScale;  // game time stands still while paused
+    time.unscaledTime += realDeltaTime;
+    time.time += time.deltaTime;
+    input.BeginFrame(paused_ ? 0 : realDeltaTime, paused_);
+
+    Scene* scene = scene_.get();
+    if (!scene) return;
+    scene->DrainStarts();
+
+    // Physics steps at a fixed rate; at time scale 0 they stand still.
+    stepAccumulator_ += double(time.deltaTime);
+    int steps = 0;
+    float frameDelta = time.deltaTime;
+    while (stepAccumulator_ >= time.fixedDeltaTime && steps < maxStepsPerFrame) {
+        stepAccumulator_ -= time.fixedDeltaTime;
+        ++steps;
+        time.inFixedStep = true;
+        time.deltaTime = time.fixedDeltaTime;
+        time.fixedTime += time.fixedDeltaTime;
+        scene->FixedUpdate();
+        scene->Step(time.fixedDeltaTime);
+        scheduler.ResumeStepWaiters();
+        scene->DrainStarts();
+        time.inFixedStep = false;
+    }
+    if (steps == maxStepsPerFrame && stepAccumulator_ > time.fixedDeltaTime) stepAccumulator_ = time.fixedDeltaTime;
+    time.deltaTime = frameDelta;
+    time.interpolation = float(stepAccumulator_ / time.fixedDeltaTime);
+
+    scene->Update();
+    scheduler.ResumeFrameWaiters(time.frameCount);
+    scheduler.ResumeTimeWaiters(time.time, time.unscaledTime);
+    scene->DrainStarts();
+    scene->LateUpdate();
+
+    scene->Render();
+    if (onAfterRender) onAfterRender();
+
+    scheduler.ResumeEndOfFrameWaiters();
+    scene->DrainStarts();
+    scene->FreeDestroyed();
+    if (!pendingScene_.empty()) SwitchScene();
+}
+
+void Engine::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    if (scene_) scene_->ApplicationPause(true);
+}
+
+void Engine::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (scene_) scene_->ApplicationPause(false);
+}
+
+void Engine::Quit() {
+    if (scene_) scene_->ApplicationQuit();
+    quitRequested_ = true;
+}
+
+}  // namespace zx

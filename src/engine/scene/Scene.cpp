@@ -1,0 +1,144 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/scene/Engine.h"
+
+namespace zx {
+
+Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+Scene::~Scene() {
+    Teardown();
+}
+
+void Scene::Teardown() {
+    if (tearingDown_) return;
+    tearingDown_ = true;
+    for (auto& s : systems_) s->BeforeTeardown();
+    // Lower teardown orders go first (panels before the world); each order object by object.
+    std::vector<Component*> ordered;
+    for (Component* c : components_)
+        if (!c->Destroyed()) ordered.push_back(c);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](Component* a, Component* b) { return a->TeardownOrder() < b->TeardownOrder(); });
+    std::vector<Handle<Component>> handles(ordered.begin(), ordered.end());
+    for (auto& h : handles)
+        if (Component* c = h.Get(); c && c->TeardownOrder() < 0) c->Destroy();
+    for (size_t i = 0; i < objects_.size(); i++)
+        if (!objects_[i]->Parent()) objects_[i]->Destroy();
+    // Free children before parents: destroy the objects in reverse order of creation.
+    components_.clear();
+    while (!objects_.empty()) objects_.pop_back();
+    systems_.clear();
+    systemIndex_.clear();
+}
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& o = *objects_.back();
+    if (parent) o.SetParent(parent, false);
+    if (tearingDown_ || (parent && parent->Destroyed())) o.Destroy();
+    return o;
+}
+
+SceneObject* Scene::Find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->Destroyed() && o->name == name) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::FindWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    for (auto& o : objects_)
+        if (!o->Destroyed() && o->tag == tag) out.push_back(o.get());
+    return out;
+}
+
+std::vector<SceneObject*> Scene::Objects() const {
+    std::vector<SceneObject*> out;
+    for (auto& o : objects_)
+        if (!o->Destroyed()) out.push_back(o.get());
+    return out;
+}
+
+void Scene::DrainStarts() {
+    // First in, first out; starts queued by a start run in the same drain.
+    while (!pendingStarts_.empty()) {
+        Component* c = pendingStarts_.front().Get();
+        pendingStarts_.pop_front();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || c->destroyed_) continue;
+        if (!c->active_) continue;  // queued again when it is next enabled
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+template <class F>
+void Scene::Dispatch(F&& f) {
+    // Components added meanwhile are not started yet, so the current size bounds the walk.
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; i++) {
+        Component* c = components_[i];
+        if (c->active_ && c->started_) f(*c);
+    }
+}
+
+void Scene::ForEachActive(const std::function<void(Component&)>& fn) {
+    Dispatch(fn);
+}
+
+void Scene::FixedUpdate() {
+    Dispatch([](Component& c) { c.FixedUpdate(); });
+    DrainStarts();
+}
+
+void Scene::Step(float dt) {
+    for (size_t i = 0; i < systems_.size(); i++) systems_[i]->Step(dt);
+    DrainStarts();
+}
+
+void Scene::Update() {
+    Dispatch([](Component& c) { c.Update(); });
+    DrainStarts();
+}
+
+void Scene::LateUpdate() {
+    Dispatch([](Component& c) { c.LateUpdate(); });
+    DrainStarts();
+}
+
+void Scene::Render() {
+    for (size_t i = 0; i < systems_.size(); i++) systems_[i]->Render();
+}
+
+void Scene::ApplicationPause(bool paused) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; i++)
+        if (components_[i]->active_) components_[i]->OnApplicationPause(paused);
+}
+
+void Scene::ApplicationQuit() {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; i++)
+        if (components_[i]->active_) components_[i]->OnApplicationQuit();
+}
+
+void Scene::FreeDestroyed() {
+    if (!hasDestroyed_) return;
+    hasDestroyed_ = false;
+    std::erase_if(components_, [](Component* c) { return c->Destroyed(); });
+    for (auto& o : objects_) o->FreeDestroyedComponents();
+    // Unlink destroyed objects from living parents, then free them, children before parents.
+    for (auto& o : objects_)
+        if (o->Destroyed() && o->parent_ && !o->parent_->Destroyed()) std::erase(o->parent_->children_, o.get());
+    for (size_t i = objects_.size(); i-- > 0;) {
+        if (!objects_[i]->Destroyed()) continue;
+        objects_[i].reset();
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
+}
+
+}  // namespace zx

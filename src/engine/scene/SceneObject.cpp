@@ -1,0 +1,146 @@
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/Scene.h"
+
+namespace zx {
+
+SceneObject::SceneObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::Touch() {
+    ++version_;
+}
+
+void SceneObject::SetLocalPosition(Vec3 p) {
+    localPosition_ = p, Touch();
+}
+void SceneObject::SetLocalRotation(Quat q) {
+    localRotation_ = q, Touch();
+}
+void SceneObject::SetLocalScale(Vec3 s) {
+    localScale_ = s, Touch();
+}
+
+uint64_t SceneObject::TransformVersion() const {
+    uint64_t v = 0;
+    for (const SceneObject* o = this; o; o = o->parent_) v += o->version_;
+    return v;
+}
+
+Mat4 SceneObject::LocalToWorld() const {
+    Mat4 local =
+        glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+    return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Mat4 SceneObject::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
+
+Vec3 SceneObject::TransformPoint(Vec3 local) const {
+    return Vec3(LocalToWorld() * Vec4(local, 1));
+}
+Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
+    // A zero scale collapses the object: points map to its origin rather than to NaN.
+    auto unscale = [](Vec3 v, Vec3 s) { return Vec3(s.x ? v.x / s.x : 0, s.y ? v.y / s.y : 0, s.z ? v.z / s.z : 0); };
+    Vec3 parentLocal = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return unscale(glm::conjugate(localRotation_) * (parentLocal - localPosition_), localScale_);
+}
+
+Vec3 SceneObject::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quat SceneObject::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
+
+Vec3 SceneObject::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
+
+void SceneObject::SetPosition(Vec3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    if (!IsFinite(localPosition_)) localPosition_ = Vec3(0);
+    Touch();
+}
+
+void SceneObject::SetRotation(Quat q) {
+    localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * q : q;
+    Touch();
+}
+
+void SceneObject::SetPositionAndRotation(Vec3 p, Quat q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
+    if (parent == parent_ || parent == this) return;
+    for (SceneObject* a = parent; a; a = a->parent_)
+        if (a == this) return;  // would make a cycle
+    Vec3 p = Position();
+    Quat q = Rotation();
+    Vec3 s = LossyScale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        SetPosition(p);
+        SetRotation(q);
+        Vec3 ps = parent_ ? parent_->LossyScale() : Vec3(1);
+        localScale_ = Vec3(ps.x ? s.x / ps.x : s.x, ps.y ? s.y / ps.y : s.y, ps.z ? s.z / ps.z : s.z);
+    }
+    Touch();
+    RefreshActiveInHierarchy();
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActiveInHierarchy();
+}
+
+void SceneObject::RefreshActiveInHierarchy() {
+    bool active = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    // Hooks may add components or children: walk by index and re-check.
+    for (size_t i = 0; i < components_.size(); i++) components_[i]->RefreshActive();
+    auto children = children_;
+    for (SceneObject* child : children) child->RefreshActiveInHierarchy();
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> owned) {
+    Component& c = *owned;
+    c.object_ = this;
+    components_.push_back(std::move(owned));
+    scene_->Register(c);
+    c.awake_ = true;
+    c.Awake();
+    if (!c.destroyed_) c.RefreshActive();
+    if (destroyed_) c.RunDestroyHooks();  // added to an object that is already going
+}
+
+void SceneObject::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    auto children = children_;
+    for (SceneObject* child : children) child->Destroy();
+    for (size_t i = 0; i < components_.size(); i++) components_[i]->RunDestroyHooks();
+    activeInHierarchy_ = false;
+    scene_->NoteDestroyed();
+}
+
+void SceneObject::FreeDestroyedComponents() {
+    if (!hasDestroyedComponents_) return;
+    hasDestroyedComponents_ = false;
+    std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->Destroyed(); });
+}
+
+}  // namespace zx

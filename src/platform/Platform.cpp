@@ -1,0 +1,21 @@
+#include "platform/Platform.h"
+
+#include <stdexcept>
+
+namespace zx::platform {
+
+static Platform*& CurrentPlatform() {
+    static Platform* current = nullptr;
+    return current;
+}
+
+Platform& Platform::Current() {
+    if (!CurrentPlatform()) throw std::logic_error("no platform");
+    return *CurrentPlatform();
+}
+
+void Platform::SetCurrent(Platform* p) {
+    CurrentPlatform() = p;
+}
+
+}  // namespace zx::platform

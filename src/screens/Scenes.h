@@ -1,0 +1,16 @@
+// The assembly of the app's four scenes: "menuScene", "editScene", "playScene" and
+// "fileReceiveScene".
+#pragma once
+
+namespace zx {
+class Engine;
+}
+
+namespace zx::screens {
+
+inline constexpr const char* kFirstScene = "menuScene";
+
+/// Registers every scene's builder with the engine.
+void RegisterScenes(Engine& engine);
+
+}  // namespace zx::screens

@@ -1,0 +1,246 @@
+#include "Driver.h"
+
+#include <charconv>
+#include <random>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Engine.h"
+
+namespace zx::drive {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Ok(json extra = json::object()) {
+    extra["ok"] = true;
+    return extra.dump();
+}
+
+float Number(const std::string& s) {
+    float v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) throw CommandError("not a number: " + s);
+    return v;
+}
+
+int Integer(const std::string& s) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) throw CommandError("not a whole number: " + s);
+    return v;
+}
+
+void Expect(const std::vector<std::string>& args, size_t min, size_t max, const char* usage) {
+    if (args.size() < min || args.size() > max) throw CommandError(std::string("usage: ") + usage);
+}
+
+fs::path MakeTemporaryFolder() {
+    std::random_device rd;
+    for (int attempt = 0; attempt < 100; attempt++) {
+        fs::path p = fs::temp_directory_path() / ("zumbrix-drive-" + std::to_string(rd()));
+        std::error_code ec;
+        if (fs::create_directory(p, ec)) return p;
+    }
+    throw desktop::StartupError("cannot make a temporary world folder");
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommand(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false, quoted = false;
+    for (size_t i = 0; i < line.size(); i++) {
+        char c = line[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+                word += line[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                word += c;
+        } else if (c == '"') {
+            quoted = inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            if (inWord) words.push_back(std::move(word)), word.clear(), inWord = false;
+        } else {
+            word += c, inWord = true;
+        }
+    }
+    if (quoted) throw CommandError("unterminated quote");
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+Driver::Driver(const DriverOptions& options) : options_(options) {
+    desktop::AppOptions a;
+    a.headless = true;
+    a.touch = options.touch;
+    a.width = options.width, a.height = options.height;
+    a.fps = options.fps;
+    a.keyboard = options.keyboard;
+    a.resources = options.resources;
+    if (options.dataFolder) {
+        a.dataFolder = options.dataFolder;
+    } else {
+        ownedData_ = MakeTemporaryFolder();
+        a.dataFolder = ownedData_;
+    }
+    app_ = std::make_unique<desktop::App>(a);
+    AddCommands();
+}
+
+Driver::~Driver() {
+    app_.reset();
+    if (!ownedData_.empty()) {
+        std::error_code ec;
+        fs::remove_all(ownedData_, ec);
+    }
+}
+
+void Driver::RunFrames(int n) {
+    float dt = 1.0f / float(std::max(1, options_.fps));
+    for (int i = 0; i < n && app_->Running(); i++) {
+        app_->Mouse().Tick();
+        app_->Frame(dt);
+    }
+}
+
+void Driver::Tap(Vec2 p, int count) {
+    Engine& e = app_->GetEngine();
+    for (int i = 0; i < std::max(1, count); i++) {
+        e.input.FeedMouseMove(p, Vec2(0));
+        app_->Mouse().Press(MouseButton::Left, p, false, e.time.unscaledTime);
+        e.input.FeedMouseButton(MouseButton::Left, true);
+        RunFrames(1);
+        app_->Mouse().Release(MouseButton::Left, p, e.time.unscaledTime);
+        e.input.FeedMouseButton(MouseButton::Left, false);
+        RunFrames(1);
+    }
+    RunFrames(1);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, int fingers) {
+    Engine& e = app_->GetEngine();
+    MouseButton b = fingers == 1 ? MouseButton::Left : fingers == 2 ? MouseButton::Right : MouseButton::Middle;
+    constexpr int kSteps = 12;
+    e.input.FeedMouseMove(from, Vec2(0));
+    app_->Mouse().Press(b, from, false, e.time.unscaledTime);
+    e.input.FeedMouseButton(b, true);
+    RunFrames(1);
+    Vec2 last = from;
+    for (int i = 1; i <= kSteps; i++) {
+        Vec2 p = glm::mix(from, to, float(i) / kSteps);
+        e.input.FeedMouseMove(p, p - last);
+        app_->Mouse().Move(p);
+        last = p;
+        RunFrames(1);
+    }
+    app_->Mouse().Release(b, to, e.time.unscaledTime);
+    e.input.FeedMouseButton(b, false);
+    RunFrames(2);
+}
+
+void Driver::AddCommands() {
+    commands_["frames"] = [this](const Args& a) {
+        Expect(a, 1, 1, "frames N");
+        RunFrames(Integer(a[0]));
+        return Ok();
+    };
+    commands_["wait"] = [this](const Args& a) {
+        Expect(a, 1, 1, "wait SECONDS");
+        RunFrames(int(std::lround(Number(a[0]) * float(options_.fps))));
+        return Ok();
+    };
+    commands_["tap-at"] = [this](const Args& a) {
+        Expect(a, 2, 3, "tap-at X Y [COUNT]");
+        Tap({Number(a[0]), Number(a[1])}, a.size() > 2 ? Integer(a[2]) : 1);
+        return Ok();
+    };
+    commands_["drag"] = [this](const Args& a) {
+        Expect(a, 4, 5, "drag X0 Y0 X1 Y1 [FINGERS]");
+        int fingers = a.size() > 4 ? Integer(a[4]) : 1;
+        if (fingers < 1 || fingers > 3) throw CommandError("a drag takes 1 to 3 fingers");
+        Drag({Number(a[0]), Number(a[1])}, {Number(a[2]), Number(a[3])}, fingers);
+        return Ok();
+    };
+    commands_["pinch"] = [this](const Args& a) {
+        Expect(a, 1, 1, "pinch FACTOR");
+        float f = Number(a[0]);
+        if (!(f > 0)) throw CommandError("a pinch factor is above 0");
+        auto m = app_->GetWindow().Metrics();
+        app_->Mouse().Wheel(std::log(f) / std::log(1.1f), Vec2(float(m.width), float(m.height)) / 2.0f);
+        RunFrames(8);
+        return Ok();
+    };
+    commands_["key"] = [this](const Args& a) {
+        Expect(a, 2, 2, "key NAME down|up");
+        if (a[1] != "down" && a[1] != "up") throw CommandError("usage: key NAME down|up");
+        app_->GetEngine().input.FeedKey(a[0], a[1] == "down");
+        RunFrames(1);
+        return Ok();
+    };
+    commands_["press"] = [this](const Args& a) {
+        Expect(a, 1, 1, "press NAME");
+        app_->GetEngine().input.FeedKey(a[0], true);
+        RunFrames(1);
+        app_->GetEngine().input.FeedKey(a[0], false);
+        RunFrames(1);
+        return Ok();
+    };
+    commands_["type"] = [this](const Args& a) {
+        Expect(a, 1, 1, "type TEXT");
+        app_->GetEngine().input.FeedText(a[0]);
+        RunFrames(1);
+        return Ok();
+    };
+    commands_["pause"] = [this](const Args& a) {
+        Expect(a, 0, 0, "pause");
+        app_->GetEngine().Pause();
+        RunFrames(1);
+        return Ok();
+    };
+    commands_["resume"] = [this](const Args& a) {
+        Expect(a, 0, 0, "resume");
+        app_->GetEngine().Resume();
+        RunFrames(1);
+        return Ok();
+    };
+    commands_["quit"] = [this](const Args& a) {
+        Expect(a, 0, 0, "quit");
+        app_->Quit();
+        quitted_ = true;
+        return Ok();
+    };
+    commands_["state"] = [this](const Args& a) {
+        Expect(a, 0, 0, "state");
+        json s;
+        Scene* scene = app_->GetEngine().CurrentScene();
+        s["scene"] = scene ? scene->Name() : "";
+        s["frame"] = app_->GetEngine().time.frameCount;
+        return Ok(s);
+    };
+}
+
+std::string Driver::Execute(const std::string& line) {
+    try {
+        std::vector<std::string> words = SplitCommand(line);
+        if (words.empty()) throw CommandError("empty command");
+        auto it = commands_.find(words[0]);
+        if (it == commands_.end()) throw CommandError("unknown command: " + words[0]);
+        if (quitted_) throw CommandError("the app has quit");
+        return it->second(Args(words.begin() + 1, words.end()));
+    } catch (const std::exception& e) {
+        return json{{"ok", false}, {"error", e.what()}}.dump();
+    }
+}
+
+}  // namespace zx::drive
