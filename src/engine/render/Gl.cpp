@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <EGL/egl.h>
+
 #include "engine/render/Framebuffer.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/RenderStats.h"
@@ -17,6 +19,13 @@ uint64_t& Epoch() {
 }  // namespace
 
 uint64_t ContextEpoch() {
+    // Another context made current counts as a new one: objects of the old one mean nothing here.
+    static EGLContext last = EGL_NO_CONTEXT;
+    EGLContext current = eglGetCurrentContext();
+    if (current != last) {
+        if (last != EGL_NO_CONTEXT) ++Epoch();
+        last = current;
+    }
     return Epoch();
 }
 void ContextLost() {

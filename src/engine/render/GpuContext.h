@@ -1,6 +1,6 @@
 // The OpenGL ES context that GPU objects belong to. Meshes, textures and programs make their GL
-// objects on first use in the context current then. Whoever destroys a context and makes another
-// (tests do) calls ContextLost, so that older objects are made anew instead of reused.
+// objects on first use in the context current then, and make them anew once another context is
+// current. Whoever destroys a context calls ContextLost, since a new one may reuse its address.
 #pragma once
 
 #include <cstdint>
