@@ -1,11 +1,16 @@
 #include "Driver.h"
 
 #include <charconv>
+#include <chrono>
 #include <random>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/image/ImageCodecs.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 
 namespace zx::drive {
@@ -95,10 +100,13 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
         a.dataFolder = ownedData_;
     }
     app_ = std::make_unique<desktop::App>(a);
+    // Frames run as fast as they can: the 3D view is drawn only for a screenshot.
+    render::RenderSystem::SetDrawing(false);
     AddCommands();
 }
 
 Driver::~Driver() {
+    render::RenderSystem::SetDrawing(true);
     app_.reset();
     if (!ownedData_.empty()) {
         std::error_code ec;
@@ -219,6 +227,19 @@ void Driver::AddCommands() {
         app_->Quit();
         quitted_ = true;
         return Ok();
+    };
+    commands_["shot"] = [this](const Args& a) {
+        Expect(a, 1, 1, "shot FILE");
+        render::RenderSystem::SetDrawing(true);
+        render::ResetStats();
+        auto start = std::chrono::steady_clock::now();
+        RunFrames(1);
+        render::FinishDrawing();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        render::RenderSystem::SetDrawing(false);
+        render::RenderStats stats = render::Stats();
+        WritePngFile(a[0], render::ReadViewport());
+        return Ok({{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}, {"milliseconds", ms}});
     };
     commands_["state"] = [this](const Args& a) {
         Expect(a, 0, 0, "state");

@@ -9,5 +9,7 @@ namespace zx::render {
 Image ReadPixels(int x, int y, int width, int height);
 /// The whole of the current viewport.
 Image ReadViewport();
+/// Waits until everything asked of the GPU so far is drawn, so that it can be timed.
+void FinishDrawing();
 
 }  // namespace zx::render

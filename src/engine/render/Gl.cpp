@@ -51,6 +51,10 @@ Image ReadViewport() {
     return ReadPixels(v[0], v[1], v[2], v[3]);
 }
 
+void FinishDrawing() {
+    glFinish();
+}
+
 namespace gl {
 
 static GLuint Compile(GLenum type, std::string_view body, std::string_view defines, const char* label) {
