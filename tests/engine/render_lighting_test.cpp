@@ -161,5 +161,35 @@ TEST(RenderLighting, TheSkyShowsBehindEverythingAndThroughSkyFaces) {
     EXPECT_GT(corner.b, 200);
 }
 
+TEST(RenderLighting, ASixSidedSkyShowsEachPictureItsWayAndTurns) {
+    auto sky = std::make_shared<Material>("Sky/SixSided");
+    const std::pair<const char*, Color32> faces[] = {
+        {"_FrontTex", {255, 0, 0, 255}}, {"_BackTex", {0, 255, 0, 255}}, {"_LeftTex", {0, 0, 255, 255}},
+        {"_RightTex", {255, 255, 0, 255}}, {"_UpTex", {255, 255, 255, 255}}, {"_DownTex", {0, 255, 255, 255}}};
+    for (auto& [name, color] : faces) sky->SetTexture(name, std::make_shared<Texture>(Image(8, 8, color)));
+    struct Case {
+        Vec3 look;
+        float rotation;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {kForward, 0, {255, 0, 0, 255}},   {-kForward, 0, {0, 255, 0, 255}}, {-kRight, 0, {0, 0, 255, 255}},
+        {kRight, 0, {255, 255, 0, 255}},   {kUp, 0, {255, 255, 255, 255}},   {-kUp, 0, {0, 255, 255, 255}},
+        {kRight, 90, {255, 0, 0, 255}},  // turned 90 degrees, the front picture faces east
+    };
+    for (const Case& c : cases) {
+        sky->SetFloat("_Rotation", c.rotation);
+        testing::RenderHarness h(16, 16, [&](Scene& scene) {
+            RenderSystem::Of(scene).settings.sky = sky;
+            AddCamera(scene, {0, 0, 0}, c.look, 30);
+        });
+        // Full intensity comes out a little under 255: bright light rolls off instead of clipping.
+        Color32 centre = h.Frame().At(8, 8);
+        EXPECT_NEAR(centre.r, c.expected.r, 12) << c.look.x << " " << c.look.y << " " << c.look.z;
+        EXPECT_NEAR(centre.g, c.expected.g, 12) << c.look.x << " " << c.look.y << " " << c.look.z;
+        EXPECT_NEAR(centre.b, c.expected.b, 12) << c.look.x << " " << c.look.y << " " << c.look.z;
+    }
+}
+
 }  // namespace
 }  // namespace zx

@@ -24,7 +24,7 @@ std::shared_ptr<Material> Paint(unsigned hex, float roughness = 0.85f, float met
     return m;
 }
 
-void BuildShowcase(Scene& scene) {
+void BuildShowcase(Scene& scene, bool dusk) {
     RenderSettings& s = RenderSystem::Of(scene).settings;
     s.sky = std::make_shared<Material>("Sky/Gradient", "day");
     s.sky->SetColor("_SkyTint", Color::Hex(0x3F86E0));
@@ -105,10 +105,23 @@ void BuildShowcase(Scene& scene) {
     light.color = Color::Hex(0xFFB870);
     light.intensity = 2.5f;
     light.range = 6;
+
+    if (dusk) {
+        s.sky->SetColor("_SkyTint", Color::Hex(0x2B3F73));
+        s.sky->SetColor("_HorizonColor", Color::Hex(0xE89A6A));
+        s.sky->SetColor("_GroundColor", Color::Hex(0x4A3C3A));
+        s.fogColor = Color::Hex(0x8C7C86);
+        s.ambientIntensity = 0.45f;
+        sun.Object().SetRotation(LookRotation(EulerToQuat({8, 60, 0}) * kForward));
+        sun.color = Color::Hex(0xFFB37A);
+        sun.intensity = 0.9f;
+        light.intensity = 4;
+        scene.Find("Camera")->SetPositionAndRotation({-2, 3.2f, -9.5f}, LookRotation(Vec3(3.5f, -2.2f, 6)));
+    }
 }
 
 TEST(RenderShowcase, DrawsAWholeCleanPictureInFewCalls) {
-    testing::RenderHarness harness(1280, 720, BuildShowcase);
+    testing::RenderHarness harness(1280, 720, [](Scene& s) { BuildShowcase(s, false); });
     Image picture = harness.Frame();
     WritePngFile(testing::PictureFolder() / "render-showcase.png", picture);
     RenderStats first = Stats();
@@ -135,6 +148,24 @@ TEST(RenderShowcase, DrawsAWholeCleanPictureInFewCalls) {
         for (int x = 0; x < picture.Width(); x++)
             if (testing::Brightness(picture.At(x, y)) < 8) black++;
     EXPECT_EQ(black, 0);
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+TEST(RenderShowcase, AtDuskTheLampLightsTheGroundAroundIt) {
+    testing::RenderHarness harness(640, 360, [](Scene& s) { BuildShowcase(s, true); });
+    Image picture = harness.Frame();
+    WritePngFile(testing::PictureFolder() / "render-dusk.png", picture);
+    const Camera& camera = *harness.GetScene().FindComponent<Camera>();
+    auto at = [&](Vec3 world) {
+        Vec3 p = camera.WorldToScreenPoint(world);
+        return testing::Brightness(picture.At(int(p.x), int(p.y)));
+    };
+    EXPECT_GT(at({1.5f, 0, -4.6f}), at({8.5f, 0, -3.5f}) + 20) << "under the lamp against out of its reach";
 }
 
 }  // namespace
