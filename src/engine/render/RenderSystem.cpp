@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -37,6 +38,7 @@ struct DrawItem {
     float distance;
     int queue;
     bool receiveShadows;
+    int order = 0;  // as gathered
 };
 
 Mat3 NormalMatrix(const Mat4& model) {
@@ -125,8 +127,14 @@ void RenderSystem::Render() {
     glGetIntegerv(GL_VIEWPORT, viewport);
     Camera::SetScreenSize({viewport[2], viewport[3]});
 
-    std::vector<Camera*> cameras = cameras_.ToVector();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // By depth, and in the order they were enabled among equals.
+    std::vector<std::pair<int, Camera*>> byDepth;
+    for (Camera* c : cameras_) byDepth.emplace_back(int(byDepth.size()), c);
+    std::sort(byDepth.begin(), byDepth.end(), [](auto& a, auto& b) {
+        return a.second->depth != b.second->depth ? a.second->depth < b.second->depth : a.first < b.first;
+    });
+    std::vector<Camera*> cameras;
+    for (auto& [order, c] : byDepth) cameras.push_back(c);
 
     // Visibility, from one camera.
     Camera* eye = nullptr;
@@ -338,15 +346,15 @@ void RenderSystem::DrawCamera(Camera& camera) {
     g.sky.Apply(settings, f);
 
     // The nearest point lights that reach into the view.
-    std::vector<std::pair<float, Light*>> points;
+    std::vector<std::tuple<float, int, Light*>> points;
     for (Light* l : lights_)
         if (l->IsActive() && l->type == LightType::Point && l->intensity > 0 && l->range > 0 &&
             frustum.Intersects(l->Object().Position(), l->range))
-            points.emplace_back(glm::distance(l->Object().Position(), eye) - l->range, l);
-    std::stable_sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first < b.first; });
+            points.emplace_back(glm::distance(l->Object().Position(), eye) - l->range, int(points.size()), l);
+    std::sort(points.begin(), points.end());
     int count = std::min<int>(int(points.size()), kMaxPointLights);
     for (int i = 0; i < count; i++) {
-        Light* l = points[size_t(i)].second;
+        Light* l = std::get<2>(points[size_t(i)]);
         f.pointPos[size_t(i)] = Vec4(l->Object().Position(), l->range);
         f.pointColor[size_t(i)] = Vec4(l->Radiance(), 0);
     }
@@ -408,6 +416,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
             items.push_back({mr->mesh.get(), s, m, model, distance, m->RenderQueue(), mr->receiveShadows});
         }
     }
+    for (size_t i = 0; i < items.size(); i++) items[i].order = int(i);
     auto firstOverlay = std::partition(items.begin(), items.end(), [](auto& i) { return i.queue < queue::kOverlay; });
     auto firstTransparent =
         std::partition(firstOverlay, items.end(), [](auto& i) { return i.queue < queue::kTransparent; });
@@ -416,13 +425,15 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (a.material->ShaderPtr() != b.material->ShaderPtr())
             return a.material->ShaderPtr().get() < b.material->ShaderPtr().get();
         if (a.material != b.material) return a.material < b.material;
-        return a.distance < b.distance;
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     };
     std::sort(items.begin(), firstOverlay, byState);
-    std::stable_sort(firstOverlay, firstTransparent, [](auto& a, auto& b) { return a.queue < b.queue; });
+    // Overlays keep the order of their sub-meshes within a queue: the later one shows on top.
+    std::sort(firstOverlay, firstTransparent,
+              [](auto& a, auto& b) { return a.queue != b.queue ? a.queue < b.queue : a.order < b.order; });
     std::sort(firstTransparent, items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        return a.distance > b.distance;
+        return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
     });
 
     g.program = 0, g.material = nullptr;
