@@ -48,6 +48,8 @@ platform::Folders FindFolders(const AppOptions& options) {
 }
 
 App::App(const AppOptions& options) : options_(options) {
+    // A developer's aid: ZUMBRIX_TRACE_INPUT=1 logs where touches begin.
+    if (const char* trace = std::getenv("ZUMBRIX_TRACE_INPUT")) traceInput_ = *trace && *trace != '0';
     platform_.folders = FindFolders(options);
     if (platform_.folders.resources.empty() || !fs::exists(platform_.folders.resources / "zumbrix.resources"))
         throw StartupError("the app's resources are missing (looked beside " + ExecutableFolder().string() + ")");
@@ -93,6 +95,10 @@ void App::Frame(float dt) {
     glClearColor(0.08f, 0.09f, 0.11f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     engine_->RunFrame(dt);
+    if (traceInput_)
+        for (const Touch& t : engine_->input.Touches())
+            if (t.phase == TouchPhase::Began)
+                LogMessage("touch began at {:.0f} {:.0f}, tap {}", t.position.x, t.position.y, t.tapCount);
     window_->Present();
     if (engine_->QuitRequested()) running_ = false;
 }

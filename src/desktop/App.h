@@ -56,6 +56,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<MouseTouches> mouse_;
     bool running_ = true;
+    bool traceInput_ = false;
 };
 
 }  // namespace zx::desktop
