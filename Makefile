@@ -25,7 +25,7 @@ sanitize: setup
 bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
-	@build/bench/bench/zumbrix-bench
+	@build/bench/bench/zumbrix-bench --benchmark_counters_tabular=true
 
 fuzz: setup
 	@cmake --preset fuzz >/dev/null

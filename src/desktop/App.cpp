@@ -69,6 +69,7 @@ App::App(const AppOptions& options) : options_(options) {
 
     engine_ = std::make_unique<Engine>();
     engine_->random.Seed(options.seed);
+    engine_->resources = Resources(platform_.folders.resources);
     engine_->input.touchSupported = window_->TouchSupported();
     mouse_ = std::make_unique<MouseTouches>(engine_->input);
     mouse_->SetDpi(window_->Metrics().dpi);

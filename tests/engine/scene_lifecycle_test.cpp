@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/Engine.h"
 
@@ -59,8 +59,8 @@ TEST_F(SceneTest, CreateAndEnableRunInsideTheAddAndStartRunsBeforeTheFirstUpdate
     EXPECT_EQ(p.fieldSeenInAwake, 0);
     Frame();
     Frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late", "p:update",
-                                             "p:late"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late", "p:update", "p:late"}));
 }
 
 TEST_F(SceneTest, StartWaitsUntilTheComponentIsEnabledAndRunsOnce) {
