@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "base/File.h"
 #include "desktop/FilePreferences.h"
@@ -27,8 +27,8 @@ TEST(MouseTouches, TheLeftButtonIsOneFingerWithTapCountsAndStaysStillWithinThree
 }
 
 TEST(MouseTouches, RightDragIsTwoFingersAndMiddleOrShiftRightIsThree) {
-    for (auto [button, shift, fingers] : {std::tuple{MouseButton::Right, false, 2}, {MouseButton::Right, true, 3},
-                                          {MouseButton::Middle, false, 3}}) {
+    for (auto [button, shift, fingers] :
+         {std::tuple{MouseButton::Right, false, 2}, {MouseButton::Right, true, 3}, {MouseButton::Middle, false, 3}}) {
         Input input;
         MouseTouches mouse(input);
         mouse.Press(button, {300, 300}, shift, 0);
