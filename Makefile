@@ -35,7 +35,7 @@ fuzz: setup
 lint: build
 	@tools/check-layers
 	@tools/check-format
-	@run-clang-tidy-19 -quiet -p build/release -header-filter='src/.*' 'src/.*\.cpp$$' >/dev/null && echo "clang-tidy: clean"
+	@tools/run-tidy
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -38,7 +38,7 @@ platform::Folders FindFolders(const AppOptions& options) {
     } else {
         // In the build tree resources sit beside the executable; installed, under share/.
         fs::path exe = ExecutableFolder();
-        for (fs::path candidate : {exe / "resources", exe.parent_path() / "share/zumbrix/resources"})
+        for (const fs::path& candidate : {exe / "resources", exe.parent_path() / "share/zumbrix/resources"})
             if (fs::exists(candidate / "zumbrix.resources")) {
                 f.resources = candidate;
                 break;

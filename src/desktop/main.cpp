@@ -30,5 +30,8 @@ int main(int argc, char** argv) {
     } catch (const zx::desktop::StartupError& e) {
         std::fprintf(stderr, "zumbrix: %s\n", e.what());
         return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zumbrix: stopped by an unexpected error: %s\n", e.what());
+        return 3;
     }
 }

@@ -23,6 +23,7 @@ void Scene::Teardown() {
             early.emplace_back(components_[i]->TeardownOrder(), i);
     std::sort(early.begin(), early.end());
     std::vector<Handle<Component>> handles;
+    handles.reserve(early.size());
     for (auto [order, i] : early) handles.emplace_back(components_[i]);
     for (auto& h : handles)
         if (Component* c = h.Get()) c->Destroy();

@@ -22,8 +22,7 @@ public:
     const std::string& Cause() const { return cause_; }
 
 private:
-    ConfigException(std::string text, std::string cause)
-        : std::runtime_error(std::move(text)), cause_(std::move(cause)) {}
+    ConfigException(const std::string& text, std::string cause) : std::runtime_error(text), cause_(std::move(cause)) {}
     std::string cause_;
 };
 
