@@ -56,6 +56,11 @@ App::App(const AppOptions& options) : options_(options) {
     std::error_code ec;
     fs::create_directories(platform_.folders.data, ec);
     if (ec) throw StartupError("cannot make the world folder " + platform_.folders.data.string() + ": " + ec.message());
+    instance_ = SingleInstance::Claim(platform_.folders.data, options.file);
+    if (!instance_) {
+        if (options.headless) throw StartupError("another Zumbrix is using " + platform_.folders.data.string());
+        throw AlreadyRunning{};
+    }
 
     WindowOptions w;
     w.width = options.width, w.height = options.height;
@@ -64,6 +69,24 @@ App::App(const AppOptions& options) : options_(options) {
     preferences_ = std::make_unique<FilePreferences>(platform_.folders.config / "preferences");
     platform_.window = window_.get();
     platform_.preferences = preferences_.get();
+    received_ = std::make_unique<ReceivedFiles>([this] {
+        engine_->Pause();
+        engine_->Resume();
+    });
+    choosers_ = std::make_unique<Choosers>(
+        *received_, [this](bool open) { open ? engine_->Pause() : engine_->Resume(); }, options.headless);
+    platform_.handOver = received_.get();
+    platform_.gallery = choosers_.get();
+    if (options.headless) {
+        platform_.openUrl = [](const std::string& url) { LogMessage("Would open {}", url); };
+    } else {
+        platform_.openUrl = [](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) LogError("Cannot open {}: {}", url, SDL_GetError());
+        };
+        static_cast<SdlWindow*>(window_.get())->onDropFile = [this](const std::string& file) {
+            received_->Deliver(file);
+        };
+    }
     platform_.info.engineVersion = "Zumbrix engine 1.0 on " + render::GlInfo::Query().renderer;
     platform::Platform::SetCurrent(&platform_);
 
@@ -75,6 +98,7 @@ App::App(const AppOptions& options) : options_(options) {
     mouse_->SetDpi(window_->Metrics().dpi);
     screens::RegisterScenes(*engine_);
     engine_->LoadSceneNow(screens::kFirstScene);
+    if (options.file) received_->Deliver(*options.file);
 }
 
 App::~App() {
@@ -91,6 +115,8 @@ void App::Quit() {
 }
 
 void App::Frame(float dt) {
+    for (const fs::path& file : instance_->Poll()) received_->Deliver(file);
+    choosers_->Poll();
     platform::ScreenMetrics m = window_->Metrics();
     glViewport(0, 0, m.width, m.height);
     glClearColor(0.08f, 0.09f, 0.11f, 1);
