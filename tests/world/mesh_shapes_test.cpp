@@ -1,12 +1,12 @@
 // Whole shapes: the size, enclosed volume and closedness of meshed cubes with bevels, and the
 // guarantee that any voxels at all give finite values and indices in range.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/Random.h"
 #include "mesh_world.h"
@@ -31,7 +31,9 @@ double EnclosedVolume(const ChunkMesh& mesh) {
 std::string OpenEdges(const ChunkMesh& mesh) {
     constexpr double kGrid = 65536;
     using Key = std::array<long, 3>;
-    auto key = [&](glm::dvec3 p) { return Key{std::lround(p.x * kGrid), std::lround(p.y * kGrid), std::lround(p.z * kGrid)}; };
+    auto key = [&](glm::dvec3 p) {
+        return Key{std::lround(p.x * kGrid), std::lround(p.y * kGrid), std::lround(p.z * kGrid)};
+    };
     auto point = [&](const Key& k) { return glm::dvec3(k[0], k[1], k[2]) / kGrid; };
     std::vector<Key> points;
     for (Vec3 p : mesh.positions) points.push_back(key(p));
@@ -60,7 +62,8 @@ std::string OpenEdges(const ChunkMesh& mesh) {
     };
     for (auto& [edge, count] : edges) {
         auto back = edges.find({edge.second, edge.first});
-        if (back == edges.end() || back->second != count) open += "(" + text(edge.first) + ")->(" + text(edge.second) + ") ";
+        if (back == edges.end() || back->second != count)
+            open += "(" + text(edge.first) + ")->(" + text(edge.second) + ") ";
     }
     return open;
 }
@@ -81,12 +84,31 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"curve on one edge", [](MeshWorld& w) { SetEdges(w.Add({0, 0, 0}), {2}, 0x12); }, 66, 44, 0.944112, true},
-    {"flat on every edge", [](MeshWorld& w) { SetAllEdges(w.Add({0, 0, 0}), 0x01); }, 120, 60, 0.71875, true},
-    {"curve on every edge", [](MeshWorld& w) { SetAllEdges(w.Add({0, 0, 0}), 0x12); }, 312, 156, 0.575795, true},
-    {"stairs on every edge", [](MeshWorld& w) { SetAllEdges(w.Add({0, 0, 0}), 0x14); }, 216, 108, 0.125, true},
-    {"full curves meeting at a corner", [](MeshWorld& w) { SetEdges(w.Add({0, 0, 0}), {2, 6, 10}, 0x22); }, 123, 72,
-     0.483745, true},
+    {"curve on one edge",
+     [](MeshWorld& w) {
+         SetEdges(w.Add({0, 0, 0}), {2}, 0x12);
+     },
+     66, 44, 0.944112, true},
+    {"flat on every edge",
+     [](MeshWorld& w) {
+         SetAllEdges(w.Add({0, 0, 0}), 0x01);
+     },
+     120, 60, 0.71875, true},
+    {"curve on every edge",
+     [](MeshWorld& w) {
+         SetAllEdges(w.Add({0, 0, 0}), 0x12);
+     },
+     312, 156, 0.575795, true},
+    {"stairs on every edge",
+     [](MeshWorld& w) {
+         SetAllEdges(w.Add({0, 0, 0}), 0x14);
+     },
+     216, 108, 0.125, true},
+    {"full curves meeting at a corner",
+     [](MeshWorld& w) {
+         SetEdges(w.Add({0, 0, 0}), {2, 6, 10}, 0x22);
+     },
+     123, 72, 0.483745, true},
     {"two sizes meeting at a corner",
      [](MeshWorld& w) {
          Voxel& v = w.Add({0, 0, 0});
@@ -137,7 +159,9 @@ TEST(MeshShapes, OpenEdgesFindsAMissingTriangle) {
         holed.indices.erase(holed.indices.begin() + long(t), holed.indices.begin() + long(t) + 3);
         Vec3 a = mesh.positions[mesh.indices[t]], b = mesh.positions[mesh.indices[t + 1]],
              c = mesh.positions[mesh.indices[t + 2]];
-        if (glm::length(glm::cross(b - a, c - a)) > 1e-6f) EXPECT_NE(OpenEdges(holed), "") << "triangle " << t / 3;
+        if (glm::length(glm::cross(b - a, c - a)) > 1e-6f) {
+            EXPECT_NE(OpenEdges(holed), "") << "triangle " << t / 3;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,12 @@ namespace zx::test {
 inline MaterialRef TestMaterial(int i) {
     alignas(16) static std::byte slots[8][16];
     return reinterpret_cast<MaterialRef>(&slots[i][0]);
+}
+
+/// Distinct substance identities, owned by nobody.
+inline std::shared_ptr<Substance> TestSubstance(int i) {
+    alignas(16) static std::byte slots[4][16];
+    return std::shared_ptr<Substance>(reinterpret_cast<Substance*>(&slots[i][0]), [](Substance*) {});
 }
 
 class MeshWorld : public VoxelLookup {

@@ -5,8 +5,8 @@
 
 namespace zx {
 
-void GetBevelVertices(const VoxelLookup& voxels, Vec3i position, const Voxel& voxel, int& vertexI,
-                      VoxelEdge bevelEdge, FaceHalfEdgeVertices& hEdge, int cornerI, int edgeI, bool isEdgeC) {
+void GetBevelVertices(const VoxelLookup& voxels, Vec3i position, const Voxel& voxel, int& vertexI, VoxelEdge bevelEdge,
+                      FaceHalfEdgeVertices& hEdge, int cornerI, int edgeI, bool isEdgeC) {
     int points = int(bevelEdge.BevelTypeArray().size());
     hEdge.bevel_i = vertexI;
     hEdge.bevel_count = 2 * points - 2;

@@ -86,8 +86,9 @@ Vec3 WriteCapEnds(const BevelContext& c, const FaceHalfEdgeVertices& h, MeshVert
 void GenerateBevelVertices(const FaceFrame& f, const Voxel& voxel, VoxelEdge e, const FaceHalfEdgeVertices& h,
                            bool isEdgeC, bool concave, Vec2 sq, CornerEdges edges, MeshVertexArrays& out) {
     using T = VoxelEdge::BevelType;
-    BevelContext c{f, e, voxel.edges[edges.a], voxel.edges[edges.b], voxel.edges[edges.c], false, false, false,
-                   isEdgeC, concave, sq};
+    BevelContext c{
+        f,       e, voxel.edges[edges.a], voxel.edges[edges.b], voxel.edges[edges.c], false, false, false, isEdgeC,
+        concave, sq};
     c.A = c.edgeA.HasBevel(), c.B = c.edgeB.HasBevel(), c.C = c.edgeC.HasBevel();
     auto profile = e.BevelTypeArray();
     auto normals = e.BevelTypeNormalArray();

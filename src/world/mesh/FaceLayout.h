@@ -41,7 +41,7 @@ struct FaceCornerVertices {
     int count = 0;
     int innerQuad_i = -1;
     int bevelProfile_i = -1;
-    int bevelProfile_count = 0;  // 2 * profile points - 3
+    int bevelProfile_count = 0;   // 2 * profile points - 3
     FaceHalfEdgeVertices hEdgeB;  // along the face edge through the corner that runs along p
     FaceHalfEdgeVertices hEdgeC;  // along the one that runs along q
 };
@@ -68,8 +68,8 @@ int FaceVertexCount(const FaceLayout& layout);
 FaceLayout GetFaceVertices(const VoxelLookup& voxels, Vec3i position, const Voxel& voxel, int faceNum, int vertexI);
 
 /// Numbers the bevel strip and, when needed, the cap of one corner along one bevelled edge.
-void GetBevelVertices(const VoxelLookup& voxels, Vec3i position, const Voxel& voxel, int& vertexI,
-                      VoxelEdge bevelEdge, FaceHalfEdgeVertices& hEdge, int cornerI, int edgeI, bool isEdgeC);
+void GetBevelVertices(const VoxelLookup& voxels, Vec3i position, const Voxel& voxel, int& vertexI, VoxelEdge bevelEdge,
+                      FaceHalfEdgeVertices& hEdge, int cornerI, int edgeI, bool isEdgeC);
 
 /// Whether the bevel of `edgeI` needs a cap where it ends on face `capFaceI`. `otherVoxel` is the
 /// voxel beyond that face, or null. Sets `reverseCap` when the cap steps over to another bevel.

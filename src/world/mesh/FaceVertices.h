@@ -30,7 +30,8 @@ struct MeshVertexArrays {
 };
 
 /// World directions of each face's unturned texture axes, indexed by face.
-inline constexpr std::array<Vec3, 6> POSITIVE_S_XYZ{{{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {-1, 0, 0}}};
+inline constexpr std::array<Vec3, 6> POSITIVE_S_XYZ{
+    {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {-1, 0, 0}}};
 inline constexpr std::array<Vec3, 6> POSITIVE_T_XYZ{{{0, 1, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 1}, {0, 1, 0}, {0, 1, 0}}};
 /// The texture's u axis in (S, T) for each quarter turn.
 inline constexpr std::array<Vec2, 4> POSITIVE_U_ST{{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}};

@@ -90,7 +90,7 @@ std::array<int, 7> Voxel::UnconnectedEdges(int edgeI) {
     int a = edgeI / 4, c = edgeI % 4;
     int b0 = 4 * a, b1 = 4 * ((a + 1) % 3), b2 = 4 * ((a + 2) % 3);
     bool far1 = c >= 2, far2 = c == 1 || c == 2;
-    return {b0 + (c + 1) % 4,          b0 + (c + 2) % 4,          b0 + (c + 3) % 4,         far1 ? b1 : b1 + 1,
+    return {b0 + (c + 1) % 4,       b0 + (c + 2) % 4,   b0 + (c + 3) % 4,      far1 ? b1 : b1 + 1,
             far1 ? b1 + 3 : b1 + 2, far2 ? b2 : b2 + 2, far2 ? b2 + 1 : b2 + 3};
 }
 

@@ -16,12 +16,8 @@ constexpr std::array<Vec2, 5> kShapeStair4{{{1, 0}, {0.75f, 0}, {0.75f, 0.25f}, 
 
 constexpr std::array<Vec2, 2> kNormalsSquare{{{0, 1}, {0, 1}}};
 constexpr std::array<Vec2, 2> kNormalsFlat{{{0.7071f, 0.7071f}, {0.7071f, 0.7071f}}};
-constexpr std::array<Vec2, 6> kNormalsCurve{{{1, 0},
-                                             {0.96592f, 0.25881f},
-                                             {0.96592f, 0.25881f},
-                                             {0.86602f, 0.5f},
-                                             {0.86602f, 0.5f},
-                                             {0.7071f, 0.7071f}}};
+constexpr std::array<Vec2, 6> kNormalsCurve{
+    {{1, 0}, {0.96592f, 0.25881f}, {0.96592f, 0.25881f}, {0.86602f, 0.5f}, {0.86602f, 0.5f}, {0.7071f, 0.7071f}}};
 constexpr std::array<Vec2, 4> kNormalsStair2{{{0, 1}, {0, 1}, {1, 0}, {1, 0}}};
 constexpr std::array<Vec2, 8> kNormalsStair4{{{0, 1}, {0, 1}, {1, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 0}}};
 

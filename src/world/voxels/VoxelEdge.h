@@ -27,7 +27,7 @@ struct VoxelEdge {
     void SetBevelSize(BevelSize size) { bevel = uint8_t((bevel & 0x8F) | ((uint8_t(size) & 7) << 4)); }
 
     /// True for the five types that have a profile.
-    bool HasBevel() const { return !BevelTypeArray().empty(); }
+    bool HasBevel() const { return unsigned(bevel & 7) - 1 < 5; }
     /// 0.25, 0.5 or 1 world units; 0 for the unused size values 3..7.
     float BevelSizeFloat() const;
 

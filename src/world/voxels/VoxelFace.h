@@ -31,9 +31,7 @@ struct VoxelFace {
     static int GetOrientationRotation(uint8_t orientation) { return orientation & 3; }
     static bool GetOrientationMirror(uint8_t orientation) { return (orientation & 4) != 0; }
     /// The orientation byte of a rotation (any integer, taken modulo 4 with -1 giving 3) and a mirror.
-    static uint8_t Orientation(int rotation, bool mirror) {
-        return uint8_t((rotation % 4 + 4) % 4 + (mirror ? 4 : 0));
-    }
+    static uint8_t Orientation(int rotation, bool mirror) { return uint8_t((rotation % 4 + 4) % 4 + (mirror ? 4 : 0)); }
 };
 
 }  // namespace zx
