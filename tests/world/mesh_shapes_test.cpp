@@ -175,9 +175,11 @@ TEST(MeshShapes, BevelsRunningAlongARowAreClosed) {
     EXPECT_NEAR(EnclosedVolume(mesh), 3 - 6 * 0.223552 * 0.25, 1e-4);
 }
 
+// Any paint, bevel bytes (unused bits and values included) and substances. Debug builds poison
+// the vertex arrays, so there a vertex that was numbered but never written fails here too.
 TEST(MeshShapes, AnyVoxelsGiveFiniteValuesAndIndicesInRange) {
     Random random(7);
-    for (int round = 0; round < 200; round++) {
+    for (int round = 0; round < 1000; round++) {
         MeshWorld world;
         int count = random.RangeInt(1, 12);
         for (int i = 0; i < count; i++) {
@@ -189,6 +191,7 @@ TEST(MeshShapes, AnyVoxelsGiveFiniteValuesAndIndicesInRange) {
                 f.orientation = uint8_t(random.RangeInt(0, 256));
             }
             for (VoxelEdge& e : v.edges) e.bevel = random.RangeInt(0, 3) == 0 ? uint8_t(random.RangeInt(0, 256)) : 0;
+            if (random.RangeInt(0, 4) == 0) v.substance = TestSubstance(random.RangeInt(0, 2));
         }
         ChunkMesh mesh = world.Mesh(Vec3(-4, 0, 4));
         ASSERT_TRUE(world.ok) << "round " << round;
