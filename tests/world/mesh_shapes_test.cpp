@@ -1,10 +1,12 @@
 // Whole shapes: the size, enclosed volume and closedness of meshed cubes with bevels, and the
 // guarantee that any voxels at all give finite values and indices in range.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,7 +82,6 @@ struct Shape {
     std::function<void(MeshWorld&)> build;
     size_t vertices, triangles;
     double volume;
-    bool closed;
 };
 
 const Shape kShapes[] = {
@@ -88,47 +89,47 @@ const Shape kShapes[] = {
      [](MeshWorld& w) {
          SetEdges(w.Add({0, 0, 0}), {2}, 0x12);
      },
-     66, 44, 0.944112, true},
+     66, 44, 0.944112},
     {"flat on every edge",
      [](MeshWorld& w) {
          SetAllEdges(w.Add({0, 0, 0}), 0x01);
      },
-     120, 60, 0.71875, true},
+     120, 60, 0.71875},
     {"curve on every edge",
      [](MeshWorld& w) {
          SetAllEdges(w.Add({0, 0, 0}), 0x12);
      },
-     312, 156, 0.575795, true},
+     312, 156, 0.575795},
     {"stairs on every edge",
      [](MeshWorld& w) {
          SetAllEdges(w.Add({0, 0, 0}), 0x14);
      },
-     216, 108, 0.125, true},
+     216, 108, 0.125},
     {"full curves meeting at a corner",
      [](MeshWorld& w) {
          SetEdges(w.Add({0, 0, 0}), {2, 6, 10}, 0x22);
      },
-     123, 72, 0.483745, true},
-    {"two sizes meeting at a corner",
+     123, 72, 0.483745},
+    {"a flat and a curve meeting at a corner",
      [](MeshWorld& w) {
          Voxel& v = w.Add({0, 0, 0});
          SetEdges(v, {2}, 0x11);
          SetEdges(v, {6}, 0x12);
      },
-     90, 56, 0.846345, true},
+     90, 56, 0.846345},
     {"a bevel that stops at a plain neighbour",
      [](MeshWorld& w) {
          SetEdges(w.Add({0, 0, 0}), {2}, 0x12);
          w.Add({1, 0, 0});
      },
-     85, 50, 1.944112, true},
+     85, 50, 1.944112},
     {"concave curves in an inner corner",
      [](MeshWorld& w) {
          w.Add({0, 0, 0});
          SetEdges(w.Add({1, 0, 0}), {11}, 0x12);
          SetEdges(w.Add({0, 1, 0}), {9}, 0x12);
      },
-     100, 52, 3.055888, true},
+     100, 52, 3.055888},
 };
 
 TEST(MeshShapes, HaveTheirSizeAndVolume) {
@@ -142,9 +143,43 @@ TEST(MeshShapes, HaveTheirSizeAndVolume) {
         EXPECT_EQ(mesh.positions.size(), shape.vertices);
         EXPECT_EQ(mesh.indices.size() / 3, shape.triangles);
         EXPECT_NEAR(EnclosedVolume(mesh), shape.volume, 1e-4);
-        if (shape.closed) {
-            EXPECT_EQ(OpenEdges(mesh), "");
-        }
+        EXPECT_EQ(OpenEdges(mesh), "");
+    }
+}
+
+TEST(MeshShapes, OneBevelRemovesItsCrossSection) {
+    // The area a bevel cuts from the square of its size, by type.
+    const std::pair<VoxelEdge::BevelType, double> types[] = {{VoxelEdge::BevelType::FLAT, 0.5},
+                                                             {VoxelEdge::BevelType::CURVE, 0.223552},
+                                                             {VoxelEdge::BevelType::SQUARE, 1},
+                                                             {VoxelEdge::BevelType::STAIR_2, 0.75},
+                                                             {VoxelEdge::BevelType::STAIR_4, 0.625}};
+    for (auto [type, k] : types)
+        for (auto size : {VoxelEdge::BevelSize::QUARTER, VoxelEdge::BevelSize::HALF, VoxelEdge::BevelSize::FULL})
+            for (int edge : {0, 5, 10}) {
+                MeshWorld world;
+                VoxelEdge bevel(type, size);
+                world.Add({0, 0, 0}).edges[edge] = bevel;
+                world.PaintExposed();
+                ChunkMesh mesh = world.Mesh();
+                SCOPED_TRACE(testing::Message() << "edge " << edge << " byte " << int(bevel.bevel));
+                float length = bevel.BevelSizeFloat();
+                EXPECT_NEAR(EnclosedVolume(mesh), 1 - k * length * length, 1e-4);
+                EXPECT_EQ(OpenEdges(mesh), "");
+            }
+}
+
+// Any mix of types on the twelve edges, all of one size. Full-size bevels are left out: two of
+// them on one cube overlap, and their surfaces cut through each other.
+TEST(MeshShapes, MixedTypesOfOneSizeAreClosed) {
+    Random random(11);
+    for (int round = 0; round < 100; round++) {
+        MeshWorld world;
+        Voxel& voxel = world.Add({0, 0, 0});
+        auto size = VoxelEdge::BevelSize(round % 2);
+        for (VoxelEdge& e : voxel.edges) e = VoxelEdge(VoxelEdge::BevelType(random.RangeInt(0, 6)), size);
+        world.PaintExposed();
+        EXPECT_EQ(OpenEdges(world.Mesh()), "") << "round " << round;
     }
 }
 
