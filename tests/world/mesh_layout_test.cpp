@@ -29,6 +29,26 @@ MeshWorld CurvedEdgeCube(uint8_t bevel) {
     return world;
 }
 
+TEST(FaceLayout, EdgesAndFacesAtEachCorner) {
+    // Per face and corner: edges A, B, C, then the other faces at B and at C.
+    const int table[6][4][5] = {
+        {{0, 4, 8, 4, 2}, {1, 4, 11, 4, 3}, {2, 5, 11, 5, 3}, {3, 5, 8, 5, 2}},
+        {{0, 7, 9, 4, 2}, {1, 7, 10, 4, 3}, {2, 6, 10, 5, 3}, {3, 6, 9, 5, 2}},
+        {{4, 8, 0, 0, 4}, {5, 8, 3, 0, 5}, {6, 9, 3, 1, 5}, {7, 9, 0, 1, 4}},
+        {{4, 11, 1, 0, 4}, {5, 11, 2, 0, 5}, {6, 10, 2, 1, 5}, {7, 10, 1, 1, 4}},
+        {{8, 0, 4, 2, 0}, {9, 0, 7, 2, 1}, {10, 1, 7, 3, 1}, {11, 1, 4, 3, 0}},
+        {{8, 3, 5, 2, 0}, {9, 3, 6, 2, 1}, {10, 2, 6, 3, 1}, {11, 2, 5, 3, 0}},
+    };
+    for (int f = 0; f < 6; f++)
+        for (int k = 0; k < 4; k++) {
+            CornerEdges e = VertexEdges(f, k);
+            const int* row = table[f][k];
+            EXPECT_EQ((std::array{e.a, e.b, e.c, EdgeBOtherFace(f, k), EdgeCOtherFace(f, k)}),
+                      (std::array{row[0], row[1], row[2], row[3], row[4]}))
+                << "face " << f << " corner " << k;
+        }
+}
+
 TEST(FaceLayout, PlainAndUnpaintedFaces) {
     MeshWorld world = PaintedCube();
     Voxel& voxel = world.At({0, 0, 0});

@@ -7,6 +7,7 @@
 // few bevel combinations give degenerate triangles; the renderer copes with both.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "base/Math.h"
