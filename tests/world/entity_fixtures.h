@@ -10,6 +10,7 @@
 #include "world/entities/EditedEntity.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/EntityReference.h"
+#include "world/entities/ObjectEntity.h"
 #include "world/entities/Sensor.h"
 #include "world/entities/Target.h"
 
@@ -48,6 +49,19 @@ public:
     void SetHighlight(Vec4) override {}
 };
 inline const PropertiesObjectType Marker::objectType("Marker", ObjectClass::Of<Marker>());
+
+/// The smallest placeable object.
+class Pebble : public ObjectEntity {
+public:
+    EntityPlayComponent* InitEntitySceneObject(VoxelArray&, bool) override { return nullptr; }
+};
+
+/// An editor marker that counts its redraws.
+class CountingMarker : public ObjectMarkerBase {
+public:
+    int updates = 0;
+    void UpdateMarker() override { updates++; }
+};
 
 /// A behavior shaped like a mover: a speed, a direction target and a second entity. It counts
 /// the calls of its speed setter and keeps one deprecated property.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Engine.h"
 #include "entity_fixtures.h"
 #include "world/properties/PropertiesObjectType.h"
 
@@ -49,6 +50,31 @@ TEST_F(EntityTest, SettingXRayRefreshesTheEditor) {
     props[1].SetValue(true);
     EXPECT_TRUE(crate.xRay);
     EXPECT_EQ(crate.editorUpdates, 1);
+}
+
+TEST_F(EntityTest, AnObjectLivesInTheEditorAsLongAsItsMarker) {
+    Engine engine;
+    Scene scene(engine, "edit");
+    Pebble pebble;
+    EXPECT_EQ(pebble.highlight, Vec4(0));
+    EXPECT_EQ(pebble.ObjectType().DisplayName(GUIStringSet()), "Object");
+    EXPECT_FALSE(pebble.AliveInEditor());
+    auto& marker = scene.CreateObject("marker").AddComponent<CountingMarker>();
+    pebble.marker = &marker;
+    EntityReference ref(&pebble);
+
+    pebble.Properties()[1].SetValue(true);  // x-ray
+    EXPECT_EQ(marker.updates, 1);
+    pebble.SetHighlight({1, 1, 0, 1});
+    pebble.SetHighlight({1, 1, 0, 1});
+    EXPECT_EQ(marker.updates, 2);
+
+    EXPECT_EQ(ref.GetEntity(), &pebble);
+    marker.Object().Destroy();
+    EXPECT_FALSE(pebble.AliveInEditor());
+    EXPECT_EQ(ref.GetEntity(), nullptr);
+    pebble.SetHighlight({0, 0, 0, 0});  // with no marker left to redraw
+    EXPECT_EQ(marker.updates, 2);
 }
 
 TEST_F(EntityTest, ACloneCopiesValuesAndPointsReferencesToItselfAtTheClone) {
