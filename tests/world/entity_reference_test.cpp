@@ -63,7 +63,7 @@ TEST_F(EntityTest, StoredReferencesResolveOnceTheWholeWorldIsRead) {
 TEST_F(EntityTest, DeletingAnEntityEmptiesItsReferencesForGood) {
     Crate crate;
     EntityReference ref(&crate);
-    EntityReference copy = ref;
+    EntityReference copy = ref;  // NOLINT(performance-unnecessary-copy-initialization): copies share
     EntityReference unread(&crate);
     Guid guid = crate.guid;
 

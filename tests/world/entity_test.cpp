@@ -96,6 +96,7 @@ TEST_F(EntityTest, ACloneCopiesValuesAndPointsReferencesToItselfAtTheClone) {
                                       EntityBehavior::BehaviorTargetProperty{EntityReference(&other), false});
     source.behaviors.push_back(follower);
 
+    EditedEntity::Set(&source);  // the panel's Clone button clones the entity it shows
     std::shared_ptr<Entity> cloneEntity = source.Clone();
     auto clone = std::dynamic_pointer_cast<Crate>(cloneEntity);
     ASSERT_NE(clone, nullptr);

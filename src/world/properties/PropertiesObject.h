@@ -55,7 +55,6 @@ protected:
         using T = std::decay_t<std::invoke_result_t<Get, O&>>;
         Handle<PropertiesObject> owner(this);
         Property p;
-        p.id = id;
         p.name = std::move(label);
         p.getter = [owner, get]() -> PropertyValue {
             PropertiesObject* o = owner.Get();
@@ -72,6 +71,7 @@ protected:
             }
             set(*static_cast<O*>(o), *v);
         };
+        p.id = std::move(id);
         p.gui = std::move(gui);
         p.explicitType = explicitType;
         return p;

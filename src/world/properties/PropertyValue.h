@@ -5,6 +5,9 @@
 // Two values are equal when they have the same type and that type's own equality says so: plain
 // values and records compare field by field, an EntityReference by the entity it resolves to, and
 // shared objects (materials, textures, embedded data, filters, held as shared_ptr) by identity.
+//
+// A value is of exactly the type it was made from: hold a shared object by the pointer type that
+// its property declares (a filter as shared_ptr<Filter>, not as a pointer to the concrete filter).
 #pragma once
 
 #include <any>
@@ -66,9 +69,11 @@ private:
     const PropertyEnumInfo* enumeration_;
 };
 
+// PropertyValue itself is ruled out first, so that asking whether it is copyable does not ask
+// this concept again.
 template <class T>
-concept PropertyValueContent = std::copy_constructible<T> && std::equality_comparable<T> && !std::is_pointer_v<T> &&
-                               !std::is_same_v<T, class PropertyValue>;
+concept PropertyValueContent = !std::is_same_v<T, PropertyValue> && !std::is_pointer_v<T> &&
+                               std::copy_constructible<T> && std::equality_comparable<T>;
 
 class PropertyValue {
 public:
