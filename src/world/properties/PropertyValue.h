@@ -14,6 +14,7 @@
 #include <array>
 #include <cassert>
 #include <concepts>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,15 +74,15 @@ private:
 // this concept again.
 template <class T>
 concept PropertyValueContent = !std::is_same_v<T, PropertyValue> && !std::is_pointer_v<T> &&
-                               std::copy_constructible<T> && std::equality_comparable<T>;
+                               !std::is_null_pointer_v<T> && std::copy_constructible<T> && std::equality_comparable<T>;
 
 class PropertyValue {
 public:
     /// None: what a getter of a missing or destroyed owner returns.
     PropertyValue() = default;
+    /// Any copyable value with an equality converts implicitly, as getters return them.
     template <class T>
-    requires PropertyValueContent<std::decay_t<T>> PropertyValue(
-        T&& value)  // NOLINT: values convert implicitly, like the getters' results
+    requires PropertyValueContent<std::decay_t<T>> PropertyValue(T&& value)
         : value_(std::forward<T>(value)), type_(&PropertyValueType::Of<std::decay_t<T>>()) {}
     PropertyValue(const char* text) : PropertyValue(std::string(text)) {}
 
