@@ -24,8 +24,8 @@
 
 namespace zx {
 
-/// Stored names of an enumeration, indexed by value. Enumerations of stored properties specialise
-/// it, since the world file stores their values by name:
+/// Stored names of an enumeration, indexed by value. Every enumeration of a stored property
+/// gives its names here, since the world file stores its values by name:
 ///
 ///     template <> struct EnumNames<Direction> {
 ///         static constexpr std::array<std::string_view, 2> names{"LEFT", "RIGHT"};
