@@ -164,7 +164,7 @@ TEST(RenderLighting, TheSkyShowsBehindEverythingAndThroughSkyFaces) {
 TEST(RenderLighting, ASixSidedSkyShowsEachPictureItsWayAndTurns) {
     auto sky = std::make_shared<Material>("Sky/SixSided");
     const std::pair<const char*, Color32> faces[] = {
-        {"_FrontTex", {255, 0, 0, 255}}, {"_BackTex", {0, 255, 0, 255}}, {"_LeftTex", {0, 0, 255, 255}},
+        {"_FrontTex", {255, 0, 0, 255}},   {"_BackTex", {0, 255, 0, 255}},   {"_LeftTex", {0, 0, 255, 255}},
         {"_RightTex", {255, 255, 0, 255}}, {"_UpTex", {255, 255, 255, 255}}, {"_DownTex", {0, 255, 255, 255}}};
     for (auto& [name, color] : faces) sky->SetTexture(name, std::make_shared<Texture>(Image(8, 8, color)));
     struct Case {
@@ -173,8 +173,8 @@ TEST(RenderLighting, ASixSidedSkyShowsEachPictureItsWayAndTurns) {
         Color32 expected;
     };
     const Case cases[] = {
-        {kForward, 0, {255, 0, 0, 255}},   {-kForward, 0, {0, 255, 0, 255}}, {-kRight, 0, {0, 0, 255, 255}},
-        {kRight, 0, {255, 255, 0, 255}},   {kUp, 0, {255, 255, 255, 255}},   {-kUp, 0, {0, 255, 255, 255}},
+        {kForward, 0, {255, 0, 0, 255}}, {-kForward, 0, {0, 255, 0, 255}}, {-kRight, 0, {0, 0, 255, 255}},
+        {kRight, 0, {255, 255, 0, 255}}, {kUp, 0, {255, 255, 255, 255}},   {-kUp, 0, {0, 255, 255, 255}},
         {kRight, 90, {255, 0, 0, 255}},  // turned 90 degrees, the front picture faces east
     };
     for (const Case& c : cases) {
