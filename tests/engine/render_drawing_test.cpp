@@ -195,3 +195,36 @@ TEST(RenderDrawing, PixelsAreReadBackFromTheTop) {
 
 }  // namespace
 }  // namespace zx
+
+namespace zx {
+namespace {
+
+using namespace zx::render;
+
+TEST(RenderDrawing, MultisamplingSmoothsEdges) {
+    auto grey = [](int samples) {
+        testing::RenderHarness h(48, 48, [&](Scene& scene) {
+            Camera& camera = FlatScene(scene, {0, 0, -3}, {0, 0, 0});
+            camera.viewport = {0.25f, 0.25f, 0.5f, 0.5f};  // and only over part of the screen
+            RenderSystem::Of(scene).settings.msaaSamples = samples;
+            testing::AddMesh(scene, MakeBox(), testing::ColorMaterial(Color::White(), "Unlit"), {0, 0, 0},
+                             AngleAxis(20, kForward));
+        });
+        Image image = h.Frame();
+        int between = 0;
+        for (int y = 0; y < 48; y++)
+            for (int x = 0; x < 48; x++) {
+                float b = testing::Brightness(image.At(x, y));
+                if (b > 20 && b < 235) between++;
+                if (x < 12 || x >= 36 || y < 12 || y >= 36) {
+                    EXPECT_EQ(b, 0) << "outside the viewport";
+                }
+            }
+        return between;
+    };
+    EXPECT_EQ(grey(1), 0);
+    EXPECT_GT(grey(4), 10);
+}
+
+}  // namespace
+}  // namespace zx

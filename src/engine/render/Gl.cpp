@@ -1,11 +1,13 @@
 #include "engine/render/Gl.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include <EGL/egl.h>
 
 #include "engine/render/Framebuffer.h"
+#include "engine/render/GlInfo.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/RenderStats.h"
 
@@ -107,6 +109,19 @@ GLuint MakeProgram(std::string_view vertex, std::string_view fragment, std::stri
         throw std::runtime_error(std::string("shader ") + label + " does not link: " + log.data());
     }
     return program;
+}
+
+float Anisotropy() {
+    static uint64_t epoch = 0;
+    static float anisotropy = 0;
+    if (epoch != ContextEpoch()) {
+        epoch = ContextEpoch();
+        const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        bool available = extensions && std::strstr(extensions, "GL_EXT_texture_filter_anisotropic");
+        // Under a software rasteriser anisotropy costs more than it shows.
+        anisotropy = available && !GlInfo::Query().software ? 4.0f : 0.0f;
+    }
+    return anisotropy;
 }
 
 void DrawTriangles(GLsizei indexCount, size_t byteOffset) {

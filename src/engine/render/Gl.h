@@ -13,6 +13,9 @@ namespace zx::render::gl {
 /// std::runtime_error with the compiler's log when that fails, which is a bug of ours.
 GLuint MakeProgram(std::string_view vertex, std::string_view fragment, std::string_view defines, const char* label);
 
+/// The anisotropy to filter textures with: 4 where the extension exists and a GPU draws, else 0.
+float Anisotropy();
+
 /// Draws `indexCount` indices of the bound element buffer as triangles and counts the call.
 void DrawTriangles(GLsizei indexCount, size_t byteOffset);
 

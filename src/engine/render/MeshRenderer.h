@@ -35,7 +35,8 @@ public:
     /// Called when IsVisible changes, after the frame's drawing.
     std::function<void(bool visible)> onVisibilityChanged;
 
-    /// Grows when the materials list is replaced through SetMaterials, or a material changes.
+    /// A hash of which materials there are and of their versions: it changes when the list or
+    /// any of its materials changes.
     uint64_t MaterialsSignature() const;
 
 protected:

@@ -40,6 +40,10 @@ struct RenderSettings {
     Color fogColor{0.7f, 0.78f, 0.86f, 1};
     float fogDensity = 0.01f;
     float fogStart = 0, fogEnd = 300;  // linear fog
+
+    /// Samples a pixel for cameras that draw to the screen and clear it; -1 chooses 4 with a
+    /// GPU and 1 (none) under a software rasteriser, where it costs half as much again.
+    int msaaSamples = -1;
 };
 
 }  // namespace zx::render

@@ -5,14 +5,18 @@
 #include <tuple>
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtx/component_wise.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlInfo.h"
+#include "engine/render/GpuContext.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Programs.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShadowMap.h"
@@ -63,14 +67,55 @@ bool CastsShadow(const Material* m) {
     return k == ShaderKind::Standard && m->RenderQueue() < queue::kOverlay;
 }
 
+/// Distance for sorting; a NaN would break the sort's ordering, so it counts as 0.
+float SortDistance(Vec3 a, Vec3 b) {
+    float d = glm::distance(a, b);
+    return std::isfinite(d) ? d : 0.0f;
+}
+
 void HashIn(uint64_t& h, uint64_t v) {
     h = (h ^ v) * 0x100000001B3ull;
 }
 
 }  // namespace
 
+/// A multisampled colour and depth buffer that a camera draws into before it is resolved onto
+/// the screen.
+struct MultisampleTarget {
+    GLuint framebuffer = 0, color = 0, depth = 0;
+    int width = 0, height = 0, samples = 0;
+    uint64_t epoch = 0;
+
+    void Bind(int w, int h, int s) {
+        if (epoch != ContextEpoch()) framebuffer = color = depth = 0, width = 0, epoch = ContextEpoch();
+        if (!framebuffer) {
+            glGenFramebuffers(1, &framebuffer);
+            glGenRenderbuffers(1, &color);
+            glGenRenderbuffers(1, &depth);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        if (w == width && h == height && s == samples) return;
+        width = w, height = h, samples = s;
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_DEPTH24_STENCIL8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+};
+
+int AutoSamples(int setting) {
+    if (setting >= 0) return setting;
+    static uint64_t epoch = 0;
+    static bool software = true;
+    if (epoch != ContextEpoch()) software = GlInfo::Query().software, epoch = ContextEpoch();
+    return software ? 1 : 4;
+}
+
 struct RenderSystem::Gpu {
     ShadowMap shadow;
+    MultisampleTarget multisample;
     SkyEnvironment sky;
     std::vector<DrawItem> items;
     GLuint program = 0;
@@ -121,6 +166,13 @@ void RenderSystem::Remove(MeshRenderer& r) {
     }
 }
 
+void RenderSystem::Add(ReflectionProbe& p) {
+    probes_.Insert(&p);
+}
+void RenderSystem::Remove(ReflectionProbe& p) {
+    probes_.Erase(&p);
+}
+
 void RenderSystem::Render() {
     GLint framebuffer = 0, viewport[4] = {};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
@@ -156,6 +208,7 @@ void RenderSystem::Render() {
     }
 
     if (Drawing()) {
+        for (ReflectionProbe* p : probes_) p->pending_ = false;
         // Renderers marked batched after they were enabled join now.
         for (MeshRenderer* r : renderers_)
             if (r->batched != batcher_->Contains(*r)) r->batched ? batcher_->Add(*r) : batcher_->Remove(*r);
@@ -344,6 +397,13 @@ void RenderSystem::DrawCamera(Camera& camera) {
     f.fog.w = camera.target ? 0 : 1;  // a render texture is sRGB and encodes by itself
 
     g.sky.Apply(settings, f);
+    // The smallest probe around the eye sets how strongly the sky is reflected.
+    const ReflectionProbe* probe = nullptr;
+    for (ReflectionProbe* p : probes_)
+        if (p->IsActive() && p->Contains(eye) &&
+            (!probe || glm::compMul(p->size) < glm::compMul(probe->size)))
+            probe = p;
+    if (probe) f.ambSky.w = std::max(0.0f, probe->intensity);
 
     // The nearest point lights that reach into the view.
     std::vector<std::tuple<float, int, Light*>> points;
@@ -374,6 +434,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
     GLint vx = GLint(std::lround(r.x * full.x)), vy = GLint(std::lround(r.y * full.y));
     GLsizei vw = std::max(1, int(std::lround(r.width * full.x))), vh = std::max(1, int(std::lround(r.height * full.y)));
     if (!camera.target) vx += screenViewport[0], vy += screenViewport[1];
+    // Multisampling needs a camera that clears: what lay on the screen before is not in the buffer.
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    int samples = std::min(AutoSamples(settings.msaaSamples), int(maxSamples));
+    bool multisampled = samples > 1 && !camera.target &&
+                        (camera.clear == ClearMode::Sky || camera.clear == ClearMode::SolidColor);
+    // A resolve must copy to the same rectangle it reads, so the buffer spans the screen.
+    if (multisampled) g.multisample.Bind(vx + vw, vy + vh, samples);
     glViewport(vx, vy, vw, vh);
     glScissor(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
@@ -400,7 +468,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
     items.clear();
     for (auto& b : batcher_->Batches()) {
         if (b->members.empty() || !SeenBy(camera, b->layer) || !frustum.Intersects(b->bounds)) continue;
-        items.push_back({&b->mesh, 0, b->material.get(), Mat4(1), glm::distance(b->bounds.Center(), eye),
+        items.push_back({&b->mesh, 0, b->material.get(), Mat4(1), SortDistance(b->bounds.Center(), eye),
                          b->material->RenderQueue(), b->receiveShadows});
     }
     for (MeshRenderer* mr : renderers_) {
@@ -409,7 +477,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (!frustum.Intersects(bounds)) continue;
         bool merged = batcher_->Contains(*mr);
         Mat4 model = mr->Object().LocalToWorld();
-        float distance = glm::distance(bounds.Center(), eye);
+        float distance = SortDistance(bounds.Center(), eye);
         for (int s = 0; s < mr->mesh->SubMeshCount(); s++) {
             const Material* m = mr->MaterialFor(s).get();
             if (!Drawable(m) || (merged && !m->Transparent())) continue;
@@ -469,7 +537,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    if (camera.target) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
+    if (multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.multisample.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(screen));
+        glBlitFramebuffer(vx, vy, vx + vw, vy + vh, vx, vy, vx + vw, vy + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (camera.target || multisampled) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
     glViewport(screenViewport[0], screenViewport[1], screenViewport[2], screenViewport[3]);
 }
 

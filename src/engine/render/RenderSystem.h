@@ -18,6 +18,7 @@ namespace zx::render {
 class Camera;
 class Light;
 class MeshRenderer;
+class ReflectionProbe;
 class StaticBatcher;
 
 class RenderSystem final : public SceneSystem {
@@ -46,6 +47,8 @@ public:
     void Remove(Light& l);
     void Add(MeshRenderer& r);
     void Remove(MeshRenderer& r);
+    void Add(ReflectionProbe& p);
+    void Remove(ReflectionProbe& p);
 
     const OrderedSet<Camera*>& Cameras() const { return cameras_; }
     const OrderedSet<MeshRenderer*>& Renderers() const { return renderers_; }
@@ -57,6 +60,7 @@ private:
     OrderedSet<Camera*> cameras_;
     OrderedSet<Light*> lights_;
     OrderedSet<MeshRenderer*> renderers_;
+    OrderedSet<ReflectionProbe*> probes_;
     std::unique_ptr<StaticBatcher> batcher_;
     std::unique_ptr<Gpu> gpu_;
 };

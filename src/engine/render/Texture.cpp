@@ -46,6 +46,9 @@ void Texture::ApplySampling(bool hasMipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+    constexpr GLenum kMaxAnisotropy = 0x84FE;  // GL_TEXTURE_MAX_ANISOTROPY_EXT
+    if (float a = gl::Anisotropy(); a > 0 && hasMipmaps && filter == FilterMode::Trilinear)
+        glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, a);
     glFilter_ = filter, glWrap_ = wrap;
 }
 
