@@ -46,8 +46,8 @@ void Programs::BindBlock(GLuint program) {
     unit("uSkyCube", kUnitSky);
 }
 
-const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessMap) {
-    int key = int(kind) * 4 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0);
+const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors) {
+    int key = int(kind) * 8 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0) + (vertexColors ? 4 : 0);
     auto it = lit_.find(key);
     if (it != lit_.end()) return it->second;
     static const char* const kKinds[] = {"KIND_STANDARD", "KIND_UNLIT",   "KIND_TRANSPARENT", "KIND_OVERLAY",
@@ -55,6 +55,8 @@ const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessM
     std::string defines = std::string("#define ") + kKinds[int(kind)] + "\n";
     if (normalMap) defines += "#define NORMAL_MAP\n";
     if (roughnessMap) defines += "#define ROUGHNESS_MAP\n";
+    if (vertexColors) defines += "#define VERTEX_COLORS\n";
+    if (normalMap || kind == ShaderKind::Water) defines += "#define TANGENT_FRAME\n";
     std::string vertex = std::string(sources::kFrameBlock) + sources::kLitVertex;
     std::string fragment = std::string(sources::kFrameBlock) + sources::kFragmentCommon + sources::kLitFragment;
     LitProgram p;

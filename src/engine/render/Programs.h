@@ -43,7 +43,7 @@ public:
     static Programs& Current();
     Programs();
 
-    const LitProgram& Lit(ShaderKind kind, bool normalMap, bool roughnessMap);
+    const LitProgram& Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors);
     GLuint Sky();
     const ShadowProgram& Shadow();
     /// Uploads the block and binds it for every program.

@@ -274,7 +274,8 @@ void RenderSystem::Gpu::Draw(const DrawItem& item) {
     ShaderKind kind = m.GetShader().Kind();
     bool normalMap = m.HasProperty("_BumpMap") && m.GetTexture("_BumpMap") && kind != ShaderKind::Water;
     bool roughnessMap = m.HasProperty("_RoughnessMap") && m.GetTexture("_RoughnessMap");
-    const LitProgram& p = Programs::Current().Lit(kind, normalMap, roughnessMap);
+    bool vertexColors = item.mesh->Colors().size() == item.mesh->VertexCount() && item.mesh->VertexCount() > 0;
+    const LitProgram& p = Programs::Current().Lit(kind, normalMap, roughnessMap, vertexColors);
     if (p.id != program) {
         glUseProgram(p.id);
         program = p.id;

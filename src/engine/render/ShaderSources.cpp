@@ -76,16 +76,24 @@ in vec2 aUv;
 in vec4 aColor;
 out vec3 vWorld;
 out vec3 vNormal;
+#ifdef TANGENT_FRAME
 out vec4 vTangent;
+#endif
 out vec2 vUv;
+#ifdef VERTEX_COLORS
 out vec4 vColor;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
+#ifdef TANGENT_FRAME
     vTangent = vec4(mat3(uModel) * aTangent.xyz, aTangent.w);
+#endif
     vUv = aUv * uMainST.xy + uMainST.zw;
+#ifdef VERTEX_COLORS
     vColor = aColor;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -102,9 +110,13 @@ uniform vec4 uWater;      // wave scale, wave speed
 uniform float uReceiveShadows;
 in vec3 vWorld;
 in vec3 vNormal;
+#ifdef TANGENT_FRAME
 in vec4 vTangent;
+#endif
 in vec2 vUv;
+#ifdef VERTEX_COLORS
 in vec4 vColor;
+#endif
 out vec4 fragColor;
 
 vec3 Ambient(vec3 n) {
@@ -174,7 +186,10 @@ void main() {
     fragColor = vec4(Encode(SkyColor(vWorld - uCamera.xyz, 1.0)), 1.0);
     return;
 #else
-    vec4 base = texture(uMainTex, vUv) * uColor * vColor;
+    vec4 base = texture(uMainTex, vUv) * uColor;
+#ifdef VERTEX_COLORS
+    base *= vColor;
+#endif
 #ifdef KIND_UNLIT
     fragColor = vec4(Encode(base.rgb), base.a);
     return;
@@ -184,11 +199,13 @@ void main() {
 #endif
     vec3 n = SafeNormalize(vNormal);
     if (!gl_FrontFacing) n = -n;
+#ifdef TANGENT_FRAME
     vec3 t = vTangent.xyz - n * dot(n, vTangent.xyz);
     // A tangent along the normal (or none) gives no frame: take any direction across the normal.
     if (dot(t, t) < 1e-12) t = abs(n.y) < 0.99 ? cross(vec3(0.0, 1.0, 0.0), n) : cross(vec3(1.0, 0.0, 0.0), n);
     t = SafeNormalize(t);
     vec3 b = cross(n, t) * (vTangent.w < 0.0 ? -1.0 : 1.0);
+#endif
 #if defined(KIND_WATER)
     float time = uCamera.w * uWater.y;
     vec2 p = vec2(dot(vWorld, t), dot(vWorld, b)) * uWater.x * 4.0;

@@ -1,6 +1,7 @@
 // The GLSL ES 3.00 bodies of the renderer's programs. The lit program is compiled once per
 // surface kind, chosen by the defines KIND_STANDARD, KIND_UNLIT, KIND_TRANSPARENT, KIND_OVERLAY,
-// KIND_WATER or KIND_SKYFACE, plus NORMAL_MAP and ROUGHNESS_MAP.
+// KIND_WATER or KIND_SKYFACE, plus NORMAL_MAP, ROUGHNESS_MAP, VERTEX_COLORS and TANGENT_FRAME
+// (wanted by normal maps and water). Every varying left out makes a software rasteriser faster.
 #pragma once
 
 namespace zx::render::sources {
