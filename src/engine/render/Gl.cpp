@@ -126,7 +126,9 @@ float Anisotropy() {
 
 void DrawTriangles(GLsizei indexCount, size_t byteOffset) {
     if (indexCount <= 0) return;
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(byteOffset));
+    // GL takes an offset into the bound buffer as a pointer.
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(byteOffset));  // NOLINT(performance-no-int-to-ptr)
     Stats().drawCalls++;
     Stats().triangles += indexCount / 3;
 }

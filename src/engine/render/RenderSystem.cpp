@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include <glm/gtc/matrix_inverse.hpp>
-#include <glm/gtx/component_wise.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/component_wise.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
@@ -186,6 +186,7 @@ void RenderSystem::Render() {
         return a.second->depth != b.second->depth ? a.second->depth < b.second->depth : a.first < b.first;
     });
     std::vector<Camera*> cameras;
+    cameras.reserve(byDepth.size());
     for (auto& [order, c] : byDepth) cameras.push_back(c);
 
     // Visibility, from one camera.
@@ -401,8 +402,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
     // The smallest probe around the eye sets how strongly the sky is reflected.
     const ReflectionProbe* probe = nullptr;
     for (ReflectionProbe* p : probes_)
-        if (p->IsActive() && p->Contains(eye) &&
-            (!probe || glm::compMul(p->size) < glm::compMul(probe->size)))
+        if (p->IsActive() && p->Contains(eye) && (!probe || glm::compMul(p->size) < glm::compMul(probe->size)))
             probe = p;
     if (probe) f.ambSky.w = std::max(0.0f, probe->intensity);
 
@@ -439,8 +439,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     int samples = std::min(AutoSamples(settings.msaaSamples), int(maxSamples));
-    bool multisampled = samples > 1 && !camera.target &&
-                        (camera.clear == ClearMode::Sky || camera.clear == ClearMode::SolidColor);
+    bool multisampled =
+        samples > 1 && !camera.target && (camera.clear == ClearMode::Sky || camera.clear == ClearMode::SolidColor);
     // A resolve must copy to the same rectangle it reads, so the buffer spans the screen.
     if (multisampled) g.multisample.Bind(vx + vw, vy + vh, samples);
     glViewport(vx, vy, vw, vh);
