@@ -129,6 +129,7 @@ void Scene::ApplicationQuit() {
 }
 
 void Scene::FreeDestroyed() {
+    retiredRoutines_.clear();
     if (!hasDestroyed_) return;
     hasDestroyed_ = false;
     std::erase_if(components_, [](Component* c) { return c->Destroyed(); });
