@@ -1,0 +1,43 @@
+// A picture the GUI can draw: RGBA pixels kept in memory and filled pixel by pixel, which the
+// painter copies to the graphics card when its version changes. Shared by whoever draws it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/gui/Color.h"
+
+namespace zx::gui {
+
+class Texture {
+public:
+    enum class Filter { Linear, Point };
+
+    Texture(int width, int height, Filter filter = Filter::Linear)
+        : width_(width), height_(height), filter_(filter), pixels_(size_t(width) * size_t(height), 0xffffffffu) {}
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Filter GetFilter() const { return filter_; }
+
+    /// Pixel (0, 0) is the top-left corner.
+    void SetPixel(int x, int y, Color c) { pixels_.at(size_t(y) * size_t(width_) + size_t(x)) = c.Packed(); }
+    uint32_t Pixel(int x, int y) const { return pixels_.at(size_t(y) * size_t(width_) + size_t(x)); }
+    void Fill(Color c) { std::fill(pixels_.begin(), pixels_.end(), c.Packed()); }
+    /// Marks the pixels changed, so that the next paint uploads them.
+    void Apply() { ++version_; }
+
+    const uint32_t* Data() const { return pixels_.data(); }
+    uint64_t Version() const { return version_; }
+
+private:
+    int width_, height_;
+    Filter filter_;
+    std::vector<uint32_t> pixels_;
+    uint64_t version_ = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace zx::gui
