@@ -15,19 +15,25 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
-    scissor_.reset();
+    SetClip(std::nullopt);
+}
+
+void DrawList::SetClip(std::optional<Rect> clip) {
+    clip_ = clip ? Vec4(clip->x, clip->y, clip->XMax(), clip->YMax()) : Vec4(-1e9f, -1e9f, 1e9f, 1e9f);
 }
 
 void DrawList::Quad(const Vertex (&v)[4], const TexturePtr& picture) {
     bool usesPicture = v[0].kind == float(VertexKind::Picture);
-    if (commands.empty() || commands.back().scissor != scissor_ ||
-        (usesPicture && commands.back().picture && commands.back().picture != picture)) {
-        commands.push_back({usesPicture ? picture : nullptr, scissor_, uint32_t(indices.size()), 0});
+    if (commands.empty() || (usesPicture && commands.back().picture && commands.back().picture != picture)) {
+        commands.push_back({usesPicture ? picture : TexturePtr(), uint32_t(indices.size()), 0u});
     } else if (usesPicture) {
         commands.back().picture = picture;
     }
     auto base = uint32_t(vertices.size());
-    vertices.insert(vertices.end(), std::begin(v), std::end(v));
+    for (const Vertex& x : v) {
+        vertices.push_back(x);
+        vertices.back().clip = clip_;
+    }
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
     commands.back().indexCount += 6;
 }
@@ -107,7 +113,7 @@ void DrawList::Append(const DrawList& other) {
         c.firstIndex += indexBase;
         // Merge with the previous call when nothing that a call binds differs.
         DrawCommand* last = commands.empty() ? nullptr : &commands.back();
-        if (last && last->scissor == c.scissor && (!last->picture || !c.picture || last->picture == c.picture) &&
+        if (last && (!last->picture || !c.picture || last->picture == c.picture) &&
             last->firstIndex + last->indexCount == c.firstIndex) {
             last->indexCount += c.indexCount;
             if (!last->picture) last->picture = c.picture;

@@ -1,5 +1,6 @@
 // What the GUI draws in a frame, as triangles in screen pixels, grouped into as few calls as the
-// textures and clip rectangles allow. It is built without a graphics context; a Painter draws it.
+// pictures allow: clip rectangles travel with the vertices and are applied per pixel, so that
+// clipping never splits a batch. It is built without a graphics context; a Painter draws it.
 //
 // A vertex is one of three kinds: a glyph (coverage from the glyph atlas, tinted), a picture
 // (a texture's colours, tinted) or a shape (a rounded rectangle with an optional border, or its
@@ -23,13 +24,13 @@ struct Vertex {
     Vec2 uv;
     Vec2 local;  // shapes: GUI units from the centre of the rectangle
     Vec4 shape;  // shapes: half width, half height, corner radius, border width (shadows: blur)
+    Vec4 clip;   // screen pixels: left, top, right, bottom
     uint32_t color = 0, borderColor = 0;
     float kind = 0;
 };
 
 struct DrawCommand {
-    TexturePtr picture;           // bound for picture vertices; null for the others
-    std::optional<Rect> scissor;  // screen pixels
+    TexturePtr picture;  // bound for picture vertices; null for the others
     uint32_t firstIndex = 0, indexCount = 0;
 };
 
@@ -41,7 +42,7 @@ public:
 
     void Clear();
     /// Clip rectangle in screen pixels for what follows; none for no clipping.
-    void SetScissor(std::optional<Rect> scissor) { scissor_ = scissor; }
+    void SetClip(std::optional<Rect> clip);
 
     /// A rounded rectangle given in GUI units and drawn through `matrix` (GUI units to pixels).
     void AddShape(const Mat4& matrix, const Rect& rect, Color fill, Color border, float radius, float borderWidth);
@@ -60,7 +61,7 @@ public:
 private:
     void Quad(const Vertex (&v)[4], const TexturePtr& picture);
 
-    std::optional<Rect> scissor_;
+    Vec4 clip_{-1e9f, -1e9f, 1e9f, 1e9f};
 };
 
 /// Applies a GUI matrix to a point.

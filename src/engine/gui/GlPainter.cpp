@@ -22,13 +22,16 @@ layout(location = 3) in vec4 aShape;
 layout(location = 4) in vec4 aColor;
 layout(location = 5) in vec4 aBorder;
 layout(location = 6) in float aKind;
+layout(location = 7) in vec4 aClip;
 out vec2 vUv;
 out vec2 vLocal;
 out vec4 vShape;
 out vec4 vColor;
 out vec4 vBorder;
 flat out int vKind;
+out vec4 vClip;
 void main() {
+    vClip = aClip;
     vUv = aUv;
     vLocal = aLocal;
     vShape = aShape;
@@ -50,15 +53,19 @@ in vec4 vShape;
 in vec4 vColor;
 in vec4 vBorder;
 flat in int vKind;
+in vec4 vClip;
+uniform vec2 uViewport;
 out vec4 outColor;
 
 // Signed distance from a rounded rectangle centred on the origin; negative inside.
-float RoundedBox(vec2 p, vec2 half, float radius) {
-    vec2 q = abs(p) - half + radius;
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
     return min(max(q.x, q.y), 0.0) + length(max(q, 0.0)) - radius;
 }
 
 void main() {
+    vec2 pixel = vec2(gl_FragCoord.x, uViewport.y - gl_FragCoord.y);
+    if (pixel.x < vClip.x || pixel.y < vClip.y || pixel.x > vClip.z || pixel.y > vClip.w) discard;
     // Colours leave premultiplied, so that a border blends into a clear fill without a dark seam.
     if (vKind == 0) {
         float a = vColor.a * texture(uAtlas, vUv).r;
@@ -135,6 +142,7 @@ public:
         attribute(4, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
         attribute(5, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, borderColor));
         attribute(6, 1, GL_FLOAT, false, offsetof(Vertex, kind));
+        attribute(7, 4, GL_FLOAT, false, offsetof(Vertex, clip));
         glBindVertexArray(0);
 
         glGenTextures(1, &atlas_);
@@ -162,6 +170,7 @@ public:
         glViewport(0, 0, viewport.x, viewport.y);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
+        glDisable(GL_SCISSOR_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glUseProgram(program_);
@@ -175,22 +184,12 @@ public:
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, atlas_);
         for (const DrawCommand& c : list.commands) {
-            if (c.scissor) {
-                glEnable(GL_SCISSOR_TEST);
-                // Scissor boxes count from the bottom of the framebuffer.
-                int x0 = int(std::floor(c.scissor->x)), x1 = int(std::ceil(c.scissor->XMax()));
-                int y0 = int(std::floor(c.scissor->y)), y1 = int(std::ceil(c.scissor->YMax()));
-                glScissor(x0, viewport.y - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
-            } else {
-                glDisable(GL_SCISSOR_TEST);
-            }
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, c.picture ? Picture(c.picture) : white_);
             glDrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(size_t(c.firstIndex) * sizeof(uint32_t)));
         }
         glActiveTexture(GL_TEXTURE0);
-        glDisable(GL_SCISSOR_TEST);
         glBindVertexArray(0);
     }
 

@@ -175,7 +175,7 @@ void Gui::StartEvent() {
         screenTree_.BeginReplay();
         screenTree_.EnterGroup(Kind::Column);
     }
-    UpdateScissor();
+    UpdateClip();
 }
 
 void Gui::FinishEvent() {
@@ -347,11 +347,13 @@ Rect Gui::BeginWindow(uint64_t id, Rect rect, const Style& style, bool expandHei
     context_.matrix = matrix;
     matrix = matrix * glm::translate(Mat4(1), Vec3(result.x, result.y, 0));
     Rect local{0, 0, result.width, result.height};
-    PushClip(local);
+    UpdateClip();
     if (Painting()) {
+        // The shadow falls outside the window, so it is drawn before the window clips.
         if (style.normal.background.a > 0) DrawShadow(local, Color(0, 0, 0, 0.45f), style.radius, 28);
         DrawBackground(local, style, style.normal);
     }
+    PushClip(local);
     context_.groups.push_back(local);
     return result;
 }
@@ -368,27 +370,27 @@ void Gui::EndWindow() {
     saved_.pop_back();
     target_ = context_.target;
     lastRect_ = rect;
-    UpdateScissor();
+    UpdateClip();
 }
 
 void Gui::PushClip(Rect rect) {
     Clip c{rect, glm::inverse(matrix), ScreenBounds(rect)};
     if (!context_.clips.empty()) c.pixels = Intersect(c.pixels, context_.clips.back().pixels);
     context_.clips.push_back(c);
-    UpdateScissor();
+    UpdateClip();
 }
 
 void Gui::PopClip() {
     if (context_.clips.size() > 1) context_.clips.pop_back();
-    UpdateScissor();
+    UpdateClip();
 }
 
-void Gui::UpdateScissor() {
+void Gui::UpdateClip() {
     if (!target_) return;
     if (context_.clips.empty())
-        target_->SetScissor(std::nullopt);
+        target_->SetClip(std::nullopt);
     else
-        target_->SetScissor(context_.clips.back().pixels);
+        target_->SetClip(context_.clips.back().pixels);
 }
 
 Rect Gui::ScreenBounds(Rect r) const {

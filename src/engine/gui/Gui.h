@@ -255,7 +255,7 @@ private:
     void ResolveLayouts();
     void ComposeFrame();
     uint64_t WindowAt(Vec2 pixel) const;
-    void UpdateScissor();
+    void UpdateClip();
     Rect ScreenBounds(Rect rect) const;
     std::vector<TextInfo>& TextSink();
     std::vector<ControlInfo>& ControlSink();
