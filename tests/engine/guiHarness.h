@@ -3,11 +3,18 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "engine/gui/Controls.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/Scopes.h"
+
+namespace zx {
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+}
+}  // namespace zx
 
 namespace zx::gui::testing {
 

@@ -122,8 +122,8 @@ bool CheckBox(bool value, const Content& caption, const Options& options) {
         gui.DrawBackground(square, box, state);
         if (value) {
             Color tick = state.text * gui.ContentTint();
-            if (gui.Fonts().IconGlyph("check-bold"))
-                gui.DrawIcon(square, "check-bold", side * 0.8f, tick);
+            if (gui.Fonts().IconGlyph("check"))
+                gui.DrawIcon(square, "check", side * 0.8f, tick);
             else
                 gui.DrawContent(square, box, state, Content("\u2713"));
         }
