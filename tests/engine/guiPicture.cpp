@@ -205,5 +205,73 @@ TEST(GuiPicture, SampleWindowDrawsInAFewBatchedCalls) {
     EXPECT_LT(at(int(inside.x), int(inside.y)).r, 60);
 }
 
+TEST(GuiPicture, FilledTexturesAndTurnedTextAtOneAndAHalf) {
+    constexpr int kWidth = 900, kHeight = 600;
+    OffscreenContext context(kWidth, kHeight);
+    if (!context.Ready()) GTEST_SKIP() << "no offscreen OpenGL ES 3";
+    auto painter = MakeGlPainter();
+    GuiHarness h;
+    h.screen = {kWidth, kHeight};
+
+    // A strip of 256 hues and a 2 x 2 checker, both filled pixel by pixel.
+    auto hues = std::make_shared<Texture>(256, 1);
+    for (int i = 0; i < 256; i++) {
+        float t = float(i) / 256 * 6;
+        auto ramp = [&](float offset) { return std::clamp(std::abs(std::fmod(t + offset, 6.0f) - 3) - 1, 0.0f, 1.0f); };
+        hues->SetPixel(i, 0, Color(ramp(0), ramp(4), ramp(2)));
+    }
+    hues->Apply();
+    auto checker = std::make_shared<Texture>(2, 2, Texture::Filter::Point);
+    checker->Fill(Color::Hex(0xf1f3f4));
+    checker->SetPixel(1, 0, Color::Hex(0x3d8bfd));
+    checker->SetPixel(0, 1, Color::Hex(0x3d8bfd));
+    checker->Apply();
+
+    auto draw = [&] {
+        const Mat4 scale = glm::scale(Mat4(1), Vec3(1.5f, 1.5f, 1));
+        h.gui.matrix = scale;
+        Window window(1, {20, 20, 540, 0}, h.gui.skin.window);
+        Label("<b>Hue</b>");
+        DrawTexture(GetRect({500, 40}, Style::None(), {.expandWidth = true}), hues);
+        {
+            Row row;
+            DrawTexture(GetRect({120, 120}), checker, ScaleMode::Stretch);
+            DrawTexture(GetRect({200, 120}), checker, ScaleMode::Fit);
+            Rect turned = GetRect({160, 120});
+            Vec2 pivot = turned.Center();
+            MatrixScope turn(h.gui.matrix * glm::translate(Mat4(1), Vec3(pivot, 0)) *
+                             glm::rotate(Mat4(1), -20 * kDeg2Rad, Vec3(0, 0, 1)) *
+                             glm::translate(Mat4(1), Vec3(-pivot, 0)));
+            Button(turned, Content("  Turned", Icon("rotate-left")));
+        }
+    };
+    h.Frame(draw);
+    h.Frame(draw);
+    glClearColor(0.33f, 0.39f, 0.45f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    h.gui.Paint(*painter, {kWidth, kHeight});
+    std::vector<uint8_t> pixels = context.Read();
+    WritePng(OutputFolder() / "gui-pictures.png", kWidth, kHeight, pixels);
+
+    // Two pictures, hence separate calls; one more for what follows them.
+    EXPECT_LE(h.gui.Drawing().DrawCalls(), 4u);
+    auto at = [&](Vec2 p) {
+        const uint8_t* c = &pixels[(size_t(p.y) * kWidth + size_t(p.x)) * 4];
+        return Vec3(c[0], c[1], c[2]);
+    };
+    const TextInfo* hue = nullptr;
+    for (const TextInfo& t : h.gui.Texts())
+        if (t.text == "Hue") hue = &t;
+    ASSERT_NE(hue, nullptr);
+    // The strip starts red and is cyan half way along.
+    Rect window = *h.gui.WindowRect(1);
+    float stripY = hue->rect.YMax() + 30;
+    float stripLeft = (window.x + 20) * 1.5f + 4, stripMiddle = (window.x + window.width / 2) * 1.5f;
+    EXPECT_GT(at({stripLeft, stripY}).r, 200);
+    EXPECT_LT(at({stripLeft, stripY}).b, 60);
+    EXPECT_LT(at({stripMiddle, stripY}).r, 60);
+    EXPECT_GT(at({stripMiddle, stripY}).g, 200);
+}
+
 }  // namespace
 }  // namespace zx::gui::testing

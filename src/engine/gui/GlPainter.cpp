@@ -225,6 +225,7 @@ private:
 
     GLuint Picture(const TexturePtr& picture) {
         const Texture& texture = *picture;
+        if (texture.ExternalName()) return texture.ExternalName();
         Uploaded& u = pictures_[&texture];
         if (!u.id) glGenTextures(1, &u.id);
         u.owner = picture;

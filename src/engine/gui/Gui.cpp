@@ -374,7 +374,8 @@ void Gui::EndWindow() {
 }
 
 void Gui::PushClip(Rect rect) {
-    Clip c{rect, glm::inverse(matrix), ScreenBounds(rect)};
+    ToLocal(Vec2(0));  // refreshes the cached inverse
+    Clip c{rect, inverse_, ScreenBounds(rect)};
     if (!context_.clips.empty()) c.pixels = Intersect(c.pixels, context_.clips.back().pixels);
     context_.clips.push_back(c);
     UpdateClip();
@@ -402,7 +403,12 @@ Rect Gui::ScreenBounds(Rect r) const {
 }
 
 Vec2 Gui::ToLocal(Vec2 pixel) const {
-    return Transform(glm::inverse(matrix), pixel);
+    // Controls ask many times under one matrix; invert it once.
+    if (inverseOf_ != matrix) {
+        inverseOf_ = matrix;
+        inverse_ = glm::inverse(matrix);
+    }
+    return Transform(inverse_, pixel);
 }
 
 bool Gui::Hit(Rect rect, Vec2 pixel) const {

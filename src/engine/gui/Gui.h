@@ -287,6 +287,7 @@ private:
     DrawList* target_ = nullptr;
     Rect lastRect_;
     Vec2 closedScrollContent_{0};
+    mutable Mat4 inverseOf_{1}, inverse_{1};
 };
 
 }  // namespace zx::gui

@@ -17,6 +17,15 @@ public:
     Texture(int width, int height, Filter filter = Filter::Linear)
         : width_(width), height_(height), filter_(filter), pixels_(size_t(width) * size_t(height), 0xffffffffu) {}
 
+    /// A texture the renderer owns and fills (a camera's picture, a material preview): the GUI
+    /// draws it by its graphics-API name and never uploads it. The owner keeps it alive.
+    static std::shared_ptr<Texture> External(uint32_t name, int width, int height) {
+        auto t = std::make_shared<Texture>(0, 0);
+        t->width_ = width, t->height_ = height, t->external_ = name;
+        return t;
+    }
+    uint32_t ExternalName() const { return external_; }
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     Filter GetFilter() const { return filter_; }
@@ -36,6 +45,7 @@ private:
     Filter filter_;
     std::vector<uint32_t> pixels_;
     uint64_t version_ = 1;
+    uint32_t external_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
