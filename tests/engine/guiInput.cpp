@@ -270,7 +270,7 @@ TEST(GuiReport, ListsLegibleTextsAndNamedControls) {
     std::vector<std::string> texts, names;
     for (auto& t : h.gui.Texts()) texts.push_back(t.text);
     for (auto& c : h.gui.Controls()) names.push_back(c.name);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Bold title", "  Play", "Visible"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Bold title", "Play", "Visible"}));
     EXPECT_EQ(names, (std::vector<std::string>{"Play", "overflow"}));
     Rect play = h.gui.Controls()[0].rect;
     EXPECT_GT(play.x, 100);

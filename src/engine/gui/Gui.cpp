@@ -1,5 +1,7 @@
 #include "engine/gui/Gui.h"
 
+#include <stdexcept>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/gui/Markup.h"
@@ -656,8 +658,8 @@ void Gui::ReportText(std::string_view text, Rect rect) {
         Rect visible = Intersect(bounds, context_.clips.back().pixels);
         if (visible.width <= 0 || visible.height <= 0) return;
     }
-    std::string plain = StripMarkup(text);
-    if (plain.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    std::string plain = Trim(StripMarkup(text));
+    if (plain.empty()) return;
     TextSink().push_back({std::move(plain), bounds});
 }
 

@@ -152,8 +152,8 @@ public:
     const std::vector<ControlInfo>& Controls() const { return controls_; }
 
     /// Drops the keyboard from the text field that has it.
-    void ReleaseKeyboard() { keyboardControl_ = 0; }
-    bool HasKeyboard() const { return keyboardControl_ != 0; }
+    void ReleaseKeyboard() { keyboardControl = 0; }
+    bool HasKeyboard() const { return keyboardControl != 0; }
 
     static Gui& Current();
     static Gui* CurrentOrNull();
@@ -188,7 +188,7 @@ public:
     bool ButtonBehavior(uint64_t id, Rect rect);
 
     uint64_t hotControl = 0;  // the control the pointer is pressing
-    uint64_t keyboardControl_ = 0;
+    uint64_t keyboardControl = 0;
     struct Edit {
         size_t caret = 0, anchor = 0;
         float scroll = 0;

@@ -70,7 +70,7 @@ int LayoutTree::BeginGroup(Kind kind, const Style& style, const Options& options
     n.padding = style.padding;
     TakeOptions(n, style, options);
     // Groups fill the width they are given unless told otherwise.
-    if (!options.expandWidth && kind != Kind::Scroll) n.expandX = options.expandWidth.value_or(true);
+    if (!options.expandWidth && kind != Kind::Scroll) n.expandX = true;
     int index = Add(std::move(n));
     open_.push_back(index);
     return index;
@@ -87,8 +87,6 @@ int LayoutTree::AddLeaf(Vec2 size, const Style& style, const Options& options, s
     if (wrap) n.min.x = std::min(size.x, 64.0f);
     n.heightForWidth = std::move(wrap);
     TakeOptions(n, style, options);
-    if (!n.expandX) n.expandX = false;
-    if (!n.expandY) n.expandY = false;
     return Add(std::move(n));
 }
 
@@ -131,7 +129,7 @@ void LayoutTree::MeasureX(int index) {
         return;
     }
     for (int c : n.children) MeasureX(c);
-    // The loop below reads children through indices, since measuring them may not move nodes.
+    // Measuring adds no nodes, so references taken before the recursion stay valid.
     Node& g = nodes_[size_t(index)];
     bool childStretches = false;
     float lo = 0, hi = 0;
@@ -226,7 +224,7 @@ static void Place(std::vector<LayoutTree::Node>& nodes, int index, int axis, flo
         return;
     }
     float padBefore = Before(n.padding, axis), inner = size - padBefore - After(n.padding, axis);
-    std::vector<int> children = n.children;  // placing may not reallocate, but keep the loop plain
+    const std::vector<int>& children = n.children;
     if (MainAxis(n.kind) == axis) {
         std::vector<float> gaps(children.size() + 1, 0);
         float previousAfter = 0, lo = 0, hi = 0;

@@ -88,9 +88,9 @@ std::string TextField(Rect rect, const std::string& value, const Style& style) {
     uint64_t id = gui.NextControlId();
     Event& e = gui.CurrentEvent();
     Gui::Edit& ed = gui.edit;
-    if (!gui.enabled && gui.keyboardControl_ == id) gui.ReleaseKeyboard();
+    if (!gui.enabled && gui.keyboardControl == id) gui.ReleaseKeyboard();
     if (!gui.enabled && gui.hotControl == id) gui.hotControl = 0;
-    bool focused = gui.keyboardControl_ == id;
+    bool focused = gui.keyboardControl == id;
     std::string text = value;
     if (focused) {
         ed.caret = std::min(ed.caret, text.size());
@@ -111,7 +111,7 @@ std::string TextField(Rect rect, const std::string& value, const Style& style) {
             if (gui.enabled && gui.Hit(rect, e.pointer)) {
                 size_t at = offsetAt(e.pointer);
                 if (!focused) ed.scroll = 0, ed.anchor = at;
-                gui.keyboardControl_ = id;
+                gui.keyboardControl = id;
                 gui.hotControl = id;
                 focused = true;
                 if (e.tapCount >= 2) {
@@ -148,7 +148,7 @@ std::string TextField(Rect rect, const std::string& value, const Style& style) {
         gui.ReleaseKeyboard();
         focused = false;
     }
-    focused = gui.keyboardControl_ == id;
+    focused = gui.keyboardControl == id;
 
     if (gui.Painting()) {
         const TextBlock& block = gui.Layout(text, style, 0, false);
