@@ -219,7 +219,7 @@ TEST(GuiPicture, SampleWindowDrawsInAFewBatchedCalls) {
 }
 
 TEST(GuiPicture, FilledTexturesAndTurnedTextAtOneAndAHalf) {
-    constexpr int kWidth = 900, kHeight = 600;
+    constexpr int kWidth = 900, kHeight = 680;
     OffscreenContext context(kWidth, kHeight);
     if (!context.Ready()) GTEST_SKIP() << "no offscreen OpenGL ES 3";
     auto painter = MakeGlPainter();
@@ -240,6 +240,9 @@ TEST(GuiPicture, FilledTexturesAndTurnedTextAtOneAndAHalf) {
     checker->SetPixel(0, 1, Color::Hex(0x3d8bfd));
     checker->Apply();
 
+    Style hueTrack = h.gui.skin.horizontalSlider;
+    hueTrack.normal.picture = hues;
+    float hueValue = 0.3f;
     auto draw = [&] {
         const Mat4 scale = glm::scale(Mat4(1), Vec3(1.5f, 1.5f, 1));
         h.gui.matrix = scale;
@@ -257,6 +260,7 @@ TEST(GuiPicture, FilledTexturesAndTurnedTextAtOneAndAHalf) {
                              glm::translate(Mat4(1), Vec3(-pivot, 0)));
             Button(turned, Content("  Turned", Icon("rotate-left")));
         }
+        hueValue = Slider(hueValue, 0, 1, {}, hueTrack);
     };
     h.Frame(draw);
     h.Frame(draw);

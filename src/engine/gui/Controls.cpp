@@ -189,10 +189,8 @@ bool ButtonColumn(const std::function<void()>& content, const Style& style, cons
     return ButtonGroup(Gui::Kind::Column, content, style, options);
 }
 
-float Slider(Rect rect, float value, float low, float high) {
+float Slider(Rect rect, float value, float low, float high, const Style& track, const Style& thumb) {
     Gui& gui = Gui::Current();
-    const Style& track = gui.skin.horizontalSlider;
-    const Style& thumb = gui.skin.horizontalSliderThumb;
     uint64_t id = gui.NextControlId();
     float thumbWidth = thumb.fixedWidth > 0 ? thumb.fixedWidth : rect.height;
     float thumbHeight = thumb.fixedHeight > 0 ? thumb.fixedHeight : rect.height;
@@ -225,15 +223,22 @@ float Slider(Rect rect, float value, float low, float high) {
         e.Use();
     }
     if (gui.Painting()) {
-        float barHeight = std::min(rect.height, 8.0f);
-        Rect bar{rect.x + thumbWidth / 2, rect.y + (rect.height - barHeight) / 2, rect.width - thumbWidth, barHeight};
-        Style barStyle = track;
-        barStyle.radius = barHeight / 2;
-        barStyle.borderWidth = 0;
-        gui.DrawBackground(bar, barStyle, track.normal);
         Rect t = thumbRect(result);
-        Rect filled{bar.x, bar.y, t.Center().x - bar.x, bar.height};
-        gui.DrawBackground(filled, barStyle, track.onNormal);
+        if (track.normal.picture) {
+            // A picture track (a colour ramp) is shown whole, under the thumb's travel.
+            float band = rect.height * 0.5f;
+            Rect bar{rect.x + thumbWidth / 2, rect.y + (rect.height - band) / 2, rect.width - thumbWidth, band};
+            gui.DrawBackground(bar, track, track.normal);
+        } else {
+            float barHeight = std::min(rect.height, 8.0f);
+            Rect bar{rect.x + thumbWidth / 2, rect.y + (rect.height - barHeight) / 2, rect.width - thumbWidth,
+                     barHeight};
+            Style barStyle = track;
+            barStyle.radius = barHeight / 2;
+            barStyle.borderWidth = 0;
+            gui.DrawBackground(bar, barStyle, track.normal);
+            gui.DrawBackground({bar.x, bar.y, t.Center().x - bar.x, bar.height}, barStyle, track.onNormal);
+        }
         bool pressed = gui.hotControl == id;
         const StyleState& state = thumb.StateFor(false, pressed, gui.enabled && gui.Hovered(rect));
         gui.DrawShadow(t, Color(0, 0, 0, 0.35f), thumb.radius, 6);
@@ -242,12 +247,11 @@ float Slider(Rect rect, float value, float low, float high) {
     return result;
 }
 
-float Slider(float value, float low, float high, const Options& options) {
+float Slider(float value, float low, float high, const Options& options, const Style& track, const Style& thumb) {
     Gui& gui = Gui::Current();
-    const Style& track = gui.skin.horizontalSlider;
-    float height = track.fixedHeight > 0 ? track.fixedHeight : 40;
+    float height = track.fixedHeight > 0 ? track.fixedHeight : std::max(thumb.fixedHeight, 40.0f);
     Rect rect = gui.LayoutRect({120, height}, track, options);
-    return Slider(rect, value, low, high);
+    return Slider(rect, value, low, high, track, thumb);
 }
 
 void DrawTexture(Rect rect, const TexturePtr& texture, ScaleMode mode, Color tint) {

@@ -59,8 +59,13 @@ bool ButtonColumn(const std::function<void()>& content, const Style& style = Cur
 // Values.
 /// A horizontal slider between `low` and `high`; a value outside the range is returned as it
 /// is until the thumb is moved.
-float Slider(float value, float low, float high, const Options& options = {});
-float Slider(Rect rect, float value, float low, float high);
+float Slider(float value, float low, float high, const Options& options = {},
+             const Style& track = CurrentSkin().horizontalSlider,
+             const Style& thumb = CurrentSkin().horizontalSliderThumb);
+/// A track whose normal state has a picture shows the picture whole (a colour ramp); otherwise
+/// the part left of the thumb is drawn in the track's on state.
+float Slider(Rect rect, float value, float low, float high, const Style& track = CurrentSkin().horizontalSlider,
+             const Style& thumb = CurrentSkin().horizontalSliderThumb);
 /// A one-line text field: a tap gives it the keyboard and places the caret, a drag selects,
 /// a double tap selects everything; typing replaces the selection; Left, Right, Home, End,
 /// Delete and Backspace edit; Ctrl with A, C, X, V select all, copy, cut and paste. Return
