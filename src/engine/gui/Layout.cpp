@@ -121,90 +121,53 @@ void LayoutTree::ApplyOptions(Node& n, int axis) {
     }
 }
 
-void LayoutTree::MeasureX(int index) {
+// Sizes a node and its children along one axis (0 for x, 1 for y) from the bottom up.
+void LayoutTree::Measure(int index, int axis) {
     Node& n = nodes_[size_t(index)];
+    std::optional<bool> expand = axis == 0 ? n.expandX : n.expandY;
     if (n.kind == Kind::Leaf) {
-        n.stretchX = n.expandX.value_or(false);
-        ApplyOptions(n, 0);
+        // Heights are measured after widths are placed, so wrapped text knows its width.
+        if (axis == 1 && n.heightForWidth) n.min.y = n.max.y = n.heightForWidth(n.rect.width);
+        Stretch(n, axis) = expand.value_or(false);
+        ApplyOptions(n, axis);
         return;
     }
-    for (int c : n.children) MeasureX(c);
-    // Measuring adds no nodes, so references taken before the recursion stay valid.
-    Node& g = nodes_[size_t(index)];
+    // Measuring adds no nodes, so the reference stays valid through the recursion.
+    for (int c : n.children) Measure(c, axis);
     bool childStretches = false;
     float lo = 0, hi = 0;
-    if (g.kind == Kind::Scroll) {
-        if (!g.children.empty()) {
-            const Node& c = nodes_[size_t(g.children[0])];
-            lo = g.scrollX ? 0 : c.min.x, hi = c.max.x;
+    if (n.kind == Kind::Scroll) {
+        // A view may shrink to nothing along an axis that scrolls.
+        if (!n.children.empty()) {
+            const Node& c = nodes_[size_t(n.children[0])];
+            lo = Scrolls(n, axis) ? 0 : c.min[axis], hi = c.max[axis];
         }
-        g.stretchX = g.expandX.value_or(true);
-    } else if (g.kind == Kind::Row) {
+        Stretch(n, axis) = expand.value_or(true);
+    } else if (MainAxis(n.kind) == axis) {
         float previousAfter = 0;
-        for (size_t k = 0; k < g.children.size(); k++) {
-            const Node& c = nodes_[size_t(g.children[k])];
-            float gap = k == 0 ? c.margin.left : std::max(previousAfter, c.margin.left);
-            lo += gap + c.min.x, hi += gap + c.max.x;
-            previousAfter = c.margin.right;
-            childStretches |= c.stretchX;
+        for (size_t k = 0; k < n.children.size(); k++) {
+            const Node& c = nodes_[size_t(n.children[k])];
+            float gap = k == 0 ? Before(c.margin, axis) : std::max(previousAfter, Before(c.margin, axis));
+            lo += gap + c.min[axis], hi += gap + c.max[axis];
+            previousAfter = After(c.margin, axis);
+            childStretches |= axis == 0 ? c.stretchX : c.stretchY;
         }
         lo += previousAfter, hi += previousAfter;
-        g.stretchX = g.expandX.value_or(childStretches);
+        Stretch(n, axis) = expand.value_or(childStretches);
     } else {
-        for (int ci : g.children) {
+        for (int ci : n.children) {
             const Node& c = nodes_[size_t(ci)];
-            lo = std::max(lo, c.min.x + c.margin.Horizontal());
-            hi = std::max(hi, c.max.x + c.margin.Horizontal());
-            childStretches |= c.stretchX;
+            float margins = Before(c.margin, axis) + After(c.margin, axis);
+            lo = std::max(lo, c.min[axis] + margins);
+            hi = std::max(hi, c.max[axis] + margins);
+            childStretches |= axis == 0 ? c.stretchX : c.stretchY;
         }
-        g.stretchX = g.expandX.value_or(childStretches);
+        Stretch(n, axis) = expand.value_or(childStretches);
     }
-    g.min.x = lo + g.padding.Horizontal();
-    g.max.x = hi + g.padding.Horizontal();
-    ApplyOptions(g, 0);
-}
-
-void LayoutTree::MeasureY(int index) {
-    Node& n = nodes_[size_t(index)];
-    if (n.kind == Kind::Leaf) {
-        if (n.heightForWidth) n.min.y = n.max.y = n.heightForWidth(n.rect.width);
-        n.stretchY = n.expandY.value_or(false);
-        ApplyOptions(n, 1);
-        return;
-    }
-    for (int c : n.children) MeasureY(c);
-    Node& g = nodes_[size_t(index)];
-    bool childStretches = false;
-    float lo = 0, hi = 0;
-    if (g.kind == Kind::Scroll) {
-        if (!g.children.empty()) {
-            const Node& c = nodes_[size_t(g.children[0])];
-            lo = g.scrollY ? 0 : c.min.y, hi = c.max.y;
-        }
-        g.stretchY = g.expandY.value_or(true);
-    } else if (g.kind == Kind::Column) {
-        float previousAfter = 0;
-        for (size_t k = 0; k < g.children.size(); k++) {
-            const Node& c = nodes_[size_t(g.children[k])];
-            float gap = k == 0 ? c.margin.top : std::max(previousAfter, c.margin.top);
-            lo += gap + c.min.y, hi += gap + c.max.y;
-            previousAfter = c.margin.bottom;
-            childStretches |= c.stretchY;
-        }
-        lo += previousAfter, hi += previousAfter;
-        g.stretchY = g.expandY.value_or(childStretches);
-    } else {
-        for (int ci : g.children) {
-            const Node& c = nodes_[size_t(ci)];
-            lo = std::max(lo, c.min.y + c.margin.Vertical());
-            hi = std::max(hi, c.max.y + c.margin.Vertical());
-            childStretches |= c.stretchY;
-        }
-        g.stretchY = g.expandY.value_or(childStretches);
-    }
-    g.min.y = lo + g.padding.Vertical();
-    g.max.y = hi + g.padding.Vertical();
-    ApplyOptions(g, 1);
+    float padding = Before(n.padding, axis) + After(n.padding, axis);
+    n.min[axis] = lo + padding;
+    n.max[axis] = hi + padding;
+    ApplyOptions(n, axis);
 }
 
 // Places a node and its children along one axis: 0 for x, 1 for y.
@@ -264,25 +227,16 @@ static void Place(std::vector<LayoutTree::Node>& nodes, int index, int axis, flo
     }
 }
 
-void LayoutTree::PlaceX(int n, float x, float width) {
-    Place(nodes_, n, 0, x, width);
-}
-void LayoutTree::PlaceY(int n, float y, float height) {
-    Place(nodes_, n, 1, y, height);
-}
-
 Rect LayoutTree::Resolve(Rect area, bool expandHeight) {
     if (nodes_.empty()) return area;
     open_.clear();
-    MeasureX(0);
     const Node& root = nodes_[0];
+    Measure(0, 0);
     float width = area.width > 0 ? std::max(area.width, root.min.x) : root.max.x;
-    PlaceX(0, area.x, width);
-    MeasureY(0);
-    const Node& measured = nodes_[0];
-    float height =
-        area.height > 0 ? std::max(area.height, expandHeight ? measured.max.y : measured.min.y) : measured.max.y;
-    PlaceY(0, area.y, height);
+    Place(nodes_, 0, 0, area.x, width);
+    Measure(0, 1);
+    float height = area.height > 0 ? std::max(area.height, expandHeight ? root.max.y : root.min.y) : root.max.y;
+    Place(nodes_, 0, 1, area.y, height);
     return nodes_[0].rect;
 }
 

@@ -80,10 +80,7 @@ public:
     Kind GroupKind() const;
 
 private:
-    void MeasureX(int n);
-    void PlaceX(int n, float x, float width);
-    void MeasureY(int n);
-    void PlaceY(int n, float y, float height);
+    void Measure(int n, int axis);
     void ApplyOptions(Node& node, int axis);
     int Add(Node node);
 
