@@ -7,6 +7,7 @@
 // soft shadow, computed per pixel from the distance to its edge, so it is smooth at any scale).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -63,6 +64,13 @@ private:
 
     Vec4 clip_{-1e9f, -1e9f, 1e9f, 1e9f};
 };
+
+/// The overlap of two rectangles; empty (at the overlap's corner) when they do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 /// Applies a GUI matrix to a point.
 inline Vec2 Transform(const Mat4& m, Vec2 p) {

@@ -50,4 +50,10 @@ std::string StripMarkup(std::string_view text) {
     return out;
 }
 
+std::string Legible(std::string_view text) {
+    std::string plain = StripMarkup(text);
+    size_t first = plain.find_first_not_of(" \t\r\n"), last = plain.find_last_not_of(" \t\r\n");
+    return first == std::string::npos ? std::string() : plain.substr(first, last - first + 1);
+}
+
 }  // namespace zx::gui

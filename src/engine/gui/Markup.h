@@ -21,4 +21,7 @@ std::vector<TextRun> ParseMarkup(std::string_view text, bool markup = true);
 /// The text as it reads on screen: tags removed, line breaks and blanks kept.
 std::string StripMarkup(std::string_view text);
 
+/// The text without tags and without blanks or line breaks at either end.
+std::string Legible(std::string_view text);
+
 }  // namespace zx::gui
