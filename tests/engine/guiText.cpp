@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/gui/GlyphAtlas.h"
 #include "engine/gui/Markup.h"
 #include "engine/gui/TextLayout.h"
 #include "guiHarness.h"
@@ -102,6 +103,19 @@ TEST_F(GuiText, CaretPositionsFollowCharactersNotBytes) {
     EXPECT_GT(block.CaretX(3), block.CaretX(2));
     EXPECT_EQ(block.OffsetAt({block.CaretX(3) + 0.5f, 5}), 3u);
     EXPECT_EQ(block.OffsetAt({1e4f, 5}), 5u);
+}
+
+TEST_F(GuiText, AFullAtlasStartsOverLargerAtTheNextFrame) {
+    GlyphAtlas atlas(64);
+    const ShapedGlyph w = LayoutText(fonts, "W", {20}).glyphs.at(0);
+    int placed = 0;
+    for (int size = 20; size < 60; size++) placed += atlas.Find(fonts, w.face, w.glyph, float(size)) ? 1 : 0;
+    EXPECT_LT(placed, 40) << "a 64-texel atlas cannot hold forty large glyphs";
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.Size(), 128);
+    const AtlasGlyph* g = atlas.Find(fonts, w.face, w.glyph, 59);
+    ASSERT_NE(g, nullptr);
+    EXPECT_GT(g->width, 30);
 }
 
 }  // namespace

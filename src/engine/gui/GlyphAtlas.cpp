@@ -11,7 +11,9 @@ void GlyphAtlas::BeginFrame() {
     if (!overflowed_) return;
     overflowed_ = false;
     glyphs_.clear();
-    std::fill(pixels_.begin(), pixels_.end(), 0);
+    // Many sizes at once (a zoom, a scale change) fill it: grow, up to a size every GPU takes.
+    if (size_ < kMaxSize) size_ *= 2;
+    pixels_.assign(size_t(size_) * size_t(size_), 0);
     shelfX_ = shelfY_ = 1;
     shelfHeight_ = 0;
     dirtyBegin_ = 0, dirtyEnd_ = size_;

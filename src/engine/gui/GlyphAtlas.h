@@ -19,6 +19,8 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
 public:
+    static constexpr int kMaxSize = 4096;
+
     explicit GlyphAtlas(int size = 1024);
 
     /// The glyph at that pixel size, rasterised on first use; null when it cannot be drawn.
