@@ -243,6 +243,7 @@ TEST(GuiPicture, FilledTexturesAndTurnedTextAtOneAndAHalf) {
     Style hueTrack = h.gui.skin.horizontalSlider;
     hueTrack.normal.picture = hues;
     float hueValue = 0.3f;
+    Rect mirroredRect;
     auto draw = [&] {
         const Mat4 scale = glm::scale(Mat4(1), Vec3(1.5f, 1.5f, 1));
         h.gui.matrix = scale;
@@ -252,8 +253,12 @@ TEST(GuiPicture, FilledTexturesAndTurnedTextAtOneAndAHalf) {
         {
             Row row;
             DrawTexture(GetRect({120, 120}), checker, ScaleMode::Stretch);
-            DrawTexture(GetRect({200, 120}), checker, ScaleMode::Fit);
-            Rect turned = GetRect({160, 120});
+            DrawTexture(GetRect({160, 120}), checker, ScaleMode::Fit);
+            // Mirrored through its corners: the blue texel (1, 0) lands top-left.
+            const Vec2 mirrored[4] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
+            DrawTexture(GetRect({60, 60}), checker, mirrored);
+            mirroredRect = LastRect();
+            Rect turned = GetRect({150, 120});
             Vec2 pivot = turned.Center();
             MatrixScope turn(h.gui.matrix * glm::translate(Mat4(1), Vec3(pivot, 0)) *
                              glm::rotate(Mat4(1), -20 * kDeg2Rad, Vec3(0, 0, 1)) *
@@ -288,6 +293,9 @@ TEST(GuiPicture, FilledTexturesAndTurnedTextAtOneAndAHalf) {
     EXPECT_LT(at({stripLeft, stripY}).b, 60);
     EXPECT_LT(at({stripMiddle, stripY}).r, 60);
     EXPECT_GT(at({stripMiddle, stripY}).g, 200);
+    Vec2 topLeft = (Vec2(window.x, window.y) + Vec2(mirroredRect.x, mirroredRect.y) + Vec2(5)) * 1.5f;
+    EXPECT_GT(at(topLeft).b, 200);
+    EXPECT_LT(at(topLeft).r, 100);
 }
 
 }  // namespace

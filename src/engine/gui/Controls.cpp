@@ -195,7 +195,10 @@ float Slider(Rect rect, float value, float low, float high, const Style& track, 
     float thumbWidth = thumb.fixedWidth > 0 ? thumb.fixedWidth : rect.height;
     float thumbHeight = thumb.fixedHeight > 0 ? thumb.fixedHeight : rect.height;
     float travel = std::max(rect.width - thumbWidth, 1e-3f);
-    auto fraction = [&](float v) { return high == low ? 0.0f : std::clamp((v - low) / (high - low), 0.0f, 1.0f); };
+    auto fraction = [&](float v) {
+        float t = high == low ? 0.0f : (v - low) / (high - low);
+        return std::isfinite(t) ? std::clamp(t, 0.0f, 1.0f) : 0.0f;
+    };
     auto thumbRect = [&](float v) {
         return Rect{rect.x + fraction(v) * travel, rect.y + (rect.height - thumbHeight) / 2, thumbWidth, thumbHeight};
     };
@@ -257,6 +260,11 @@ float Slider(float value, float low, float high, const Options& options, const S
 void DrawTexture(Rect rect, const TexturePtr& texture, ScaleMode mode, Color tint) {
     Gui& gui = Gui::Current();
     if (gui.Painting()) gui.DrawPicture(rect, texture, mode, tint * gui.ContentTint());
+}
+
+void DrawTexture(Rect rect, const TexturePtr& texture, const Vec2 (&uv)[4], Color tint) {
+    Gui& gui = Gui::Current();
+    if (gui.Painting()) gui.DrawPicture(rect, texture, uv, tint * gui.ContentTint());
 }
 
 void DrawIcon(Rect rect, std::string_view name, float size, Color tint) {

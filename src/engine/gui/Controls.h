@@ -77,6 +77,9 @@ std::string TextField(Rect rect, const std::string& text, const Style& style = C
 // Pictures.
 void DrawTexture(Rect rect, const TexturePtr& texture, ScaleMode mode = ScaleMode::Stretch,
                  Color tint = Color::White());
+/// Draws a texture with a texture coordinate for each corner of the rectangle (top-left,
+/// top-right, bottom-right, bottom-left): (0, 0) is the picture's top-left pixel.
+void DrawTexture(Rect rect, const TexturePtr& texture, const Vec2 (&uv)[4], Color tint = Color::White());
 /// Draws an icon of the icon font centred in a rectangle.
 void DrawIcon(Rect rect, std::string_view name, float size, Color tint = Color::White());
 

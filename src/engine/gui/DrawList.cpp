@@ -77,10 +77,15 @@ void DrawList::AddShadow(const Mat4& matrix, const Rect& rect, Color color, floa
 }
 
 void DrawList::AddPicture(const Mat4& matrix, const Rect& rect, const Rect& uv, const TexturePtr& picture, Color tint) {
+    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.XMax(), uv.y}, {uv.XMax(), uv.YMax()}, {uv.x, uv.YMax()}};
+    AddPicture(matrix, rect, uvs, picture, tint);
+}
+
+void DrawList::AddPicture(const Mat4& matrix, const Rect& rect, const Vec2 (&uvs)[4], const TexturePtr& picture,
+                          Color tint) {
     if (!picture || rect.width <= 0 || rect.height <= 0 || tint.a <= 0) return;
     const Vec2 corners[4] = {
         {rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.XMax(), rect.YMax()}, {rect.x, rect.YMax()}};
-    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.XMax(), uv.y}, {uv.XMax(), uv.YMax()}, {uv.x, uv.YMax()}};
     Vertex v[4];
     for (int i = 0; i < 4; i++) {
         v[i].position = Transform(matrix, corners[i]);

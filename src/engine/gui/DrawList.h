@@ -51,6 +51,9 @@ public:
     void AddShadow(const Mat4& matrix, const Rect& rect, Color color, float radius, float blur);
     /// A picture over a rectangle, with texture coordinates `uv` (x, y, width, height in [0, 1]).
     void AddPicture(const Mat4& matrix, const Rect& rect, const Rect& uv, const TexturePtr& picture, Color tint);
+    /// The same with a texture coordinate for each corner (top-left, top-right, bottom-right,
+    /// bottom-left), which turns, mirrors or repeats the picture.
+    void AddPicture(const Mat4& matrix, const Rect& rect, const Vec2 (&uv)[4], const TexturePtr& picture, Color tint);
     /// A glyph from the atlas, its four corners already in pixels (top-left, top-right,
     /// bottom-right, bottom-left).
     void AddGlyph(const Vec2 (&corners)[4], const Rect& uv, Color tint);

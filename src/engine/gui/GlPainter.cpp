@@ -200,11 +200,11 @@ private:
         uint64_t version = 0;
     };
 
-    static void SetFilter(GLint filter) {
+    static void SetFilter(GLint filter, GLint wrap = GL_CLAMP_TO_EDGE) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     }
 
     void UploadAtlas(GlyphAtlas& atlas) {
@@ -233,7 +233,8 @@ private:
             glBindTexture(GL_TEXTURE_2D, u.id);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          texture.Data());
-            SetFilter(texture.GetFilter() == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR);
+            SetFilter(texture.GetFilter() == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR,
+                      texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
             u.version = texture.Version();
         }
         return u.id;

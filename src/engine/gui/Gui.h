@@ -209,6 +209,7 @@ public:
     void PlaceGlyph(int face, uint32_t glyph, float pixelSize, Vec2 anchorPixel, Vec2 localAnchor, Vec2 pen,
                     bool centred, Color tint);
     void DrawPicture(Rect rect, const TexturePtr& texture, ScaleMode mode, Color tint);
+    void DrawPicture(Rect rect, const TexturePtr& texture, const Vec2 (&uv)[4], Color tint);
     /// The tints for backgrounds and for content, with the disabled fade.
     Color BackgroundTint() const;
     Color ContentTint() const;

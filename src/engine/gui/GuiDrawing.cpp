@@ -192,6 +192,10 @@ void Gui::DrawPicture(Rect rect, const TexturePtr& texture, ScaleMode mode, Colo
     target_->AddPicture(matrix, rect, uv, texture, tint);
 }
 
+void Gui::DrawPicture(Rect rect, const TexturePtr& texture, const Vec2 (&uv)[4], Color tint) {
+    if (target_ && texture) target_->AddPicture(matrix, rect, uv, texture, tint);
+}
+
 // The report ------------------------------------------------------------------------------------
 
 std::vector<TextInfo>& Gui::TextSink() {

@@ -93,8 +93,14 @@ std::string TextField(Rect rect, const std::string& value, const Style& style) {
     bool focused = gui.keyboardControl == id;
     std::string text = value;
     if (focused) {
-        ed.caret = std::min(ed.caret, text.size());
-        ed.anchor = std::min(ed.anchor, text.size());
+        // The caller may have changed the text: keep both ends on character boundaries in it.
+        auto snap = [&](size_t at) {
+            at = std::min(at, text.size());
+            while (at > 0 && at < text.size() && (uint8_t(text[at]) & 0xc0) == 0x80) at--;
+            return at;
+        };
+        ed.caret = snap(ed.caret);
+        ed.anchor = snap(ed.anchor);
     }
 
     Rect inner{rect.x + style.padding.left, rect.y + style.padding.top, rect.width - style.padding.Horizontal(),

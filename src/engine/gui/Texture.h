@@ -29,6 +29,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     Filter GetFilter() const { return filter_; }
+    /// Whether coordinates beyond the edges repeat the picture (else they take the edge's pixels).
+    bool Repeats() const { return repeat_; }
+    void SetRepeat(bool repeat) { repeat_ = repeat, ++version_; }
 
     /// Pixel (0, 0) is the top-left corner.
     void SetPixel(int x, int y, Color c) { pixels_.at(size_t(y) * size_t(width_) + size_t(x)) = c.Packed(); }
@@ -46,6 +49,7 @@ private:
     std::vector<uint32_t> pixels_;
     uint64_t version_ = 1;
     uint32_t external_ = 0;
+    bool repeat_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
