@@ -111,6 +111,33 @@ TEST(GuiWindow, TopmostWindowTakesThePointer) {
     EXPECT_FALSE(h.gui.IsOverWindow({50, 50}));
 }
 
+TEST(GuiWindow, AWindowOpenedWhileDrawingAnotherLeavesItsLayoutIntact) {
+    GuiHarness h;
+    int outerClicks = 0, innerClicks = 0;
+    Rect before, after;
+    auto draw = [&] {
+        Window outer(1, {100, 100, 400, 0}, h.gui.skin.window);
+        Button("Before");
+        before = LastRect();
+        {
+            Window inner(2, {600, 130, 200, 0}, h.gui.skin.window);
+            innerClicks += Button("Inner") ? 1 : 0;
+        }
+        outerClicks += Button("After") ? 1 : 0;
+        after = LastRect();
+    };
+    h.Frame(draw);
+    h.Frame(draw);
+    EXPECT_GT(after.y, before.YMax()) << "the outer window's layout goes on below its first button";
+    std::vector<std::string> names;
+    for (auto& c : h.gui.Controls()) names.push_back(c.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Before", "After", "Inner"})) << "the inner window is drawn on top";
+    h.Tap(h.gui.Controls()[2].rect.Center(), draw);
+    EXPECT_EQ(innerClicks, 1);
+    h.Tap(h.gui.Controls()[1].rect.Center(), draw);
+    EXPECT_EQ(outerClicks, 1);
+}
+
 TEST(GuiControls, UntouchedControlsReturnTheirInputExactly) {
     GuiHarness h;
     float outOfRange = 15, inRange = 0.1f + 0.2f;
@@ -223,6 +250,36 @@ TEST(GuiScrollView, InnerViewTakesTheWheelFirst) {
     EXPECT_EQ(outer.y, 0);
     h.Wheel({300, 400}, -1, draw);
     EXPECT_GT(outer.y, 0);
+}
+
+TEST(GuiScrollView, AClippedRowCutsOffWhatDoesNotFitAndKeepsWhatFollows) {
+    // A bar of buttons: those that do not fit are cut off; the button after the strip stays.
+    GuiHarness h;
+    Vec2 fixed{0, 0};
+    int overflow = 0;
+    auto draw = [&] {
+        Window w(1, {0, 0, 600, 0}, h.gui.skin.window);
+        Row bar;
+        {
+            ScrollView strip(fixed,
+                             {.horizontal = true, .vertical = false, .indicator = false, .wheel = false, .row = true});
+            for (int i = 0; i < 10; i++) Button("B" + std::to_string(i), h.gui.skin.button, {.expandWidth = false});
+        }
+        overflow += Button(Icon("dots-vertical"), h.gui.skin.button, {.expandWidth = false}) ? 1 : 0;
+    };
+    h.Frame(draw);
+    h.Frame(draw);
+    std::vector<std::string> names;
+    for (auto& c : h.gui.Controls()) names.push_back(c.name);
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names.front(), "B0");
+    EXPECT_EQ(names.back(), "dots-vertical");
+    EXPECT_LT(names.size(), 11u) << "buttons past the strip's end are not on screen";
+    Rect window = *h.gui.WindowRect(1);
+    EXPECT_EQ(h.gui.Controls().back().rect.XMax(), window.XMax() - 20 - 6);
+    EXPECT_LE(window.width, 600) << "the strip does not widen the window";
+    h.Tap(h.gui.Controls().back().rect.Center(), draw);
+    EXPECT_EQ(overflow, 1);
 }
 
 TEST(GuiTextField, TapsTypingAndTheClipboard) {
