@@ -205,9 +205,6 @@ public:
     void DrawTextBlock(const TextBlock& block, Vec2 topLeft, float pixelScale, Color tint, Anchor alignment,
                        float width);
     void DrawIcon(Rect rect, std::string_view name, float size, Color tint);
-    /// One glyph: at a pen position from a pixel anchor, or centred on it.
-    void PlaceGlyph(int face, uint32_t glyph, float pixelSize, Vec2 anchorPixel, Vec2 localAnchor, Vec2 pen,
-                    bool centred, Color tint);
     void DrawPicture(Rect rect, const TexturePtr& texture, ScaleMode mode, Color tint);
     void DrawPicture(Rect rect, const TexturePtr& texture, const Vec2 (&uv)[4], Color tint);
     /// The tints for backgrounds and for content, with the disabled fade.
@@ -225,6 +222,10 @@ public:
     void ReportControl(std::string name, Rect rect);
 
 private:
+    /// One glyph: at a pen position from a pixel anchor, or centred on it.
+    void PlaceGlyph(int face, uint32_t glyph, float pixelSize, Vec2 anchorPixel, Vec2 localAnchor, Vec2 pen,
+                    bool centred, Color tint);
+
     struct Clip {
         Rect rect;
         Mat4 inverse;
