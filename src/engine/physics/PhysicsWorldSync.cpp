@@ -89,7 +89,7 @@ void World::RebuildColliderShape(ColliderProxy& cp) {
     cp.shapeDirty = false;
     cp.seenScale = c.Object().LossyScale();
     cp.builtForDynamic = cp.owner && cp.owner->dynamic;
-    if (cp.seenTrigger != c.IsTrigger()) cp.readdQuery = true;
+    if (cp.seenTrigger != c.IsTrigger() || !cp.inQuery) cp.readdQuery = true;
     cp.seenTrigger = c.IsTrigger();
     ColliderShape desc = c.Shape();
     BuiltShape fresh = BuildShape(desc, cp.seenScale, cp.builtForDynamic);
