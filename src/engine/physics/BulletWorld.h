@@ -117,6 +117,7 @@ struct BodyProxy {
     Vec3 savedVelocity{0}, savedAngular{0};
     Vec3 preVelocity{0}, preAngular{0};  // before the solver, for reports
     btTransform pivot = btTransform::getIdentity();
+    btTransform startPivot = btTransform::getIdentity();  // where the step began
     size_t index = 0;
 };
 

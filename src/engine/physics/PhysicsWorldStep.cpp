@@ -58,6 +58,7 @@ void World::BeforeSolve(float dt) {
         BodyProxy& bp = *owned;
         Rigidbody& rb = *bp.rb;
         btRigidBody& body = *bp.body;
+        bp.startPivot = bp.pivot;
         rb.previousPosition_ = ToVec(bp.pivot.getOrigin());
         rb.previousRotation_ = ToQuat(bp.pivot.getRotation());
         Vec3 pos = ToVec(bp.pivot.getOrigin());
@@ -201,9 +202,11 @@ void World::StepJoints(float dt) {
 
         if (auto* fixed = dynamic_cast<FixedJoint*>(j)) {
             if (!fixed->hasRelativeRotation_) {
-                fixed->relativeRotation_ = ToQuat(pivotB.getRotation().inverse() * a.pivot.getRotation());
+                // Joined as the two stood when the step began, before any move of this step.
+                btTransform startB = b ? b->startPivot : btTransform::getIdentity();
+                fixed->relativeRotation_ = ToQuat(startB.getRotation().inverse() * a.pivot.getRotation());
                 fixed->hasRelativeRotation_ = true;
-                if (j->autoConfigureConnectedAnchor) j->connectedAnchor = ToVec(pivotB.inverse()(anchorA));
+                if (j->autoConfigureConnectedAnchor) j->connectedAnchor = ToVec(startB.inverse()(anchorA));
             }
             btVector3 target = pivotB(ToBt(j->connectedAnchor));
             float lag = (target - anchorA).length();
@@ -215,10 +218,7 @@ void World::StepJoints(float dt) {
             if (b && b->dynamic) {
                 carrierVelocity = ToVec(b->body->getVelocityInLocalPoint(target - b->body->getCenterOfMassPosition()));
                 carrierAngular = ToVec(b->body->getAngularVelocity());
-            } else if (b) {
-                carrierVelocity = b->rb->velocity_;
-                carrierAngular = b->rb->angularVelocity_;
-            }
+            }  // a kinematic carrier stands at its pose for the end of this step already
             // Drive the anchor onto its target within this step; the centre of mass follows the
             // anchor, and the turn carries it round with the carrier.
             Quat rot = ToQuat(a.pivot.getRotation());
