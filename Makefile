@@ -25,7 +25,7 @@ sanitize: setup
 bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
-	@build/bench/bench/zumbrix-bench
+	@build/bench/bench/zumbrix-bench --benchmark_counters_tabular=true
 
 fuzz: setup
 	@cmake --preset fuzz >/dev/null
@@ -35,7 +35,7 @@ fuzz: setup
 lint: build
 	@tools/check-layers
 	@tools/check-format
-	@run-clang-tidy-19 -quiet -p build/release -header-filter='src/.*' 'src/.*\.cpp$$' >/dev/null && echo "clang-tidy: clean"
+	@tools/run-tidy
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

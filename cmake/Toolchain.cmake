@@ -9,7 +9,7 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-set(ZUMBRIX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+set(ZUMBRIX_WARNINGS -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
 if(ZUMBRIX_WERROR)
     list(APPEND ZUMBRIX_WARNINGS -Werror)
 endif()

@@ -38,7 +38,7 @@ platform::Folders FindFolders(const AppOptions& options) {
     } else {
         // In the build tree resources sit beside the executable; installed, under share/.
         fs::path exe = ExecutableFolder();
-        for (fs::path candidate : {exe / "resources", exe.parent_path() / "share/zumbrix/resources"})
+        for (const fs::path& candidate : {exe / "resources", exe.parent_path() / "share/zumbrix/resources"})
             if (fs::exists(candidate / "zumbrix.resources")) {
                 f.resources = candidate;
                 break;
@@ -48,12 +48,19 @@ platform::Folders FindFolders(const AppOptions& options) {
 }
 
 App::App(const AppOptions& options) : options_(options) {
+    // A developer's aid: ZUMBRIX_TRACE_INPUT=1 logs where touches begin.
+    if (const char* trace = std::getenv("ZUMBRIX_TRACE_INPUT")) traceInput_ = *trace && *trace != '0';
     platform_.folders = FindFolders(options);
     if (platform_.folders.resources.empty() || !fs::exists(platform_.folders.resources / "zumbrix.resources"))
         throw StartupError("the app's resources are missing (looked beside " + ExecutableFolder().string() + ")");
     std::error_code ec;
     fs::create_directories(platform_.folders.data, ec);
     if (ec) throw StartupError("cannot make the world folder " + platform_.folders.data.string() + ": " + ec.message());
+    instance_ = SingleInstance::Claim(platform_.folders.data, options.file);
+    if (!instance_) {
+        if (options.headless) throw StartupError("another Zumbrix is using " + platform_.folders.data.string());
+        throw AlreadyRunning{};
+    }
 
     WindowOptions w;
     w.width = options.width, w.height = options.height;
@@ -62,16 +69,36 @@ App::App(const AppOptions& options) : options_(options) {
     preferences_ = std::make_unique<FilePreferences>(platform_.folders.config / "preferences");
     platform_.window = window_.get();
     platform_.preferences = preferences_.get();
+    received_ = std::make_unique<ReceivedFiles>([this] {
+        engine_->Pause();
+        engine_->Resume();
+    });
+    choosers_ = std::make_unique<Choosers>(
+        *received_, [this](bool open) { open ? engine_->Pause() : engine_->Resume(); }, options.headless);
+    platform_.handOver = received_.get();
+    platform_.gallery = choosers_.get();
+    if (options.headless) {
+        platform_.openUrl = [](const std::string& url) { LogMessage("Would open {}", url); };
+    } else {
+        platform_.openUrl = [](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) LogError("Cannot open {}: {}", url, SDL_GetError());
+        };
+        static_cast<SdlWindow*>(window_.get())->onDropFile = [this](const std::string& file) {
+            received_->Deliver(file);
+        };
+    }
     platform_.info.engineVersion = "Zumbrix engine 1.0 on " + render::GlInfo::Query().renderer;
     platform::Platform::SetCurrent(&platform_);
 
     engine_ = std::make_unique<Engine>();
     engine_->random.Seed(options.seed);
+    engine_->resources = Resources(platform_.folders.resources);
     engine_->input.touchSupported = window_->TouchSupported();
     mouse_ = std::make_unique<MouseTouches>(engine_->input);
     mouse_->SetDpi(window_->Metrics().dpi);
     screens::RegisterScenes(*engine_);
     engine_->LoadSceneNow(screens::kFirstScene);
+    if (options.file) received_->Deliver(*options.file);
 }
 
 App::~App() {
@@ -88,11 +115,17 @@ void App::Quit() {
 }
 
 void App::Frame(float dt) {
+    for (const fs::path& file : instance_->Poll()) received_->Deliver(file);
+    choosers_->Poll();
     platform::ScreenMetrics m = window_->Metrics();
     glViewport(0, 0, m.width, m.height);
     glClearColor(0.08f, 0.09f, 0.11f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     engine_->RunFrame(dt);
+    if (traceInput_)
+        for (const Touch& t : engine_->input.Touches())
+            if (t.phase == TouchPhase::Began)
+                LogMessage("touch began at {:.0f} {:.0f}, tap {}", t.position.x, t.position.y, t.tapCount);
     window_->Present();
     if (engine_->QuitRequested()) running_ = false;
 }

@@ -7,8 +7,11 @@
 #include <memory>
 #include <optional>
 
+#include "desktop/Choosers.h"
 #include "desktop/FilePreferences.h"
 #include "desktop/MouseTouches.h"
+#include "desktop/ReceivedFiles.h"
+#include "desktop/SingleInstance.h"
 #include "desktop/Windows.h"
 #include "engine/scene/Engine.h"
 #include "platform/Platform.h"
@@ -24,7 +27,12 @@ struct AppOptions {
     bool keyboard = true;  // false: text prompts have no keyboard of their own
     uint64_t seed = 0x5EED;
     std::optional<std::filesystem::path> resources;  // default: found beside the executable
+    std::optional<std::filesystem::path> file;       // handed to the app as a received file
 };
+
+/// Thrown by App when another process already runs on the same world folder; it has been given
+/// the file, and this one should exit quietly.
+struct AlreadyRunning {};
 
 /// The standard folders: the XDG locations, and resources beside the executable.
 platform::Folders FindFolders(const AppOptions& options);
@@ -42,6 +50,8 @@ public:
 
     Engine& GetEngine() { return *engine_; }
     MouseTouches& Mouse() { return *mouse_; }
+    ReceivedFiles& Received() { return *received_; }
+    Choosers& GetChoosers() { return *choosers_; }
     platform::Platform& GetPlatform() { return platform_; }
     platform::Window& GetWindow() { return *window_; }
     const AppOptions& Options() const { return options_; }
@@ -55,7 +65,11 @@ private:
     std::unique_ptr<FilePreferences> preferences_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<MouseTouches> mouse_;
+    std::optional<SingleInstance> instance_;
+    std::unique_ptr<ReceivedFiles> received_;
+    std::unique_ptr<Choosers> choosers_;
     bool running_ = true;
+    bool traceInput_ = false;
 };
 
 }  // namespace zx::desktop

@@ -147,6 +147,12 @@ bool SdlWindow::PumpEvents(Engine& engine, MouseTouches& mouse) {
                 input.FeedTouch(t);
                 break;
             }
+            case SDL_DROPFILE:
+                if (e.drop.file) {
+                    if (onDropFile) onDropFile(e.drop.file);
+                    SDL_free(e.drop.file);
+                }
+                break;
             default: break;
         }
     }

@@ -24,6 +24,9 @@ public:
     /// Feeds the waiting events to the engine. Returns false once the user closes the window.
     bool PumpEvents(Engine& engine, MouseTouches& mouse);
 
+    /// Called with the path of a file dropped on the window.
+    std::function<void(const std::string&)> onDropFile;
+
 private:
     SDL_Window* window_;
     SDL_GLContext context_;

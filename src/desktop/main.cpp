@@ -24,11 +24,17 @@ int main(int argc, char** argv) {
     }
     if (touch) options.touch = true;
     if (noTouch) options.touch = false;
+    if (!file.empty()) options.file = file;
     try {
         zx::desktop::App app(options);
         return app.RunWindowed();
+    } catch (const zx::desktop::AlreadyRunning&) {
+        return 0;  // the running app has the file now
     } catch (const zx::desktop::StartupError& e) {
         std::fprintf(stderr, "zumbrix: %s\n", e.what());
         return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zumbrix: stopped by an unexpected error: %s\n", e.what());
+        return 3;
     }
 }

@@ -84,12 +84,17 @@ struct ReceivedFile {
     bool used = false;
 };
 
+/// Files handed to the app: by another app, a second start, a drop on the window or a chooser.
+/// Each arrival pauses and resumes the app, and the file is already waiting when it resumes.
 class FileHandOver {
 public:
     virtual ~FileHandOver() = default;
     /// The file waiting to be taken, if any.
     virtual std::optional<ReceivedFile> Pending() const = 0;
+    /// Marks the waiting file as handled; the next one, if any, arrives with the next resume.
     virtual void MarkUsed() = 0;
+    /// While held (a screen is busy with a file), arrivals are queued until the hold ends.
+    virtual void Hold(bool hold) = 0;
 };
 
 /// Facts about the app and the device.

@@ -220,6 +220,18 @@ void Driver::AddCommands() {
         quitted_ = true;
         return Ok();
     };
+    commands_["receive"] = [this](const Args& a) {
+        Expect(a, 1, 1, "receive FILE");
+        if (!app_->Received().Deliver(a[0])) throw CommandError("not a local file: " + a[0]);
+        RunFrames(1);
+        return Ok();
+    };
+    commands_["choose"] = [this](const Args& a) {
+        Expect(a, 0, 1, "choose [FILE]");
+        app_->GetChoosers().Answer(a.empty() ? std::nullopt : std::optional<fs::path>(a[0]));
+        RunFrames(1);
+        return Ok();
+    };
     commands_["state"] = [this](const Args& a) {
         Expect(a, 0, 0, "state");
         json s;

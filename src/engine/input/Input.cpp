@@ -102,11 +102,10 @@ void Input::BeginFrame(float dt, bool paused) {
             touches_.push_back(e);
         } else if (it == touches_.end()) {
             // a move or end of a finger we never saw begin: ignore it
-        } else if (it->phase == TouchPhase::Began &&
-                   (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)) {
-            break;  // a press and a release never fall in the same frame
-        } else if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) {
-            break;
+        } else if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled ||
+                   (it->phase == TouchPhase::Began &&
+                    (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled))) {
+            break;  // a press and a release never fall in the same frame; nor does anything after a release
         } else {
             Vec2 delta = e.position - it->position;
             it->deltaPosition += delta;

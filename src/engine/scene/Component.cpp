@@ -46,6 +46,7 @@ void Component::RunDestroyHooks() {
     }
     destroyed_ = true;
     OnDestroy();
+    if (routinesAlive_) *routinesAlive_ = false;  // its routines end now; their frames go with it
     object_->hasDestroyedComponents_ = true;
     GetScene().NoteDestroyed();
 }

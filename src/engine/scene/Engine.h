@@ -15,6 +15,7 @@
 
 #include "base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -33,6 +34,7 @@ public:
     Input input;
     Random random;
     RoutineScheduler scheduler;
+    Resources resources;
     /// Most physics steps a frame may run to catch up; the rest of the backlog is dropped.
     int maxStepsPerFrame = 8;
 

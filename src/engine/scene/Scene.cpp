@@ -16,15 +16,17 @@ void Scene::Teardown() {
     if (tearingDown_) return;
     tearingDown_ = true;
     for (auto& s : systems_) s->BeforeTeardown();
-    // Lower teardown orders go first (panels before the world); each order object by object.
-    std::vector<Component*> ordered;
-    for (Component* c : components_)
-        if (!c->Destroyed()) ordered.push_back(c);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](Component* a, Component* b) { return a->TeardownOrder() < b->TeardownOrder(); });
-    std::vector<Handle<Component>> handles(ordered.begin(), ordered.end());
+    // Components with a negative teardown order (panels) go first, lowest first, then the world.
+    std::vector<std::pair<int, size_t>> early;
+    for (size_t i = 0; i < components_.size(); i++)
+        if (!components_[i]->Destroyed() && components_[i]->TeardownOrder() < 0)
+            early.emplace_back(components_[i]->TeardownOrder(), i);
+    std::sort(early.begin(), early.end());
+    std::vector<Handle<Component>> handles;
+    handles.reserve(early.size());
+    for (auto [order, i] : early) handles.emplace_back(components_[i]);
     for (auto& h : handles)
-        if (Component* c = h.Get(); c && c->TeardownOrder() < 0) c->Destroy();
+        if (Component* c = h.Get()) c->Destroy();
     for (size_t i = 0; i < objects_.size(); i++)
         if (!objects_[i]->Parent()) objects_[i]->Destroy();
     // Free children before parents: destroy the objects in reverse order of creation.

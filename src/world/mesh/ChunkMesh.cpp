@@ -1,0 +1,109 @@
+#include "world/mesh/ChunkMesh.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "world/mesh/FaceTriangles.h"
+#include "world/mesh/FaceVertices.h"
+#include "world/mesh/VoxelLookup.h"
+
+namespace zx {
+
+VoxelFaceLoc ChunkMesh::FaceForVertex(int vertex) const {
+    if (faceVertexIndices.empty()) return VoxelFaceLoc::NONE;
+    auto after = std::upper_bound(faceVertexIndices.begin(), faceVertexIndices.end(), vertex,
+                                  [](int v, const FaceVertexIndex& f) { return v < f.index; });
+    return after == faceVertexIndices.begin() ? faceVertexIndices.front().loc : std::prev(after)->loc;
+}
+
+bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> positions, Vec3 chunkPosition,
+                             ChunkMesh& mesh) {
+    voxels_.clear();
+    faces_.clear();
+    layouts_.clear();
+    mesh.faceVertexIndices.clear();
+    mesh.subMeshes.clear();
+    mesh.indices.clear();
+
+    // Lay out every face first, so that every array is sized once.
+    int vertexCount = 0;
+    uint32_t indexCount = 0;
+    for (Vec3i position : positions) {
+        VoxelEntry& entry = voxels_.emplace_back(VoxelEntry{voxels.FindVoxel(position), position});
+        if (!entry.voxel) continue;
+        for (int f = 0; f < Voxel::NUM_FACES; f++) {
+            if (entry.voxel->faces[f].IsEmpty()) continue;
+            mesh.faceVertexIndices.push_back({{position, f}, vertexCount});
+            const FaceLayout& layout =
+                layouts_.emplace_back(GetFaceVertices(voxels, position, *entry.voxel, f, vertexCount));
+            faces_.push_back({uint32_t(voxels_.size() - 1), f});
+            vertexCount += FaceVertexCount(layout);
+            entry.firstIndex[f] = indexCount;
+            entry.indexCount[f] = uint32_t(FaceTriangleIndexCount(*entry.voxel, f, layout));
+            indexCount += entry.indexCount[f];
+        }
+    }
+
+#ifndef NDEBUG
+    // Poison the arrays so that a vertex the layout numbered but nothing wrote shows up.
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    mesh.positions.assign(vertexCount, Vec3(nan));
+    mesh.uvs.assign(vertexCount, Vec2(nan));
+    mesh.normals.assign(vertexCount, Vec3(nan));
+    mesh.tangents.assign(vertexCount, Vec4(nan));
+#else
+    mesh.positions.resize(vertexCount);
+    mesh.uvs.resize(vertexCount);
+    mesh.normals.resize(vertexCount);
+    mesh.tangents.resize(vertexCount);
+#endif
+    faceIndices_.resize(indexCount);
+
+    MeshVertexArrays out{mesh.positions, mesh.uvs, mesh.normals, mesh.tangents};
+    bool trianglesMatch = true;
+    for (size_t k = 0; k < faces_.size(); k++) {
+        const VoxelEntry& entry = voxels_[faces_[k].voxel];
+        int f = faces_[k].faceI;
+        GenerateFaceVertices(entry.position, chunkPosition, *entry.voxel, f, layouts_[k], out);
+        auto triangles = std::span(faceIndices_).subspan(entry.firstIndex[f], entry.indexCount[f]);
+        trianglesMatch &= GenerateFaceTriangles(*entry.voxel, f, layouts_[k], triangles);
+    }
+    // Each voxel's paint is drawn at least once and overlays a second time.
+    mesh.indices.reserve(2 * size_t(indexCount));
+    return trianglesMatch && !out.indexError;
+}
+
+std::span<const uint32_t> ChunkMeshBuilder::FaceTriangles(size_t i, int faceI) const {
+    const VoxelEntry& entry = voxels_[i];
+    if (!entry.voxel) return {};
+    return std::span(faceIndices_).subspan(entry.firstIndex[faceI], entry.indexCount[faceI]);
+}
+
+void ChunkMeshBuilder::AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, MaterialRef material) const {
+    if (material == nullptr || faces == 0) return;
+    SubMesh subMesh{material, uint32_t(mesh.indices.size()), 0};
+    for (int f = 0; f < Voxel::NUM_FACES; f++) {
+        if (!(faces >> f & 1)) continue;
+        auto triangles = FaceTriangles(i, f);
+        mesh.indices.insert(mesh.indices.end(), triangles.begin(), triangles.end());
+    }
+    subMesh.indexCount = uint32_t(mesh.indices.size()) - subMesh.firstIndex;
+    mesh.subMeshes.push_back(subMesh);
+}
+
+void ChunkMeshBuilder::AddPaintSubMeshes(ChunkMesh& mesh, size_t i) const {
+    const Voxel* voxel = voxels_[i].voxel;
+    if (!voxel) return;
+    for (bool overlay : {false, true})
+        for (const MaterialFaces& group : PaintMaterialGroups(*voxel, overlay))
+            AddSubMesh(mesh, i, group.faces, group.material);
+}
+
+bool BuildPaintedChunkMesh(ChunkMeshBuilder& builder, const VoxelLookup& voxels, std::span<const Vec3i> positions,
+                           Vec3 chunkPosition, ChunkMesh& mesh) {
+    if (!builder.Build(voxels, positions, chunkPosition, mesh)) return false;
+    for (size_t i = 0; i < builder.VoxelCount(); i++) builder.AddPaintSubMeshes(mesh, i);
+    return true;
+}
+
+}  // namespace zx

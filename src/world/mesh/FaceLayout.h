@@ -1,0 +1,79 @@
+// The vertex layout of one voxel face. Every painted face draws its own vertices (none are shared
+// between faces or voxels): one inner-quad vertex per corner, a bevel strip along each bevelled
+// edge of the face, a cap where a bevel ends, a cut profile where a bevel at right angles to the
+// face meets a corner, and the tabs that join a cut corner to the face's border.
+//
+// A face is laid out first (numbering its vertices from a running index), then its vertices are
+// filled (FaceVertices.h) and its triangles made (FaceTriangles.h) from the same layout, which
+// must not change in between.
+//
+// Face frame: for face f, axis a = f / 2, side s = f % 2, and the in-plane axes p = (a + 1) % 3 and
+// q = (a + 2) % 3. Face corner k sits at SQUARE_LOOP[k] on (p, q).
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "base/Math.h"
+#include "world/voxels/Voxel.h"
+
+namespace zx {
+
+class VoxelLookup;
+
+inline constexpr std::array<Vec2, 4> SQUARE_LOOP{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+
+/// The vertices one corner contributes along one of the face's own edges through it.
+struct FaceHalfEdgeVertices {
+    int count = 0;  // vertices in the bevel and cap ranges
+    int tab_i = -1;
+    int bevel_i = -1;
+    int bevel_count = 0;  // 2 * (profile points - 1)
+    int cap_i = -1;
+    int cap_count = 0;  // profile points + 1, or + 2 with a reverse cap
+    /// The bevel that the cap steps over to; its last vertex goes with it.
+    std::optional<VoxelEdge> reverseCap;
+};
+
+/// The vertices of one corner of one face.
+struct FaceCornerVertices {
+    /// Vertices owned by this corner, tabs numbered by a neighbouring corner included.
+    int count = 0;
+    int innerQuad_i = -1;
+    int bevelProfile_i = -1;
+    int bevelProfile_count = 0;   // 2 * profile points - 3
+    FaceHalfEdgeVertices hEdgeB;  // along the face edge through the corner that runs along p
+    FaceHalfEdgeVertices hEdgeC;  // along the one that runs along q
+};
+
+/// Indexed by face corner. An unpainted face has four default records.
+using FaceLayout = std::array<FaceCornerVertices, 4>;
+
+/// The three edges of a face corner: A at right angles to the face, B and C the face's own edges
+/// through the corner along p and q.
+struct CornerEdges {
+    int a, b, c;
+};
+
+CornerEdges VertexEdges(int faceNum, int vertexI);
+/// The other face at the corner's B edge, and at its C edge.
+int EdgeBOtherFace(int faceNum, int vertexI);
+int EdgeCOtherFace(int faceNum, int vertexI);
+
+/// Total vertices of a laid-out face.
+int FaceVertexCount(const FaceLayout& layout);
+
+/// Lays out face `faceNum` of `voxel` (which sits at `position`), numbering from `vertexI`. Only the
+/// neighbours beyond the ends of bevelled edges are looked up, for the cap decision.
+FaceLayout GetFaceVertices(const VoxelLookup& voxels, Vec3i position, const Voxel& voxel, int faceNum, int vertexI);
+
+/// Numbers the bevel strip and, when needed, the cap of one corner along one bevelled edge.
+void GetBevelVertices(const VoxelLookup& voxels, Vec3i position, const Voxel& voxel, int& vertexI, VoxelEdge bevelEdge,
+                      FaceHalfEdgeVertices& hEdge, int cornerI, int edgeI, bool isEdgeC);
+
+/// Whether the bevel of `edgeI` needs a cap where it ends on face `capFaceI`. `otherVoxel` is the
+/// voxel beyond that face, or null. Sets `reverseCap` when the cap steps over to another bevel.
+bool BevelCap(const Voxel& thisVoxel, const Voxel* otherVoxel, int edgeI, int capFaceI,
+              std::optional<VoxelEdge>& reverseCap);
+
+}  // namespace zx

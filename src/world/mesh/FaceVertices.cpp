@@ -1,0 +1,110 @@
+#include "world/mesh/FaceVertices.h"
+
+#include <algorithm>
+
+namespace zx {
+
+namespace {
+
+// A face whose four edges all carry convex half-size steps (square or stair bevels) is drawn at
+// the depth of the deepest first step instead of on its side, so that the steps meet flush.
+float CollapsePlane(const Voxel& voxel, int faceNum) {
+    using T = VoxelEdge::BevelType;
+    float depth = 0;
+    for (int edgeI : Voxel::FaceSurroundingEdges(faceNum)) {
+        VoxelEdge e = voxel.edges[edgeI];
+        T type = e.GetBevelType();
+        bool stepped = type == T::SQUARE || type == T::STAIR_2 || type == T::STAIR_4;
+        if (!stepped || e.GetBevelSize() != VoxelEdge::BevelSize::HALF || !voxel.EdgeIsConvex(edgeI)) return 1;
+        depth = std::max(depth, e.BevelTypeArray()[1].x);
+    }
+    return depth;
+}
+
+void WriteFlat(MeshVertexArrays& out, int i, const FaceFrame& f, Vec3 point) {
+    if (!out.InRange(i)) return;
+    out.positions[i] = f.positionOffset + point;
+    out.uvs[i] = CalcUV(f.voxelPos, point, f.positiveU, f.positiveV);
+    out.normals[i] = f.normal;
+    out.tangents[i] = f.tangent;
+}
+
+// The corner-cut profile: the full perpendicular bevel traced from one tab to the other, its
+// second half mirrored across the corner's diagonal.
+void WriteCornerCut(MeshVertexArrays& out, const FaceFrame& f, const FaceCornerVertices& corner, VoxelEdge edgeA,
+                    Vec2 sq) {
+    auto profile = edgeA.BevelTypeArray();
+    int n = int(profile.size()), m = corner.bevelProfile_count;
+    Vec3 point{0};
+    point[f.a] = f.facePlane;
+    for (int j = 0; j < n - 1; j++) {
+        Vec2 pt = profile[j + 1];
+        point[f.p] = ApplyBevel(sq.x, edgeA, pt.x);
+        point[f.q] = ApplyBevel(sq.y, edgeA, pt.y);
+        WriteFlat(out, corner.bevelProfile_i + j, f, point);
+        point[f.p] = ApplyBevel(sq.x, edgeA, pt.y);
+        point[f.q] = ApplyBevel(sq.y, edgeA, pt.x);
+        WriteFlat(out, corner.bevelProfile_i + m - 1 - j, f, point);
+    }
+}
+
+}  // namespace
+
+FaceFrame::FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int face)
+    : faceNum(face), a(face / 2), s(face % 2), p((a + 1) % 3), q((a + 2) % 3) {
+    voxelPos = Vec3(position);
+    positionOffset = voxelPos - chunkPosition;
+    normal = Voxel::DirectionForFaceI(face);
+    uint8_t orientation = voxel.faces[face].orientation;
+    int r = VoxelFace::GetOrientationRotation(orientation);
+    bool mirror = VoxelFace::GetOrientationMirror(orientation);
+    int ku = mirror ? (5 - r) % 4 : r;
+    int kv = mirror ? (6 - r) % 4 : (r + 3) % 4;
+    Vec3 S = POSITIVE_S_XYZ[face], T = POSITIVE_T_XYZ[face];
+    positiveU = S * POSITIVE_U_ST[ku].x + T * POSITIVE_U_ST[ku].y;
+    positiveV = S * POSITIVE_U_ST[kv].x + T * POSITIVE_U_ST[kv].y;
+    tangent = Vec4(positiveU, mirror ? 1.0f : -1.0f);
+    collapsePlane = CollapsePlane(voxel, face);
+    facePlane = (float(s) - 0.5f) * collapsePlane + 0.5f;
+}
+
+Vec2 FixSphereCornerBevel(Vec2 bevelVector, std::span<const Vec2> bevelArray) {
+    float lx = bevelArray.back().x;
+    return {(bevelVector.x - 1) * 0.42279f / (1 - lx) + 1, bevelVector.y * (0.57721f / lx)};
+}
+
+void GenerateFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum,
+                          const FaceLayout& corners, MeshVertexArrays& out) {
+    if (voxel.faces[faceNum].IsEmpty()) return;
+    FaceFrame f(position, chunkPosition, voxel, faceNum);
+    for (int k = 0; k < 4; k++) {
+        const FaceCornerVertices& corner = corners[k];
+        CornerEdges e = VertexEdges(faceNum, k);
+        VoxelEdge edgeA = voxel.edges[e.a], edgeB = voxel.edges[e.b], edgeC = voxel.edges[e.c];
+        Vec2 sq = SQUARE_LOOP[k];
+        bool bE = voxel.faces[EdgeBOtherFace(faceNum, k)].IsEmpty();
+        bool cE = voxel.faces[EdgeCOtherFace(faceNum, k)].IsEmpty();
+        bool tabB = corner.hEdgeB.tab_i != -1, tabC = corner.hEdgeC.tab_i != -1;
+
+        Vec3 point{0};
+        point[f.a] = f.facePlane;
+        point[f.p] = ApplyBevel(sq.x, tabC && !bE && !cE ? edgeA : edgeC, 0);
+        point[f.q] = ApplyBevel(sq.y, tabB && !bE && !cE ? edgeA : edgeB, 0);
+        WriteFlat(out, corner.innerQuad_i, f, point);
+        if (tabB) {
+            point[f.p] = ApplyBevel(sq.x, edgeC.HasBevel() ? edgeC : edgeA, 0);
+            point[f.q] = sq.y;
+            WriteFlat(out, corner.hEdgeB.tab_i, f, point);
+        }
+        if (tabC) {
+            point[f.p] = sq.x;
+            point[f.q] = ApplyBevel(sq.y, edgeB.HasBevel() ? edgeB : edgeA, 0);
+            WriteFlat(out, corner.hEdgeC.tab_i, f, point);
+        }
+        if (corner.bevelProfile_i != -1) WriteCornerCut(out, f, corner, edgeA, sq);
+        if (corner.hEdgeB.bevel_i != -1) GenerateBevelVertices(f, voxel, edgeB, corner.hEdgeB, false, bE, sq, e, out);
+        if (corner.hEdgeC.bevel_i != -1) GenerateBevelVertices(f, voxel, edgeC, corner.hEdgeC, true, cE, sq, e, out);
+    }
+}
+
+}  // namespace zx

@@ -1,0 +1,7 @@
+#include "world/properties/GUIStringSet.h"
+
+namespace zx {
+
+GUIStringSet::~GUIStringSet() = default;
+
+}  // namespace zx
