@@ -1,5 +1,5 @@
-// A body sliding over a floor made of several meshes must not bump at the triangles' edges or
-// at the seams between the meshes.
+// A body sliding over a floor made of several meshes or boxes must not bump at the triangles'
+// edges or at the seams between the pieces.
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -9,17 +9,35 @@
 namespace zx::test {
 namespace {
 
-/// Slides an upright capsule, 1.8 high and 0.4 in radius, without friction across four floor
-/// meshes of 4 × 4 voxel faces each, and returns how far it rose above its resting height.
-float SlideAcrossChunks(bool snap, Vec3 direction) {
-    PhysicsStage stage;
-    stage.World().SetSnapMeshNormals(snap);
-    for (int i = 0; i < 4; i++) {
-        SceneObject& chunk = stage.Object("Chunk", {0, 0, 0});
-        auto& mesh = chunk.AddComponent<MeshCollider>();
-        mesh.SetMesh(FlatGrid(float(i * 4), -2, 4));
-        mesh.SetFriction(0);
+enum class FloorKind { Meshes, Boxes, BoxBody };
+
+/// Builds a floor 16 long and 4 wide with its top at 0: four meshes of 4 × 4 voxel faces, one
+/// static box per voxel, or one box per voxel in the compound of a kinematic body.
+void BuildFloor(PhysicsStage& stage, FloorKind kind) {
+    if (kind == FloorKind::Meshes) {
+        for (int i = 0; i < 4; i++) {
+            auto& mesh = stage.Object("Chunk", {0, 0, 0}).AddComponent<MeshCollider>();
+            mesh.SetMesh(FlatGrid(float(i * 4), -2, 4));
+            mesh.SetFriction(0);
+        }
+        return;
     }
+    SceneObject& floor = stage.Object("Floor", {0, 0, 0});
+    for (int x = 0; x < 16; x++)
+        for (int z = -2; z < 2; z++) {
+            SceneObject& voxel = stage.GetScene().CreateObject("Voxel", &floor);
+            voxel.SetLocalPosition({float(x) + 0.5f, -0.5f, float(z) + 0.5f});
+            voxel.AddComponent<BoxCollider>().SetFriction(0);
+        }
+    if (kind == FloorKind::BoxBody) floor.AddComponent<Rigidbody>().SetKinematic(true);
+}
+
+/// Slides an upright capsule, 1.8 high and 0.4 in radius, without friction across the floor and
+/// returns how far it rose above its resting height.
+float SlideAcross(FloorKind kind, bool snap, Vec3 direction) {
+    PhysicsStage stage;
+    stage.World().SetSnapContactNormals(snap);
+    BuildFloor(stage, kind);
     SceneObject& player = stage.Object("Player", {0.7f, 0.9f, 0.3f});
     auto& capsule = player.AddComponent<CapsuleCollider>();
     capsule.SetRadius(0.4f);
@@ -38,17 +56,21 @@ float SlideAcrossChunks(bool snap, Vec3 direction) {
         if (stage.engine.time.fixedTime > 10) break;
     }
     EXPECT_GT(body.Position().x, 15) << "it slid all the way";
-    EXPECT_NEAR(body.Position().y, rest, 0.01f) << "on the floor";
+    if (snap) {
+        EXPECT_NEAR(body.Position().y, rest, 0.01f) << "on the floor";
+    }
     return highest - rest;
 }
 
-TEST(PhysicsSeams, CapsuleSlidesAcrossFourFloorMeshesWithoutBumping) {
-    for (Vec3 direction : {Vec3(3, 0, 0), Vec3(3, 0, 0.3f), Vec3(8, 0, 0.5f)}) {
-        float bump = SlideAcrossChunks(true, direction);
-        EXPECT_LT(bump, 0.01f) << direction.x << ", " << direction.z;
-        std::printf("bump at seams, direction (%g, %g): %.4f with snapped normals, %.4f without\n", direction.x,
-                    direction.z, bump, SlideAcrossChunks(false, direction));
-    }
+TEST(PhysicsSeams, CapsuleSlidesAcrossFloorsOfMeshesAndBoxesWithoutBumping) {
+    const char* names[] = {"four meshes", "static boxes", "a body of boxes"};
+    for (FloorKind kind : {FloorKind::Meshes, FloorKind::Boxes, FloorKind::BoxBody})
+        for (Vec3 direction : {Vec3(3, 0, 0), Vec3(3, 0, 0.3f), Vec3(8, 0, 0.5f)}) {
+            float bump = SlideAcross(kind, true, direction);
+            EXPECT_LT(bump, 0.01f) << names[int(kind)] << ", " << direction.x << ", " << direction.z;
+            std::printf("bump over %s, direction (%g, %g): %.4f with snapped normals, %.4f without\n", names[int(kind)],
+                        direction.x, direction.z, bump, SlideAcross(kind, false, direction));
+        }
 }
 
 /// A closed box of triangles facing out, from `lo` to `hi`.

@@ -85,6 +85,8 @@ struct ColliderProxy {
     btTransform worldPose = btTransform::getIdentity();  // collider frame in the world
     btTransform localToBody = btTransform::getIdentity();
     int childIndex = -1;  // among the owner's solids
+    const SceneObject* seenParent = nullptr;
+    bool needsOwner = true;
     uint64_t seenVersion = ~0ull;
     int seenLayer = 0;
     Vec3 seenScale{1};
@@ -198,8 +200,9 @@ struct World {
 
     Vec3 gravity{0, -9.81f, 0};
     uint32_t layerMasks[32];
-    bool snapMeshNormals = true;
-    bool structureDirty = false;
+    bool snapContactNormals = true;
+    bool structureDirty = false;  // some colliders need their body found
+    bool bodiesChanged = false;   // and every collider, since bodies came or went
     bool layersChanged = false;
     bool tearingDown = false;
     bool stepping = false;

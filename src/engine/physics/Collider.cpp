@@ -28,7 +28,7 @@ void Collider::ShapeChanged() {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    if (proxy_) return proxy_->owner ? proxy_->owner->rb : nullptr;
+    if (proxy_ && proxy_->owner) return proxy_->owner->rb;
     for (const SceneObject* o = &Object(); o; o = o->Parent())
         if (auto* rb = o->GetComponent<Rigidbody>(); rb && rb->IsActive()) return rb;
     return nullptr;

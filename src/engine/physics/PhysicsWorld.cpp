@@ -77,8 +77,8 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
     return impl_->LayersCollide(a, b);
 }
 
-void PhysicsWorld::SetSnapMeshNormals(bool snap) {
-    impl_->snapMeshNormals = snap;
+void PhysicsWorld::SetSnapContactNormals(bool snap) {
+    impl_->snapContactNormals = snap;
 }
 
 double PhysicsWorld::LastStepMilliseconds() const {

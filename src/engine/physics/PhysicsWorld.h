@@ -41,9 +41,10 @@ public:
     /// Whether colliders on the two layers meet; all do by default. Casts use their own masks.
     void SetLayerCollision(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
-    /// Contacts with mesh triangles take the triangle's normal, so that bodies slide over the
-    /// seams between triangles and between meshes without bumping. On by default.
-    void SetSnapMeshNormals(bool snap);
+    /// Contacts with mesh triangles and boxes take the normal of the face they are near (within
+    /// 45°), so that bodies slide over the seams between triangles, meshes and boxes without
+    /// bumping. On by default.
+    void SetSnapContactNormals(bool snap);
 
     /// The nearest hit along a ray. Back faces of meshes, colliders that contain the origin and
     /// colliders outside `layerMask` are passed through.

@@ -62,7 +62,7 @@ void World::AddBody(Rigidbody& rb) {
     bp->index = bodies.size();
     rb.proxy_ = bp.get();
     bodies.push_back(std::move(bp));
-    structureDirty = true;
+    structureDirty = bodiesChanged = true;
 }
 
 void World::RemoveBody(Rigidbody& rb) {
@@ -74,7 +74,7 @@ void World::RemoveBody(Rigidbody& rb) {
     rb.world_ = nullptr;
     rb.sleeping_ = false;
     SwapRemove(bodies, *bp);
-    structureDirty = true;
+    structureDirty = bodiesChanged = true;
 }
 
 void World::AddJoint(Joint& j) {

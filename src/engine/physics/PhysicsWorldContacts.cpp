@@ -48,6 +48,28 @@ void SnapToFace(btManifoldPoint& cp, const btCollisionObjectWrapper* w, bool tri
     cp.m_distance1 = (cp.m_positionWorldOnA - cp.m_positionWorldOnB).dot(n);
 }
 
+/// The same for a box: a contact near one of its faces takes that face's normal. A floor of
+/// boxes side by side then slides like one surface, while a contact well round an edge keeps its
+/// own normal.
+void SnapToBoxFace(btManifoldPoint& cp, const btCollisionObjectWrapper* w, bool boxIsB) {
+    btVector3 out = boxIsB ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    const btMatrix3x3& basis = w->getWorldTransform().getBasis();
+    btVector3 best(0, 0, 0);
+    float bestDot = kSnapCosine;
+    for (int axis = 0; axis < 3; axis++) {
+        btVector3 n = basis.getColumn(axis);
+        float d = n.dot(out);
+        if (std::abs(d) > bestDot) best = d > 0 ? n : -n, bestDot = std::abs(d);
+    }
+    if (best.isZero()) return;
+    cp.m_normalWorldOnB = boxIsB ? best : -best;
+    cp.m_distance1 = (cp.m_positionWorldOnA - cp.m_positionWorldOnB).dot(cp.m_normalWorldOnB);
+}
+
+bool IsBox(const btCollisionObjectWrapper* w) {
+    return w->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
 bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                     const btCollisionObjectWrapper* w1, int, int) {
     Side s0 = Identify(w0), s1 = Identify(w1);
@@ -61,11 +83,15 @@ bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
         cp.m_combinedRestitution = (c0->Bounciness() + c1->Bounciness()) / 2;
     }
     auto* e = static_cast<Entry*>(w0->getCollisionObject()->getUserPointer());
-    if (e && e->world && e->world->snapMeshNormals) {
+    if (e && e->world && e->world->snapContactNormals) {
         if (s1.triangle)
             SnapToFace(cp, s1.triangle, true);
         else if (s0.triangle)
             SnapToFace(cp, s0.triangle, false);
+        else if (IsBox(w1))
+            SnapToBoxFace(cp, w1, true);
+        else if (IsBox(w0))
+            SnapToBoxFace(cp, w0, false);
     }
     return true;
 }

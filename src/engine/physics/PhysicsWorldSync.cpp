@@ -1,6 +1,8 @@
 // Keeping the Bullet worlds in step with the scene: which body each collider belongs to, shapes
 // at the current scale, teleports, and the poses of static colliders and triggers. It runs before
 // every step and every cast, and costs little when nothing changed.
+#include <utility>
+
 #include "engine/physics/BulletWorld.h"
 #include "engine/scene/SceneObject.h"
 
@@ -40,7 +42,11 @@ void World::Sync() {
 
 void World::ResolveOwners() {
     structureDirty = false;
+    bool all = std::exchange(bodiesChanged, false);
     for (auto& cp : colliders) {
+        if (!all && !cp->needsOwner) continue;
+        cp->needsOwner = false;
+        cp->seenParent = cp->collider->Object().Parent();
         Rigidbody* rb = FindOwner(*cp->collider);
         Attach(*cp, rb && rb->proxy_ ? rb->proxy_ : nullptr);
     }
@@ -58,6 +64,12 @@ void World::SyncCollider(ColliderProxy& cp) {
     const SceneObject& o = c.Object();
     uint64_t version = o.TransformVersion();
     bool moved = version != cp.seenVersion;
+    if (moved && o.Parent() != cp.seenParent) {
+        // Moved under another parent: it may belong to another body now.
+        cp.seenParent = o.Parent();
+        Rigidbody* rb = FindOwner(c);
+        Attach(cp, rb && rb->proxy_ ? rb->proxy_ : nullptr);
+    }
     if (moved && !ApproxEqual(o.LossyScale(), cp.seenScale)) cp.shapeDirty = true;
     bool wantDynamicMesh = cp.owner && cp.owner->dynamic;
     if (wantDynamicMesh != cp.builtForDynamic && cp.built.concave) cp.shapeDirty = true;
