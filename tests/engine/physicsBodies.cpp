@@ -234,5 +234,30 @@ TEST(PhysicsBodies, ForcesMovesAndLostSupportWakeSleepingBodies) {
     EXPECT_LT(ball.Position().y, -0.5f) << "it fell once its floor went";
 }
 
+TEST(PhysicsBodies, MeshBodiesFallOntoMeshFloorsAndConvexOnesToo) {
+    PhysicsStage stage;
+    stage.Object("Ground", {0, 0, 0}).AddComponent<MeshCollider>().SetMesh(FlatGrid(-5, -5, 10));
+    auto slab = FlatGrid(-0.5f, -0.5f, 1);
+    auto thick = std::make_shared<CollisionMesh>(*slab);
+    for (Vec3 v : slab->vertices) thick->vertices.push_back(v + Vec3(0, 0.5f, 0));
+    SceneObject& hull = stage.Object("Hull", {2, 2, 0});
+    auto& convex = hull.AddComponent<MeshCollider>();
+    convex.SetMesh(thick);
+    convex.SetConvex(true);
+    hull.AddComponent<Rigidbody>();
+    auto box = std::make_shared<CollisionMesh>();
+    for (int i = 0; i < 8; i++)
+        box->vertices.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : 0.0f, i & 4 ? 0.5f : -0.5f});
+    const uint32_t quads[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
+    for (auto& q : quads) box->indices.insert(box->indices.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    SceneObject& block = stage.Object("Block", {-2, 2, 0});
+    block.AddComponent<MeshCollider>().SetMesh(box);
+    block.AddComponent<Rigidbody>();
+    stage.Run(2);
+
+    EXPECT_NEAR(hull.Position().y, 0, 0.02f);
+    EXPECT_NEAR(block.Position().y, 0, 0.05f) << "a moving mesh meets a still one";
+}
+
 }  // namespace
 }  // namespace zx::test

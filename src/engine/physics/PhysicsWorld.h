@@ -66,6 +66,7 @@ public:
     void Step(float dt) override;
     void BeforeTeardown() override;
 
+    /// For the bodies, colliders and joints of this folder.
     phys::World& Internal() { return *impl_; }
 
 private:

@@ -71,7 +71,7 @@ void World::SyncCollider(ColliderProxy& cp) {
         Attach(cp, rb && rb->proxy_ ? rb->proxy_ : nullptr);
     }
     if (moved && !ApproxEqual(o.LossyScale(), cp.seenScale)) cp.shapeDirty = true;
-    bool wantDynamicMesh = cp.owner && cp.owner->dynamic;
+    bool wantDynamicMesh = cp.owner && !cp.owner->rb->IsKinematic();
     if (wantDynamicMesh != cp.builtForDynamic && cp.built.concave) cp.shapeDirty = true;
     if (o.layer != cp.seenLayer) cp.readdQuery = true;
     bool rebuilt = cp.shapeDirty;
@@ -100,7 +100,7 @@ void World::RebuildColliderShape(ColliderProxy& cp) {
     Collider& c = *cp.collider;
     cp.shapeDirty = false;
     cp.seenScale = c.Object().LossyScale();
-    cp.builtForDynamic = cp.owner && cp.owner->dynamic;
+    cp.builtForDynamic = cp.owner && !cp.owner->rb->IsKinematic();
     if (cp.seenTrigger != c.IsTrigger() || !cp.inQuery) cp.readdQuery = true;
     cp.seenTrigger = c.IsTrigger();
     ColliderShape desc = c.Shape();
