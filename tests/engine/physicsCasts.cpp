@@ -29,7 +29,7 @@ TEST(PhysicsCasts, RayHitsTheNearestFaceAndSkipsTriggersWhenAsked) {
     EXPECT_FALSE(stage.World().Raycast({0, 0.5f, -5}, {0, 0, 1}, hit, 4)) << "too short";
 }
 
-TEST(PhysicsCasts, LayerMasksAndInactiveObjectsAreRespected) {
+TEST(PhysicsCasts, LayerMasksAndInactiveObjectsAreHonoured) {
     PhysicsStage stage;
     SceneObject& floor = stage.Floor();
     SceneObject& crate = stage.Crate({0, 0.5f, 0}, Vec3(1), true);

@@ -22,7 +22,7 @@ enum class ForceMode {
     VelocityChange,  // units/s, at once, whatever the mass
 };
 
-/// Frozen world axes of a body; bit values as saved in worlds.
+/// Frozen world axes of a body, as bits to combine.
 enum RigidbodyConstraints : uint32_t {
     kConstraintsNone = 0,
     kFreezePositionX = 1u << 1,
