@@ -19,13 +19,6 @@
 #define ZX_GUI_TEST_ASAN 1
 #endif
 #endif
-#if defined(__SANITIZE_ADDRESS__) || defined(ZX_GUI_TEST_ASAN)
-// Mesa unloads its driver when the display is terminated, after which the leak checker cannot
-// name the driver's own allocations and so cannot suppress them. Keeping libraries loaded lets it.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-#endif
 
 namespace zx::gui::testing {
 namespace {
