@@ -6,7 +6,7 @@
 // listener and fades with distance: full within `minDistance`, then inversely with distance, and
 // silent beyond `maxDistance`. The blend mixes that fade with the full level; a positional voice
 // plays a stereo clip mixed down to one channel. `spread` widens the sound's direction: 0 is a
-// point, 180 surrounds the listener. There are no Doppler shifts.
+// point, 180 (or more) comes from all around the listener. There are no Doppler shifts.
 //
 // Disabling or destroying the source cuts its sound off at once.
 #pragma once
@@ -28,7 +28,7 @@ public:
     float spatialBlend = 0;  // 0 = everywhere the same, 1 = fully positional
     float minDistance = 1;
     float maxDistance = 500;
-    float spread = 0;  // degrees, 0..360
+    float spread = 0;  // degrees, 0..180
 
     /// Plays `clip` from its beginning on the main voice.
     void Play();

@@ -229,10 +229,11 @@ void AudioSystem::Place(Voice& v, const AudioSource& source, const ListenerPose&
         gain *= 1 - blend + blend * fade;
         // The library's frame is right-handed with -Z ahead; ours is left-handed with +Z ahead.
         at = {local.x, local.y, -local.z};
-        // The library widens a source by its radius seen from the listener: pick the radius that
-        // subtends the spread.
-        float s = std::clamp(source.spread, 0.0f, 360.0f) * kDeg2Rad;
-        if (d > 0 && s > 0) radius = s <= kPi ? d * std::sin(s / 2) : d * kPi / std::max(2 * kPi - s, 1e-3f);
+        // The library widens a source by the angle its radius subtends, and that angle spans the
+        // whole circle around the listener at 360 degrees, where ours does at 180.
+        float wide = std::min(2 * std::clamp(source.spread, 0.0f, 180.0f) * kDeg2Rad, 2 * kPi);
+        if (d > 0 && wide > 0)
+            radius = wide <= kPi ? d * std::sin(wide / 2) : d * kPi / std::max(2 * kPi - wide, 1e-3f);
     }
     alSourcef(v.source, AL_GAIN, std::isfinite(gain) ? gain : 0);
     if (IsFinite(at)) alSource3f(v.source, AL_POSITION, at.x, at.y, at.z);
