@@ -35,7 +35,7 @@ void AudioClip::Write(int64_t frame, std::span<const float> interleaved) {
 void AudioClip::Read(int64_t frame, std::span<float> out) const {
     size_t start = size_t(std::max<int64_t>(frame, 0)) * size_t(channels_);
     size_t have = start < samples_.size() ? std::min(out.size(), samples_.size() - start) : 0;
-    std::copy_n(samples_.begin() + std::ptrdiff_t(start), have, out.begin());
+    if (have > 0) std::copy_n(samples_.begin() + std::ptrdiff_t(start), have, out.begin());
     std::fill(out.begin() + std::ptrdiff_t(have), out.end(), 0.0f);
 }
 
