@@ -264,12 +264,12 @@ void AudioSystem::Stream(Voice& v, float realDeltaTime) {
 
     const int channels = clip.Channels();
     const int outChannels = v.mono ? 1 : 2;
-    std::vector<float> in;
-    std::vector<int16_t> out;
+    std::vector<float>& in = scratch_;
+    std::vector<int16_t>& out = pcm_;
     while (!v.freeBuffers.empty()) {
         if (v.cursor >= frames) {
-            if (!v.loop || frames == 0 || !clip.Complete()) break;
-            v.cursor = 0;
+            if (!v.loop || frames == 0) break;
+            v.cursor = 0;  // the cursor reaches the end only once every frame is ready
         }
         int64_t n = std::min(kChunkFrames, clip.ReadyFrames() - v.cursor);
         if (n <= 0) break;

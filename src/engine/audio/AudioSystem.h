@@ -65,6 +65,8 @@ private:
     std::shared_ptr<AudioOutput> output_;
     std::vector<std::unique_ptr<Voice>> voices_;
     Handle<AudioListener> listener_;
+    std::vector<float> scratch_;  // reused for every buffer that is filled
+    std::vector<int16_t> pcm_;
     uint64_t playCount_ = 0;
     bool radius_ = false;
 };
