@@ -87,13 +87,20 @@ TEST_F(AudioMixing, PositionalSoundIsHeardFromItsSideAndNotBeyondItsRange) {
         Vec3 at;
         float spread;
         double minRatio, maxRatio;  // right level over left level
+        float listenerYaw = 0;
     };
     const Case cases[] = {
-        {"mono on the right", 1, {3, 0, 0}, 0, 3, INFINITY}, {"stereo on the right", 2, {3, 0, 0}, 0, 3, INFINITY},
-        {"mono on the left", 1, {-3, 0, 0}, 0, 0, 1 / 3.0},  {"ahead", 1, {0, 0, 3}, 0, 0.8, 1.25},
-        {"all around", 1, {3, 0, 0}, 180, 0.8, 1.25},        {"widened", 1, {3, 0, 0}, 90, 1.25, 3},
+        {"mono on the right", 1, {3, 0, 0}, 0, 3, INFINITY},
+        {"stereo on the right", 2, {3, 0, 0}, 0, 3, INFINITY},
+        {"mono on the left", 1, {-3, 0, 0}, 0, 0, 1 / 3.0},
+        {"ahead", 1, {0, 0, 3}, 0, 0.8, 1.25},
+        {"all around", 1, {3, 0, 0}, 180, 0.8, 1.25},
+        {"widened", 1, {3, 0, 0}, 90, 1.25, 3},
+        {"on the right of a listener turned round", 1, {3, 0, 0}, 0, 0, 1 / 3.0, 180},
     };
+    SceneObject& ears = *scene().Find("ears");
     for (const Case& c : cases) {
+        ears.SetRotation(AngleAxis(c.listenerYaw, kUp));
         AudioSource& s = Source(c.at);
         s.clip = Tone(c.channels, 1);
         s.loop = true;
