@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "base/Log.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/Engine.h"
 #include "world/sound/AudioCompression.h"
 
@@ -240,6 +243,37 @@ TEST_F(SoundPacking, UnpackingIsSpreadOverFramesAndEndsWithItsHost) {
     EXPECT_TRUE(clip->Complete());  // the rest is silence
     EXPECT_LT(clip->Stored().size(), size_t(clip->Frames()));
     EXPECT_GT(kept, 0);
+}
+
+TEST(SoundPackingPlayback, PackedSoundPlaysWithoutGapsWhileItIsUnpacked) {
+    auto output = AudioOutput::OpenLoopback(48000);
+    AudioOutput::SetCurrent(output);
+    {
+        Engine engine;
+        engine.RegisterScene("s", [](Scene&) {});
+        engine.LoadSceneNow("s");
+        engine.CurrentScene()->CreateObject("ears").AddComponent<AudioListener>();
+        auto& source = engine.CurrentScene()->CreateObject("speaker").AddComponent<AudioSource>();
+        Bytes packed = AudioCompression::Compress(*ToneThenSilence(44100, 1, 1, 0));
+        source.clip = AudioCompression::Decompress(packed, source);
+        source.Play();
+
+        std::vector<double> levels;
+        bool decodedWhilePlaying = false;
+        for (int tick = 0; tick < 70; tick++) {
+            engine.RunFrame(1.0f / 60);
+            decodedWhilePlaying |= tick > 10 && !source.clip->Complete();
+            std::vector<float> heard = output->Render(800);
+            double sum = 0;
+            for (float x : heard) sum += double(x) * x;
+            levels.push_back(std::sqrt(sum / double(heard.size())));
+        }
+        EXPECT_TRUE(decodedWhilePlaying);
+        for (int tick = 0; tick < 58; tick++) EXPECT_GT(levels[size_t(tick)], 0.1) << "tick " << tick;
+        EXPECT_LT(levels.back(), 1e-3);
+        EXPECT_FALSE(source.IsPlaying());
+    }
+    AudioOutput::SetCurrent(nullptr);
 }
 
 }  // namespace
