@@ -221,11 +221,12 @@ void AudioSystem::Place(Voice& v, const AudioSource& source, const ListenerPose&
     if (blend > 0) {
         Vec3 local = glm::conjugate(listener.rotation) * (source.Object().Position() - listener.position);
         float d = glm::length(local);
+        float near = std::max(source.minDistance, 0.0f);
         float fade = 1;
         if (d > source.maxDistance)
             fade = 0;
-        else if (d > source.minDistance)
-            fade = source.minDistance / d;
+        else if (d > near)
+            fade = near / d;
         gain *= 1 - blend + blend * fade;
         // The library's frame is right-handed with -Z ahead; ours is left-handed with +Z ahead.
         at = {local.x, local.y, -local.z};
