@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "base/Log.h"
+#include "engine/audio/AudioOutput.h"
 #include "desktop/SdlWindow.h"
 #include "engine/render/GlInfo.h"
 #include "screens/Scenes.h"
@@ -91,6 +92,8 @@ App::App(const AppOptions& options) : options_(options) {
     platform_.info.engineVersion = "Zumbrix engine " ZUMBRIX_VERSION " on " + render::GlInfo::Query().renderer;
     platform::Platform::SetCurrent(&platform_);
 
+    // The driver and the tests run silently; the app plays through the default device, if any.
+    if (!options.headless) AudioOutput::SetCurrent(AudioOutput::OpenDefault());
     engine_ = std::make_unique<Engine>();
     engine_->random.Seed(options.seed);
     engine_->resources = Resources(platform_.folders.resources);
@@ -105,6 +108,7 @@ App::App(const AppOptions& options) : options_(options) {
 App::~App() {
     if (preferences_) preferences_->Save();
     engine_.reset();
+    AudioOutput::SetCurrent(nullptr);
     window_.reset();
     if (platform::Platform* p = &platform_; p) platform::Platform::SetCurrent(nullptr);
 }
