@@ -213,6 +213,10 @@ TEST(GuiScrollView, ClipsHitsAndTheWheelMovesTheCallersOffset) {
     Vec2 onHidden(window.x + 20 + rows[size_t(hidden)].Center().x, window.y + 20 + rows[size_t(hidden)].Center().y);
     h.Tap(onHidden, draw);
     EXPECT_EQ(clicks[size_t(hidden)], 0) << "a row outside the view takes no touch";
+    ASSERT_FALSE(h.gui.HiddenControls().empty());
+    EXPECT_EQ(h.gui.HiddenControls().back().name, "Row 19");
+    Rect viewOnScreen = *h.gui.HiddenControls().back().scrollView;
+    EXPECT_EQ(viewOnScreen.height, 300) << "the report says which view to scroll";
 
     h.Wheel({300, 300}, -1, draw);
     EXPECT_FLOAT_EQ(scroll.y, 120);

@@ -151,7 +151,8 @@ void Gui::StartEvent() {
         screenDrawing_.Clear();
         screenTexts_.clear();
         screenControls_.clear();
-        for (auto& [id, w] : windows_) w->drawing.Clear(), w->texts.clear(), w->controls.clear();
+        screenHidden_.clear();
+        for (auto& [id, w] : windows_) w->drawing.Clear(), w->texts.clear(), w->controls.clear(), w->hidden.clear();
     }
     context_ = Context{};
     context_.tree = &screenTree_;
@@ -197,6 +198,7 @@ void Gui::ComposeFrame() {
     frameDrawing_.Append(screenDrawing_);
     texts_ = screenTexts_;
     controls_ = screenControls_;
+    hiddenControls_ = screenHidden_;
     std::erase_if(order_, [&](uint64_t id) { return !windows_.contains(id) || windows_[id]->frame != frame_; });
     std::erase_if(windows_, [&](const auto& w) { return w.second->frame != frame_; });
     for (uint64_t id : order_) {
@@ -204,6 +206,7 @@ void Gui::ComposeFrame() {
         frameDrawing_.Append(w.drawing);
         texts_.insert(texts_.end(), w.texts.begin(), w.texts.end());
         controls_.insert(controls_.end(), w.controls.begin(), w.controls.end());
+        hiddenControls_.insert(hiddenControls_.end(), w.hidden.begin(), w.hidden.end());
     }
 }
 
