@@ -198,6 +198,18 @@ TEST(GuiPicture, SampleWindowDrawsInAFewBatchedCalls) {
     };
     h.Frame(draw);
     h.Frame(draw);
+    // Show the states: the name selected in its field (a double tap) and a list row under the
+    // mouse.
+    auto find = [&](const std::string& name) {
+        for (const ControlInfo& c : h.gui.Controls())
+            if (c.name == name) return c.rect;
+        return Rect{};
+    };
+    for (const TextInfo& t : h.gui.Texts())
+        if (t.text == sample.name) h.Tap(t.rect.Center(), draw, 2);
+    h.mouse = find("Light").Center();
+    h.Frame(draw);
+    EXPECT_TRUE(h.gui.HasKeyboard());
 
     glClearColor(0.33f, 0.39f, 0.45f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
