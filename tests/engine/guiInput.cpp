@@ -321,7 +321,7 @@ TEST(GuiReport, ListsLegibleTextsAndNamedControls) {
         Window w(1, {100, 50, 500, 0}, h.gui.skin.window);
         Label("<b>Bold</b> title");
         Button(Content("  Play", Icon("play")));
-        Button(Icon("overflow"));
+        Button(Icon("dots-vertical"));
         ScrollView view(scroll, {}, {.height = 40});
         Label("Visible");
         for (int i = 0; i < 10; i++) Label("Hidden below");
@@ -332,7 +332,7 @@ TEST(GuiReport, ListsLegibleTextsAndNamedControls) {
     for (auto& t : h.gui.Texts()) texts.push_back(t.text);
     for (auto& c : h.gui.Controls()) names.push_back(c.name);
     EXPECT_EQ(texts, (std::vector<std::string>{"Bold title", "Play", "Visible"}));
-    EXPECT_EQ(names, (std::vector<std::string>{"Play", "overflow"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Play", "dots-vertical"}));
     Rect play = h.gui.Controls()[0].rect;
     EXPECT_GT(play.x, 100);
     EXPECT_GT(play.y, 50);

@@ -143,7 +143,7 @@ struct Sample {
         Space(8);
         {
             Row tabs;
-            std::vector<Content> cells{Content("  Look", Icon("palette")), Content("  Sound", Icon("music")),
+            std::vector<Content> cells{Content("  Look", Icon("palette")), Content("  Sound", Icon("music-note")),
                                        Content("  Play", Icon("play"))};
             tab = SelectionGrid(tab, cells, 3);
         }
@@ -165,8 +165,14 @@ struct Sample {
         {
             ScrollView list(scroll, {}, {.height = 330}, skin.box);
             const char* names[] = {"Ball", "Box", "Door", "Light", "Player", "Sound", "Trigger", "Water"};
-            const char* icons[] = {"circle",  "cube-outline", "exit-to-app", "lightbulb-outline",
-                                   "account", "volume-high",  "target",      "waves"};
+            const char* icons[] = {"checkbox-blank-circle-outline",
+                                   "cube-outline",
+                                   "exit-to-app",
+                                   "lightbulb-outline",
+                                   "account",
+                                   "volume-high",
+                                   "target",
+                                   "water"};
             for (int i = 0; i < 8; i++) Button(Content("  " + std::string(names[i]), Icon(icons[i])), row);
         }
         Space(8);
