@@ -51,13 +51,18 @@ TEST(GuiButton, DragsAndCancelledPressesClickNothing) {
     }
 }
 
-TEST(GuiButton, CancelledTouchClicksNothing) {
+TEST(GuiButton, CancelledOrVanishedTouchesClickNothingAndLetGo) {
     GuiHarness h;
     int clicks = 0;
     auto draw = [&] { clicks += Button(kButton, "OK") ? 1 : 0; };
     h.Down(kInside, draw);
     h.Frame(draw, {GuiHarness::Finger(kInside, TouchPhase::Canceled)});
     EXPECT_EQ(clicks, 0);
+    h.Down(kInside, draw);
+    h.Frame(draw);  // the finger is simply gone
+    EXPECT_EQ(h.gui.hotControl, 0u);
+    h.Tap(kInside, draw);
+    EXPECT_EQ(clicks, 1) << "the next finger is followed";
 }
 
 TEST(GuiButton, GroupButtonLosesToTheButtonsInsideIt) {

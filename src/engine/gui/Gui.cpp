@@ -1,5 +1,6 @@
 #include "engine/gui/Gui.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -69,6 +70,12 @@ void Gui::BeginFrame(const FrameInput& input) {
     atlas_.BeginFrame();
     events_.clear();
     events_.push_back({EventType::Layout});
+    // A finger that vanished without ending (a scene change, a lost window) lets go quietly.
+    if (trackedFinger_ >= 0 && std::none_of(input.touches.begin(), input.touches.end(),
+                                            [&](const Touch& t) { return t.fingerId == trackedFinger_; })) {
+        trackedFinger_ = -1;
+        hotControl = 0;
+    }
     for (const Touch& t : input.touches) {
         Event e;
         e.pointer = t.position;
