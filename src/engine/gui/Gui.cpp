@@ -1,6 +1,7 @@
 #include "engine/gui/Gui.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -319,6 +320,7 @@ void Gui::EndGroup() {
 }
 
 Rect Gui::BeginWindow(uint64_t id, Rect rect, const Style& style, bool expandHeight) {
+    assert(id != kScreen && "window id 0 stands for the screen");
     auto& slot = windows_[id];
     if (!slot) {
         slot = std::make_unique<WindowState>();
