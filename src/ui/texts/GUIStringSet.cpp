@@ -199,8 +199,8 @@ TEXT(OpenEditor, "Editor")
 TEXT(CloseGame, "Close")
 
 TEXT(DonateMessage,
-     "Zumbrix is made by one person in their free time. If you enjoy it, please consider supporting its "
-     "development with a donation: use the Donate link in the menu. Thank you!\r\n\r\n")
+     "If you enjoy Zumbrix, please consider supporting its development with a donation. You can use the "
+     "Donate link in the menu. Thank you!\r\n\r\n")
 TEXT(UpdateMessage_1_4_0,
      "Zumbrix has been updated!\r\n"
      "\r\n"

@@ -67,7 +67,7 @@ TEXT(TutorialSubstanceIntro,
      "ao jogador.")
 TEXT(TutorialSubstancePit,
      "Vamos fazer uma plataforma móvel. <i>Primeiro empurre parte do chão para baixo para fazer um buraco, "
-     "depois toque em Próximo.</i>")
+     "depois toque no botão de avançar.</i>")
 TEXT(TutorialSubstanceCreateButton, "<i>Toque no botão destacado para criar algo.</i>")
 TEXT(TutorialSubstanceSolid, "<i>Escolha \"Substância Sólida\".</i>")
 TEXT(TutorialSubstancePull,

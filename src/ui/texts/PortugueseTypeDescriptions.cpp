@@ -207,7 +207,7 @@ TEXT(SoundLongDesc,
      "• \"Loop\" repete o som desde o início enquanto o comportamento está ativo.\n"
      "• \"Bkgnd\" mantém o som tocando o jogo todo, mas ele só é ouvido enquanto o comportamento está ativo.\n"
      "\n"
-     "<b>Volume</b> é em porcentagem. <b>Aparecer aos poucos</b> e <b>Sumir aos poucos</b> são em segundos.\n"
+     "<b>Volume</b> é em porcentagem. <b>Entrada gradual</b> e <b>Saída gradual</b> são em segundos.\n"
      "\n"
      "Formatos suportados: MP3, WAV, OGG, AIF, XM, IT")
 

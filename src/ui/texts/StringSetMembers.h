@@ -1,8 +1,8 @@
 // The names of the text members of GUIStringSet, one list per group, in declaration order. Each
 // list takes a macro that is applied to every name: the text set declares its members with it,
-// and code that must visit every text (the checks that every text is there, the translators'
-// tooling) walks the same lists, so a text added here reaches all of them. The members that take
-// arguments are declared by hand in GUIStringSet.h.
+// and code that must visit every text (such as the check that every text is there) walks the
+// same lists, so a text added here reaches all of them. The members that take arguments are
+// declared by hand in GUIStringSet.h.
 #pragma once
 
 // clang-format off

@@ -67,7 +67,7 @@ TEXT(TutorialSubstanceIntro,
      "Substances are groups of blocks that act as one object. They can move, disappear and react to the "
      "player.")
 TEXT(TutorialSubstancePit,
-     "Let's make a moving platform. <i>First push part of the floor down to make a pit, then tap Next.</i>")
+     "Let's make a moving platform. <i>First push part of the floor down to make a pit, then tap the next button.</i>")
 TEXT(TutorialSubstanceCreateButton, "<i>Tap the highlighted button to create something.</i>")
 TEXT(TutorialSubstanceSolid, "<i>Choose \"Solid Substance\".</i>")
 TEXT(TutorialSubstancePull, "<i>Pull a face on the side of the pit out to make the first block of the platform.</i>")
@@ -151,7 +151,7 @@ TEXT(TutorialElevatorIntro,
      "buttons on the floors.")
 TEXT(TutorialElevatorNoChecks,
      "This tutorial doesn't check whether you have done each step, so read each page carefully before "
-     "tapping Next.")
+     "going on.")
 TEXT(TutorialElevatorUpTap, "<i>Give the Up button on the first floor a Tap sensor.</i>")
 TEXT(TutorialElevatorToggle, "<i>Give the elevator a Toggle sensor, and set its On input to the Up button.</i>")
 TEXT(TutorialElevatorMoveOn,
