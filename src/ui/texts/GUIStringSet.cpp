@@ -297,25 +297,17 @@ std::string GUIStringSet::TutorialPushHint(std::string_view axisName) const {
 std::string GUIStringSet::AboutMessage(std::string_view appVersion, std::string_view engineVersion,
                                        std::string_view donate, std::string_view credits, std::string_view assetCredits,
                                        std::string_view debugInfo) const {
-    return JoinText({
-        "<i>Version ",
-        appVersion,
-        "</i>\r\n<i>Built on the Zumbrix engine ",
-        engineVersion,
-        "</i>\r\n\r\n" ZUMBRIX_RIGHTS_NOTICE "\r\n\r\n",
-        donate,
+    static constexpr std::string_view notice = "</i>\r\n\r\n" ZUMBRIX_RIGHTS_NOTICE "\r\n\r\n";
+    static constexpr std::string_view links =
         "You can use the other buttons in the menu to access these websites:\r\n"
         "- Zumbrix subreddit (/r/zumbrix) for discussion and sharing your creations\r\n"
         "- Zumbrix website with a link to the source code\r\n"
         "\r\n"
         "If you have any questions, feedback, or suggestions, please send me an email:\r\n"
-        "    " ZUMBRIX_SUPPORT_EMAIL "\r\n\r\n<b>Sources:</b>\r\n\r\n",
-        assetCredits,
-        "\r\n",
-        credits,
-        "\r\n----------\r\n\r\n<b>System Info:</b>\r\n",
-        debugInfo,
-    });
+        "    " ZUMBRIX_SUPPORT_EMAIL "\r\n\r\n<b>Sources:</b>\r\n\r\n";
+    static constexpr std::string_view systemInfo = "\r\n----------\r\n\r\n<b>System Info:</b>\r\n";
+    return JoinText({"<i>Version ", appVersion, "</i>\r\n<i>Built on the Zumbrix engine ", engineVersion, notice,
+                     donate, links, assetCredits, "\r\n", credits, systemInfo, debugInfo});
 }
 
 }  // namespace zx

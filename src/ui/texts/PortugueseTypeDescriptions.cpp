@@ -132,8 +132,8 @@ TEXT(ForceLongDesc,
 TEXT(HaloLongDesc,
      "Adiciona um brilho suave em volta do centro do objeto, como a névoa em volta de uma lâmpada à noite.\n"
      "\n"
-     "<b>Tamanho</b> define até onde o brilho vai e <b>Cor</b> a sua cor. Um halo não ilumina nada: adicione "
-     "também um comportamento Luz para fazer uma lâmpada.")
+     "<b>Tamanho</b> define até onde o brilho vai e <b>Cor</b> a sua cor. Para uma lâmpada que também "
+     "ilumine a sala em volta, adicione também um comportamento Luz.")
 
 TEXT(HurtHealLongDesc,
      "Muda a saúde do objeto em <b>Quantidade</b> quando é ativado: uma quantidade negativa fere, uma "

@@ -134,8 +134,8 @@ TEXT(ForceLongDesc,
 TEXT(HaloLongDesc,
      "Adds a soft glow around the center of the object, like the haze around a lamp at night.\r\n"
      "\r\n"
-     "<b>Size</b> sets how far the glow reaches and <b>Color</b> its color. A halo doesn't light anything up: "
-     "add a Light behavior as well to make a lamp.")
+     "<b>Size</b> sets how far the glow reaches and <b>Color</b> its color. For a lamp that also lights up "
+     "the room around it, add a Light behavior as well.")
 
 TEXT(HurtHealLongDesc,
      "Changes the health of the object by <b>Amount</b> when it activates: a negative amount hurts, a "
