@@ -8,8 +8,9 @@
 #include <unistd.h>
 
 #include "base/Log.h"
-#include "engine/audio/AudioOutput.h"
 #include "desktop/SdlWindow.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/render/GlInfo.h"
 #include "screens/Scenes.h"
 
@@ -100,6 +101,14 @@ App::App(const AppOptions& options) : options_(options) {
     engine_->input.touchSupported = window_->TouchSupported();
     mouse_ = std::make_unique<MouseTouches>(engine_->input);
     mouse_->SetDpi(window_->Metrics().dpi);
+    gui_ = std::make_unique<gui::GuiSystem>(
+        *engine_,
+        [this] {
+            platform::ScreenMetrics m = window_->Metrics();
+            return Vec2i(m.width, m.height);
+        },
+        gui::MakeGlPainter());
+    mouse_->overPanel = [this](Vec2 pixel) { return gui_->OverWindow(pixel); };
     screens::RegisterScenes(*engine_);
     engine_->LoadSceneNow(screens::kFirstScene);
     if (options.file) received_->Deliver(*options.file);
@@ -107,6 +116,7 @@ App::App(const AppOptions& options) : options_(options) {
 
 App::~App() {
     if (preferences_) preferences_->Save();
+    gui_.reset();
     engine_.reset();
     AudioOutput::SetCurrent(nullptr);
     window_.reset();
