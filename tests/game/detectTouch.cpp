@@ -34,6 +34,7 @@ TEST_P(DetectTouch, NonSolidBallGlidingThroughAFourVoxelTriggerKeepsItOnOnce) {
     stranger.Behave<PhysicsBehavior>().gravity = false;
     play.Frame();
     ball.Body().SetVelocity({2, 0, 0});
+    double start = play.engine.time.fixedTime;  // it moves from the next step on
     stranger.Body().SetVelocity({2, 0, 0});
     ASSERT_TRUE(trigger.Get<TouchComponent>());
 
@@ -42,11 +43,12 @@ TEST_P(DetectTouch, NonSolidBallGlidingThroughAFourVoxelTriggerKeepsItOnOnce) {
 
     ASSERT_EQ(spans.on.size(), 1u) << "on without a break";
     EXPECT_EQ(spans.newActivators, 1) << "and one activator, once";
-    // It overlaps from x = -0.49 to x = 4.49, moving 2 a second from x = -2 after the first
-    // frame; the sensor shows each change a frame after the step that saw it.
-    double frame = 1 / play.fps, start = 1 / 60.0 + frame;
+    // It overlaps from x = -0.49 to x = 4.49, moving 2 a second from x = -2.
+    // Three frames, but never less than the physics step that saw the change.
+    double frame = std::max(1 / play.fps, 0.5f / 60);
     EXPECT_NEAR(spans.on[0].first, start + 0.755, 3 * frame);
-    // Physics ends a trigger overlap once the shapes are about 0.1 apart, not at once: 0.07 s late.
+    // Physics ends an overlap with a box once the shapes are about 0.1 apart, not at once: 0.07 s
+    // late here.
     EXPECT_NEAR(spans.on[0].second, start + 3.245 + 0.07, 3 * frame + 0.02);
 }
 
