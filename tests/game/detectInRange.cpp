@@ -13,9 +13,9 @@ namespace {
 class DetectInRange : public ::testing::TestWithParam<float> {};
 
 struct Watcher {
-    Thing post;
+    Play& play;
     TouchComponent* Sensor() const {
-        auto* o = post.object->GetScene().Find("InRange sensor for Ball");
+        auto* o = play.GetScene().Find("InRange sensor for Ball");
         return o ? o->GetComponent<TouchComponent>() : nullptr;
     }
 };
@@ -29,7 +29,7 @@ TEST_P(DetectInRange, IsOnWhileAPassingBallIsWithinTheDistance) {
     play.Frame();
     ball.Body().SetVelocity({2, 0, 0});
     double start = play.engine.time.fixedTime;  // it moves from the next step on
-    Watcher w{post};
+    Watcher w{play};
     ASSERT_TRUE(w.Sensor());
 
     double on = -1, off = -1;
@@ -52,7 +52,7 @@ TEST_P(DetectInRange, FollowsItsEntityAndClearsWhenEitherSideDies) {
     Thing visitor = play.Ball({2, 0, 0});
     Thing other = play.Ball({20, 0, 0});
     play.Run(0.2f);
-    Watcher w{post};
+    Watcher w{play};
     ASSERT_TRUE(w.Sensor()->IsOn());
 
     post.object->SetPosition({20, 0, 0});
@@ -67,9 +67,10 @@ TEST_P(DetectInRange, FollowsItsEntityAndClearsWhenEitherSideDies) {
     post.object->SetPosition({2, 0, 0});
     play.Run(0.2f);
     ASSERT_TRUE(w.Sensor()->IsOn());
+    Handle<TouchComponent> sensor(w.Sensor());
     post.component->Die();
     play.Frame();
-    EXPECT_FALSE(w.Sensor()->IsOn()) << "and so is everyone once its own entity dies";
+    EXPECT_TRUE(!sensor.Alive() || !sensor->IsOn()) << "and so is everyone once its own entity dies";
     play.Run(0.2f);
     EXPECT_FALSE(w.Sensor()) << "the sphere goes after its entity";
 }
