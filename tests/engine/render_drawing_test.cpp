@@ -2,6 +2,7 @@
 // visibility, drawing into textures and reading pixels back.
 #include <gtest/gtest.h>
 
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/StaticBatcher.h"
 #include "support/RenderScenes.h"
@@ -224,6 +225,61 @@ TEST(RenderDrawing, MultisamplingSmoothsEdges) {
     };
     EXPECT_EQ(grey(1), 0);
     EXPECT_GT(grey(4), 10);
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+using namespace zx::render;
+
+TEST(RenderDrawing, LinesAreAsWideInTheWorldAsTheySay) {
+    // 90 degrees of view at distance 2 spans 4 units over 64 pixels: a unit is 16 pixels.
+    for (float width : {0.25f, 0.5f}) {
+        testing::RenderHarness h(64, 64, [&](Scene& scene) {
+            FlatScene(scene, {0, 0, -2}, {0, 0, 0}, 90);
+            auto& line = scene.CreateObject("Line").AddComponent<LineRenderer>();
+            line.points = {{-3, 0, 0}, {0, 0.01f, 0}, {3, 0, 0}};
+            line.width = width;
+            line.color = Color(1, 1, 0);
+        });
+        Image image = h.Frame();
+        int covered = 0;
+        for (int y = 0; y < 64; y++) covered += image.At(32, y).r > 128 ? 1 : 0;
+        EXPECT_NEAR(covered, width * 16, 1.5) << width;
+        EXPECT_EQ(image.At(32, 32), (Color32{246, 246, 0, 255})) << "unlit, in its colour";
+    }
+}
+
+TEST(RenderDrawing, HalosGlowAroundTheirLightUnlessSomethingIsInFront) {
+    testing::RenderHarness h(64, 64, [](Scene& scene) {
+        FlatScene(scene, {0, 0, -4}, {0, 0, 0}, 60);
+        RenderSystem::Of(scene).settings.ambientSky = Color::Black();
+        for (float x : {-1.0f, 1.0f}) {
+            SceneObject& o = scene.CreateObject("Lamp");
+            o.SetPosition({x, 0, 0});
+            Light& l = o.AddComponent<Light>();
+            l.color = Color(1, 0.5f, 0);
+            l.intensity = 1.4f;
+            l.haloSize = 0.6f;
+        }
+        // A wall before the right one.
+        testing::AddMesh(scene, MakeBox({1.5f, 1.5f, 0.1f}), testing::ColorMaterial(Color::Black(), "Unlit"),
+                         {1, 0, -2});
+    });
+    Image image = h.Frame();
+    const Camera& camera = *h.GetScene().FindComponent<Camera>();
+    auto at = [&](Vec3 p) {
+        Vec3 s = camera.WorldToScreenPoint(p);
+        return image.At(int(s.x), int(s.y));
+    };
+    Color32 centre = at({-1, 0, 0}), rim = at({-1.45f, 0, 0}), hidden = at({1, 0, 0});
+    EXPECT_GT(centre.r, 180);
+    EXPECT_GT(centre.r, centre.g) << "in the light's colour";
+    EXPECT_GT(centre.r, rim.r) << "fading outwards";
+    EXPECT_EQ(hidden.r, 0);
 }
 
 }  // namespace

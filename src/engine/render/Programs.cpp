@@ -92,6 +92,21 @@ const ShadowProgram& Programs::Shadow() {
     return shadow_;
 }
 
+const HaloProgram& Programs::Halo() {
+    if (!halo_.id) {
+        std::string vertex = std::string(sources::kFrameBlock) + sources::kHaloVertex;
+        std::string fragment = std::string(sources::kFrameBlock) + sources::kHaloFragment;
+        halo_.id = gl::MakeProgram(vertex, fragment, "", "halo");
+        BindBlock(halo_.id);
+        halo_.center = glGetUniformLocation(halo_.id, "uCenter");
+        halo_.right = glGetUniformLocation(halo_.id, "uRight");
+        halo_.up = glGetUniformLocation(halo_.id, "uUp");
+        halo_.radius = glGetUniformLocation(halo_.id, "uRadius");
+        halo_.color = glGetUniformLocation(halo_.id, "uHaloColor");
+    }
+    return halo_;
+}
+
 void Programs::SetFrame(const FrameUniforms& frame) {
     glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof frame, &frame);

@@ -31,6 +31,11 @@ struct LitProgram {
           receiveShadows = -1;
 };
 
+struct HaloProgram {
+    GLuint id = 0;
+    GLint center = -1, right = -1, up = -1, radius = -1, color = -1;
+};
+
 struct ShadowProgram {
     GLuint id = 0;
     GLint model = -1, lightViewProj = -1;
@@ -46,6 +51,7 @@ public:
     const LitProgram& Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors);
     GLuint Sky();
     const ShadowProgram& Shadow();
+    const HaloProgram& Halo();
     /// Uploads the block and binds it for every program.
     void SetFrame(const FrameUniforms& frame);
 
@@ -55,6 +61,7 @@ private:
     std::map<int, LitProgram> lit_;
     GLuint sky_ = 0;
     ShadowProgram shadow_;
+    HaloProgram halo_;
     GLuint frameBuffer_ = 0;
     GLuint emptyVao_ = 0;
 

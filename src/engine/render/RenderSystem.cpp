@@ -14,6 +14,7 @@
 #include "engine/render/GlInfo.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Programs.h"
 #include "engine/render/ReflectionProbe.h"
@@ -171,6 +172,13 @@ void RenderSystem::Add(ReflectionProbe& p) {
 }
 void RenderSystem::Remove(ReflectionProbe& p) {
     probes_.Erase(&p);
+}
+
+void RenderSystem::Add(LineRenderer& l) {
+    lines_.Insert(&l);
+}
+void RenderSystem::Remove(LineRenderer& l) {
+    lines_.Erase(&l);
 }
 
 void RenderSystem::Render() {
@@ -485,6 +493,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
             items.push_back({mr->mesh.get(), s, m, model, distance, m->RenderQueue(), mr->receiveShadows});
         }
     }
+    for (LineRenderer* line : lines_) {
+        if (line->points.size() < 2 || line->width <= 0 || !SeenBy(camera, line->Object().layer)) continue;
+        Mesh& ribbon = line->BuildRibbon(eye);
+        if (!frustum.Intersects(ribbon.GetBounds())) continue;
+        const Material& m = line->DrawMaterial();
+        items.push_back(
+            {&ribbon, 0, &m, Mat4(1), SortDistance(ribbon.GetBounds().Center(), eye), m.RenderQueue(), false});
+    }
     for (size_t i = 0; i < items.size(); i++) items[i].order = int(i);
     auto firstOverlay = std::partition(items.begin(), items.end(), [](auto& i) { return i.queue < queue::kOverlay; });
     auto firstTransparent =
@@ -534,8 +550,37 @@ void RenderSystem::DrawCamera(Camera& camera) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     g.DrawRange(firstTransparent, items.end());
 
-    glDisable(GL_BLEND);
+    // Halos glow over everything in front of which they are.
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE);
+    bool haloProgram = false;
+    Mat4 view = camera.ViewMatrix();
+    Vec3 right(view[0][0], view[1][0], view[2][0]), up(view[0][1], view[1][1], view[2][1]);
+    for (Light* l : lights_) {
+        if (!l->IsActive() || l->haloSize <= 0 || l->type != LightType::Point) continue;
+        Vec3 centre = l->Object().Position();
+        if (!frustum.Intersects(centre, l->haloSize)) continue;
+        const HaloProgram& hp = Programs::Current().Halo();
+        if (!haloProgram) {
+            glUseProgram(hp.id);
+            glBindVertexArray(Programs::Current().EmptyVertexArray());
+            glUniform3f(hp.right, right.x, right.y, right.z);
+            glUniform3f(hp.up, up.x, up.y, up.z);
+            haloProgram = true;
+            g.program = 0;
+        }
+        // A halo at intensity 1.4 glows in the light's colour as picked.
+        Color c = l->color * std::max(0.0f, l->intensity / 1.4f);
+        glUniform3f(hp.center, centre.x, centre.y, centre.z);
+        glUniform1f(hp.radius, l->haloSize);
+        glUniform3f(hp.color, c.r, c.g, c.b);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        Stats().drawCalls++;
+        Stats().triangles += 2;
+    }
+
+    glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (multisampled) {

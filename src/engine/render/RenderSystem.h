@@ -1,7 +1,8 @@
 // Draws a scene: every active camera in order of depth, each showing the scene's renderers lit
 // by its lights, under the scene's sky and fog. Opaque things go first, sorted to share state;
 // then the sky; then overlays over the same triangles (equal depth passes, pulled a little
-// forward so that they never fight the surface below); then transparent things, back to front.
+// forward so that they never fight the surface below); then transparent things, back to front;
+// then the halos of lights, added to what lies behind them.
 //
 // Components find the system themselves (Of), so a scene needs no set-up to draw. Visibility is
 // worked out every frame from the visibility camera, whether or not anything is drawn.
@@ -17,6 +18,7 @@ namespace zx::render {
 
 class Camera;
 class Light;
+class LineRenderer;
 class MeshRenderer;
 class ReflectionProbe;
 class StaticBatcher;
@@ -49,6 +51,8 @@ public:
     void Remove(MeshRenderer& r);
     void Add(ReflectionProbe& p);
     void Remove(ReflectionProbe& p);
+    void Add(LineRenderer& l);
+    void Remove(LineRenderer& l);
 
     const OrderedSet<Camera*>& Cameras() const { return cameras_; }
     const OrderedSet<MeshRenderer*>& Renderers() const { return renderers_; }
@@ -61,6 +65,7 @@ private:
     OrderedSet<Light*> lights_;
     OrderedSet<MeshRenderer*> renderers_;
     OrderedSet<ReflectionProbe*> probes_;
+    OrderedSet<LineRenderer*> lines_;
     std::unique_ptr<StaticBatcher> batcher_;
     std::unique_ptr<Gpu> gpu_;
 };

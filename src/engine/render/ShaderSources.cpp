@@ -300,6 +300,34 @@ void main() {
 }
 )";
 
+const char* const kHaloVertex = R"(
+uniform vec3 uCenter;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform float uRadius;
+out vec2 vOffset;
+void main() {
+    const vec2 corners[6] = vec2[6](vec2(-1, -1), vec2(-1, 1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(1, -1));
+    vOffset = corners[gl_VertexID];
+    // Pulled towards the eye by its radius, so that the lamp it surrounds does not cut it.
+    vec3 toEye = normalize(uCamera.xyz - uCenter);
+    vec3 p = uCenter + toEye * uRadius * 0.5 + (uRight * vOffset.x + uUp * vOffset.y) * uRadius;
+    gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+const char* const kHaloFragment = R"(
+uniform vec3 uHaloColor;
+in vec2 vOffset;
+out vec4 fragColor;
+void main() {
+    float r = length(vOffset);
+    float glow = clamp(1.0 - r, 0.0, 1.0);
+    glow = glow * glow * (0.35 + 0.65 * glow);
+    fragColor = vec4(uHaloColor * glow, 0.0);
+}
+)";
+
 const char* const kShadowVertex = R"(
 uniform mat4 uModel;
 uniform mat4 uLightViewProj;
