@@ -82,36 +82,47 @@ TEST(RenderDrawing, TransparentThingsBlendBackToFrontWhateverTheirOrder) {
     EXPECT_EQ(pictures[0], pictures[1]);
 }
 
-void Grid(Scene& scene, bool batched) {
+enum class Merge { None, Instanced, Batched };
+
+void Grid(Scene& scene, Merge merge) {
     // All in one region of the batcher.
     FlatScene(scene, {5, 12, -7}, {5, 0, 5});
     AddSun(scene, {0.4f, -1, 0.3f}, 1, false);
+    RenderSystem::Of(scene).settings.instancing = merge == Merge::Instanced;
     auto box = MakeBox(Vec3(0.8f));
     auto paint = ColorMaterial(Color::Hex(0x70A0D0));
     auto other = ColorMaterial(Color::Hex(0xD07050));
     for (int x = 1; x <= 10; x++)
         for (int z = 1; z <= 10; z++) {
-            auto& r = AddMesh(scene, box, (x + z) % 3 ? paint : other, {float(x), 0.4f, float(z)});
-            r.batched = batched;
+            auto& r = AddMesh(scene, box, (x + z) % 3 ? paint : other, {float(x), 0.4f, float(z)},
+                              AngleAxis(float(x * z), kUp));
+            r.batched = merge == Merge::Batched;
         }
 }
 
-TEST(RenderDrawing, BatchingDrawsTheSamePictureInFarFewerCalls) {
-    testing::RenderHarness plain(128, 128, [](Scene& s) { Grid(s, false); });
-    Image expected = plain.Frame();
-    int plainCalls = Stats().drawCalls;
-
-    testing::RenderHarness batched(128, 128, [](Scene& s) { Grid(s, true); });
-    Image picture = batched.Frame();
-    EXPECT_EQ(plainCalls, 100);
-    EXPECT_EQ(Stats().drawCalls, 2) << "one batch a material";
-    int differing = 0;
-    for (int y = 0; y < 128; y++)
-        for (int x = 0; x < 128; x++) {
-            Color32 a = expected.At(x, y), b = picture.At(x, y);
-            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6) differing++;
+int Differing(const Image& a, const Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.Height(); y++)
+        for (int x = 0; x < a.Width(); x++) {
+            Color32 p = a.At(x, y), q = b.At(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 6) n++;
         }
-    EXPECT_LT(differing, 20);
+    return n;
+}
+
+TEST(RenderDrawing, InstancingAndBatchingDrawTheSamePictureInFarFewerCalls) {
+    testing::RenderHarness plain(128, 128, [](Scene& s) { Grid(s, Merge::None); });
+    Image expected = plain.Frame();
+    EXPECT_EQ(Stats().drawCalls, 100);
+
+    testing::RenderHarness instanced(128, 128, [](Scene& s) { Grid(s, Merge::Instanced); });
+    EXPECT_LT(Differing(expected, instanced.Frame()), 20);
+    EXPECT_EQ(Stats().drawCalls, 2) << "one call a material";
+
+    testing::RenderHarness batched(128, 128, [](Scene& s) { Grid(s, Merge::Batched); });
+    Image picture = batched.Frame();
+    EXPECT_EQ(Stats().drawCalls, 2) << "one batch a material";
+    EXPECT_LT(Differing(expected, picture), 20);
 
     // Steady frames merge nothing; moving one box merges only its batch again.
     batched.Frame();

@@ -46,8 +46,9 @@ void Programs::BindBlock(GLuint program) {
     unit("uSkyCube", kUnitSky);
 }
 
-const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors) {
-    int key = int(kind) * 8 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0) + (vertexColors ? 4 : 0);
+const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors, bool instanced) {
+    int key =
+        int(kind) * 16 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0) + (vertexColors ? 4 : 0) + (instanced ? 8 : 0);
     auto it = lit_.find(key);
     if (it != lit_.end()) return it->second;
     static const char* const kKinds[] = {"KIND_STANDARD", "KIND_UNLIT",   "KIND_TRANSPARENT", "KIND_OVERLAY",
@@ -56,6 +57,7 @@ const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessM
     if (normalMap) defines += "#define NORMAL_MAP\n";
     if (roughnessMap) defines += "#define ROUGHNESS_MAP\n";
     if (vertexColors) defines += "#define VERTEX_COLORS\n";
+    if (instanced) defines += "#define INSTANCED\n";
     if (normalMap || kind == ShaderKind::Water) defines += "#define TANGENT_FRAME\n";
     std::string vertex = std::string(sources::kFrameBlock) + sources::kLitVertex;
     std::string fragment = std::string(sources::kFrameBlock) + sources::kFragmentCommon + sources::kLitFragment;

@@ -48,7 +48,8 @@ public:
     static Programs& Current();
     Programs();
 
-    const LitProgram& Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors);
+    const LitProgram& Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors,
+                          bool instanced = false);
     GLuint Sky();
     const ShadowProgram& Shadow();
     const HaloProgram& Halo();

@@ -43,7 +43,8 @@ struct DrawItem {
     float distance;
     int queue;
     bool receiveShadows;
-    int order = 0;  // as gathered
+    int order = 0;       // as gathered
+    bool batch = false;  // a merged batch: drawn alone
 };
 
 Mat3 NormalMatrix(const Mat4& model) {
@@ -123,8 +124,22 @@ struct RenderSystem::Gpu {
     const Material* material = nullptr;
 
     void BindMaterial(const LitProgram& p, const Material& m, bool normalMap, bool roughnessMap);
+    bool instancing = true;
+    GLuint instanceBuffer = 0;
+    size_t instanceCapacity = 0;
+    uint64_t instanceEpoch = 0;
+    struct Instance {
+        Mat4 model;
+        Mat3 normal;
+    };
+    std::vector<Instance> instances;
+
     void Draw(const DrawItem& item);
+    /// Draws items [begin, end), which share mesh, sub-mesh and material, in one call.
+    void DrawInstanced(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
     void DrawRange(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
+    /// Draws sorted opaque items, runs of copies of one sub-mesh with one material at once.
+    void DrawOpaque(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
 };
 
 RenderSystem::RenderSystem() : batcher_(std::make_unique<StaticBatcher>()), gpu_(std::make_unique<Gpu>()) {}
@@ -302,8 +317,72 @@ void RenderSystem::Gpu::Draw(const DrawItem& item) {
     gl::DrawTriangles(GLsizei(item.mesh->IndexCount(item.subMesh)), item.mesh->IndexOffset(item.subMesh));
 }
 
+void RenderSystem::Gpu::DrawInstanced(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
+    const DrawItem& first = *begin;
+    const Material& m = *first.material;
+    ShaderKind kind = m.GetShader().Kind();
+    bool normalMap = m.HasProperty("_BumpMap") && m.GetTexture("_BumpMap") && kind != ShaderKind::Water;
+    bool roughnessMap = m.HasProperty("_RoughnessMap") && m.GetTexture("_RoughnessMap");
+    bool vertexColors = first.mesh->Colors().size() == first.mesh->VertexCount() && first.mesh->VertexCount() > 0;
+    const LitProgram& p = Programs::Current().Lit(kind, normalMap, roughnessMap, vertexColors, true);
+    if (p.id != program) {
+        glUseProgram(p.id);
+        program = p.id;
+        material = nullptr;
+    }
+    if (&m != material) {
+        BindMaterial(p, m, normalMap, roughnessMap);
+        material = &m;
+    }
+    glUniform1f(p.receiveShadows, first.receiveShadows ? 1.0f : 0.0f);
+    instances.clear();
+    for (auto it = begin; it != end; ++it) instances.push_back({it->model, NormalMatrix(it->model)});
+    if (instanceEpoch != ContextEpoch()) instanceBuffer = 0, instanceCapacity = 0, instanceEpoch = ContextEpoch();
+    if (!instanceBuffer) glGenBuffers(1, &instanceBuffer);
+    first.mesh->Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    size_t bytes = instances.size() * sizeof(Instance);
+    if (bytes > instanceCapacity) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), instances.data(), GL_STREAM_DRAW);
+        instanceCapacity = bytes;
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
+    }
+    auto attribute = [](GLuint slot, GLint size, size_t offset) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+        glVertexAttribDivisor(slot, 1);
+    };
+    for (GLuint c = 0; c < 4; c++) attribute(gl::kInstanceModelSlot + c, 4, sizeof(Vec4) * c);
+    for (GLuint c = 0; c < 3; c++) attribute(gl::kInstanceNormalSlot + c, 3, sizeof(Mat4) + sizeof(Vec3) * c);
+    gl::DrawTrianglesInstanced(GLsizei(first.mesh->IndexCount(first.subMesh)), first.mesh->IndexOffset(first.subMesh),
+                               GLsizei(instances.size()));
+    // The mesh's vertex array is its own again.
+    for (GLuint slot = gl::kInstanceModelSlot; slot < gl::kInstanceNormalSlot + 3; slot++) {
+        glVertexAttribDivisor(slot, 0);
+        glDisableVertexAttribArray(slot);
+    }
+}
+
 void RenderSystem::Gpu::DrawRange(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
     for (auto it = begin; it != end; ++it) Draw(*it);
+}
+
+void RenderSystem::Gpu::DrawOpaque(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
+    constexpr ptrdiff_t kFewestCopies = 4;  // below this, instancing gains nothing
+    for (auto it = begin; it != end;) {
+        auto run = it + 1;
+        while (run != end && run->mesh == it->mesh && run->subMesh == it->subMesh && run->material == it->material &&
+               run->receiveShadows == it->receiveShadows && !run->batch)
+            ++run;
+        if (instancing && !it->batch && run - it >= kFewestCopies) {
+            DrawInstanced(it, run);
+        } else {
+            for (auto one = it; one != run; ++one) Draw(*one);
+        }
+        it = run;
+    }
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
@@ -478,7 +557,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
     for (auto& b : batcher_->Batches()) {
         if (b->members.empty() || !SeenBy(camera, b->layer) || !frustum.Intersects(b->bounds)) continue;
         items.push_back({&b->mesh, 0, b->material.get(), Mat4(1), SortDistance(b->bounds.Center(), eye),
-                         b->material->RenderQueue(), b->receiveShadows});
+                         b->material->RenderQueue(), b->receiveShadows, 0, true});
     }
     for (MeshRenderer* mr : renderers_) {
         if (!mr->mesh || !SeenBy(camera, mr->Object().layer)) continue;
@@ -510,6 +589,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (a.material->ShaderPtr() != b.material->ShaderPtr())
             return a.material->ShaderPtr().get() < b.material->ShaderPtr().get();
         if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     };
     std::sort(items.begin(), firstOverlay, byState);
@@ -527,7 +608,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    g.DrawRange(items.begin(), firstOverlay);
+    g.instancing = settings.instancing;
+    g.DrawOpaque(items.begin(), firstOverlay);
 
     if (drawSky) {
         // After the opaque things, so that only the pixels they left are shaded.

@@ -66,8 +66,13 @@ vec3 Encode(vec3 c) {
 )";
 
 const char* const kLitVertex = R"(
+#ifdef INSTANCED
+in mat4 aModel;  // one a copy, and its normal matrix
+in mat3 aNormalMatrix;
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+#endif
 uniform vec4 uMainST;
 in vec3 aPosition;
 in vec3 aNormal;
@@ -84,6 +89,10 @@ out vec2 vUv;
 out vec4 vColor;
 #endif
 void main() {
+#ifdef INSTANCED
+    mat4 uModel = aModel;
+    mat3 uNormalMatrix = aNormalMatrix;
+#endif
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
