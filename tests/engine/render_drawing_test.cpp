@@ -133,6 +133,24 @@ TEST(RenderDrawing, InstancingAndBatchingDrawTheSamePictureInFarFewerCalls) {
     EXPECT_NE(moved, picture);
 }
 
+TEST(RenderDrawing, AMeshUploadsOnlyTheStreamsThatChanged) {
+    std::shared_ptr<Mesh> mesh = MakeBox();
+    testing::RenderHarness h(16, 16, [&](Scene& scene) {
+        FlatScene(scene, {0, 0, -3}, {0, 0, 0});
+        AddMesh(scene, mesh, ColorMaterial(Color::White()), {0, 0, 0});
+    });
+    h.Frame();
+    const int64_t n = int64_t(mesh->VertexCount());
+    EXPECT_EQ(Stats().bytesUploaded, n * (12 + 12 + 16 + 8) + 36 * 4) << "positions, normals, tangents, uvs, indices";
+    h.Frame();
+    EXPECT_EQ(Stats().bytesUploaded, 0);
+    std::vector<Vec2> uvs = mesh->Uvs();
+    for (Vec2& uv : uvs) uv *= 2.0f;
+    mesh->SetUvs(uvs);
+    h.Frame();
+    EXPECT_EQ(Stats().bytesUploaded, n * 8);
+}
+
 TEST(RenderDrawing, BatchesSplitByRegionAndCullByFrustum) {
     testing::RenderHarness h(64, 64, [](Scene& scene) {
         FlatScene(scene, {0, 0, -5}, {0, 0, 0});

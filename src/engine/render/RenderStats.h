@@ -11,6 +11,7 @@ struct RenderStats {
     int64_t triangles = 0;
     int shadowMapRenders = 0;  // how often a shadow map was redrawn
     int batchRebuilds = 0;     // static batches merged again because a member changed
+    int64_t bytesUploaded = 0;  // vertex and index data sent to the GPU
 };
 
 /// The process-wide counters; only the main thread draws.
