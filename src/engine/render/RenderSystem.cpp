@@ -178,7 +178,8 @@ void RenderSystem::Remove(MeshRenderer& r) {
     batcher_->Remove(r);
     if (r.visible_) {
         r.visible_ = false;
-        if (r.onVisibilityChanged) r.onVisibilityChanged(false);
+        // While the scene is torn down, whoever listens may already be gone.
+        if (r.onVisibilityChanged && !r.GetScene().TearingDown()) r.onVisibilityChanged(false);
     }
 }
 
