@@ -206,6 +206,10 @@ TEST(RenderDrawing, ACameraDrawsIntoATextureThatAnotherShows) {
     EXPECT_GT(centre.g, 150);
     EXPECT_LT(centre.b, 60);
     EXPECT_GT(edge.b, 200) << "the texture camera's background";
+    // And the texture can be read back itself, as a thumbnail is.
+    Image thumbnail = target->Read();
+    EXPECT_NEAR(thumbnail.At(8, 8).g, centre.g, 12);
+    EXPECT_EQ(thumbnail.At(0, 0), (Color32{0, 0, 255, 255}));
 }
 
 TEST(RenderDrawing, PixelsAreReadBackFromTheTop) {
