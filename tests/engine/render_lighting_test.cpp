@@ -93,6 +93,31 @@ TEST(RenderLighting, ShadowsFallAwayFromTheSun) {
     }
 }
 
+TEST(RenderLighting, APointLightWithShadowsIsStoppedByWhatStandsInItsWay) {
+    float shaded[2], open[2];
+    for (bool shadows : {false, true}) {
+        testing::RenderHarness h(128, 96, [&](Scene& scene) {
+            Dark(scene);
+            DarkCamera(scene, {0, 7, -5}, {0, 0, 0});
+            AddMesh(scene, MakePlane({14, 14}), ColorMaterial(Color::White()), {0, 0, 0});
+            AddMesh(scene, MakeBox({1, 1.5f, 1}), ColorMaterial(Color::White()), {0, 0.75f, 0});
+            SceneObject& o = scene.CreateObject("Lamp");
+            o.SetPosition({-2, 1, 0});
+            Light& lamp = o.AddComponent<Light>();
+            lamp.range = 8;
+            lamp.intensity = 3;
+            lamp.shadows = shadows;
+        });
+        Image image = h.Frame();
+        const Camera& camera = *h.GetScene().FindComponent<Camera>();
+        shaded[shadows] = Brightness(PixelAt(image, camera, {2, 0, 0}));
+        open[shadows] = Brightness(PixelAt(image, camera, {-2, 0, -2.5f}));
+    }
+    EXPECT_GT(shaded[0], 40);
+    EXPECT_LT(shaded[1], shaded[0] * 0.3f) << "behind the box";
+    EXPECT_NEAR(open[1], open[0], 4) << "in the open, shadows take nothing";
+}
+
 TEST(RenderLighting, TheShadowMapIsRedrawnOnlyWhenACasterMoves) {
     testing::RenderHarness h(64, 64, [](Scene& scene) {
         AddCamera(scene, {0, 10, -5}, {0, 0, 0});

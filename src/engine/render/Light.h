@@ -1,7 +1,7 @@
 // A light on a scene object. A directional light shines along its object's +Z; the render
-// settings name one as the sun, which alone casts shadows for now. A point light reaches
-// `range` units and fades smoothly to nothing there, and may glow with a halo. Point lights do
-// not cast shadows yet.
+// settings name one as the sun, whose shadows are soft. A point light reaches `range` units and
+// fades smoothly to nothing there, and may glow with a halo; of the point lights in view, the
+// nearest one with `shadows` set casts hard shadows.
 #pragma once
 
 #include "engine/render/Color.h"

@@ -10,7 +10,7 @@
 
 namespace zx::render {
 
-static_assert(sizeof(FrameUniforms) == 3 * 64 + 13 * 16 + 16 * 16 + 16, "FrameUniforms must match the block");
+static_assert(sizeof(FrameUniforms) == 3 * 64 + 14 * 16 + 16 * 16 + 16, "FrameUniforms must match the block");
 
 Programs& Programs::Current() {
     static std::unique_ptr<Programs> programs;
@@ -44,6 +44,7 @@ void Programs::BindBlock(GLuint program) {
     unit("uRoughnessMap", kUnitRoughness);
     unit("uShadowMap", kUnitShadow);
     unit("uSkyCube", kUnitSky);
+    unit("uPointShadowMap", kUnitPointShadow);
 }
 
 const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors, bool instanced) {

@@ -11,7 +11,14 @@
 namespace zx::render {
 
 /// Texture units, fixed for every program.
-enum TextureUnit : int { kUnitMain = 0, kUnitBump = 1, kUnitRoughness = 2, kUnitShadow = 3, kUnitSky = 4 };
+enum TextureUnit : int {
+    kUnitMain = 0,
+    kUnitBump = 1,
+    kUnitRoughness = 2,
+    kUnitShadow = 3,
+    kUnitSky = 4,
+    kUnitPointShadow = 5
+};
 
 /// Mirrors the `Frame` block of the shaders (std140: vec4 and mat4 members only).
 struct FrameUniforms {
@@ -20,6 +27,7 @@ struct FrameUniforms {
     Vec4 ambSky{0}, ambEquator{0}, ambGround{0};
     Vec4 fogColor{0}, fog{0};
     Vec4 skyTop{0}, skyHorizon{0}, skyGround{0}, skyTint{0};
+    Vec4 pointShadow{-1, 0, 1, 0};
     std::array<Vec4, 8> pointPos{}, pointColor{};
     glm::ivec4 counts{0};
 };

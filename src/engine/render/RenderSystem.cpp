@@ -20,6 +20,7 @@
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ShadowCube.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyEnvironment.h"
 #include "engine/render/StaticBatcher.h"
@@ -115,8 +116,14 @@ int AutoSamples(int setting) {
     return software ? 1 : 4;
 }
 
+bool SphereTouchesBox(Vec3 centre, float radius, const Bounds& box) {
+    Vec3 nearest = glm::clamp(centre, box.min, box.max);
+    return glm::dot(nearest - centre, nearest - centre) <= radius * radius;
+}
+
 struct RenderSystem::Gpu {
     ShadowMap shadow;
+    ShadowCube pointShadow;
     MultisampleTarget multisample;
     SkyEnvironment sky;
     std::vector<DrawItem> items;
@@ -386,6 +393,70 @@ void RenderSystem::Gpu::DrawOpaque(std::vector<DrawItem>::iterator begin, std::v
     }
 }
 
+void RenderSystem::DrawPointShadow(Light& light) {
+    Gpu& g = *gpu_;
+    Vec3 centre = light.Object().Position();
+    float range = std::max(light.range, ShadowCube::kNear * 2);
+    uint64_t signature = 0xCBF29CE484222325ull;
+    HashIn(signature, reinterpret_cast<uintptr_t>(&light));
+    for (float v : {centre.x, centre.y, centre.z, range}) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        HashIn(signature, bits);
+    }
+    std::vector<MeshRenderer*> casters;
+    for (MeshRenderer* r : renderers_) {
+        if (r->castShadows == ShadowCasting::Off || !r->mesh || !SphereTouchesBox(centre, range, r->WorldBounds()))
+            continue;
+        casters.push_back(r);
+        HashIn(signature, reinterpret_cast<uintptr_t>(r));
+        HashIn(signature, r->Object().TransformVersion());
+        HashIn(signature, r->mesh->Version());
+        HashIn(signature, r->MaterialsSignature());
+    }
+    if (signature == g.pointShadow.signature) return;
+    g.pointShadow.signature = signature;
+    Stats().shadowMapRenders++;
+
+    const ShadowProgram& sp = Programs::Current().Shadow();
+    glUseProgram(sp.id);
+    g.program = sp.id;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    // Both sides of every caster: the faces are laid out mirrored, and light leaks through none.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3);
+    const Mat4 identity(1);
+    for (int face = 0; face < 6; face++) {
+        g.pointShadow.BindFace(face, 512);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        Mat4 faceViewProj = ShadowCube::FaceViewProjection(face, centre, ShadowCube::kNear, range);
+        Frustum faceFrustum(faceViewProj);
+        glUniformMatrix4fv(sp.lightViewProj, 1, GL_FALSE, glm::value_ptr(faceViewProj));
+        for (auto& b : batcher_->Batches()) {
+            if (b->members.empty() || b->shadows == ShadowCasting::Off || !CastsShadow(b->material.get())) continue;
+            if (!SphereTouchesBox(centre, range, b->bounds) || !faceFrustum.Intersects(b->bounds)) continue;
+            glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(identity));
+            b->mesh.Bind();
+            gl::DrawTriangles(GLsizei(b->mesh.IndexCount(0)), b->mesh.IndexOffset(0));
+        }
+        for (MeshRenderer* r : casters) {
+            if (batcher_->Contains(*r) || !faceFrustum.Intersects(r->WorldBounds())) continue;
+            Mat4 model = r->Object().LocalToWorld();
+            glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(model));
+            r->mesh->Bind();
+            for (int s = 0; s < r->mesh->SubMeshCount(); s++)
+                if (CastsShadow(r->MaterialFor(s).get()))
+                    gl::DrawTriangles(GLsizei(r->mesh->IndexCount(s)), r->mesh->IndexOffset(s));
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
 void RenderSystem::DrawCamera(Camera& camera) {
     Gpu& g = *gpu_;
     GLint screen = 0;
@@ -508,7 +579,19 @@ void RenderSystem::DrawCamera(Camera& camera) {
         f.pointColor[size_t(i)] = Vec4(l->Radiance(), 0);
     }
     f.counts.x = count;
+
+    // The nearest point light with shadows casts them; its map is redrawn when what it sees changes.
+    for (int i = 0; i < count; i++) {
+        Light* l = std::get<2>(points[size_t(i)]);
+        if (!l->shadows || l->shadowStrength <= 0) continue;
+        DrawPointShadow(*l);
+        f.pointShadow = Vec4(float(i), ShadowCube::kNear, l->range, 0.0002f);
+        glActiveTexture(GL_TEXTURE0 + kUnitPointShadow);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, g.pointShadow.Texture());
+        break;
+    }
     Programs::Current().SetFrame(f);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
 
     // Where to draw.
     Vec2 full;

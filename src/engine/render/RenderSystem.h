@@ -60,6 +60,7 @@ public:
 
 private:
     struct Gpu;
+    void DrawPointShadow(Light& light);
 
     OrderedSet<Camera*> cameras_;
     OrderedSet<Light*> lights_;

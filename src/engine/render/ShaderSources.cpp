@@ -21,6 +21,7 @@ layout(std140) uniform Frame {
     vec4 uSkyHorizon;   // w: sun disc size
     vec4 uSkyGround;
     vec4 uSkyTint;      // cube tint; w: rotation in radians
+    vec4 uPointShadow;  // which point light casts shadows (-1: none), its near and far, depth bias
     vec4 uPointPos[8];  // w: range
     vec4 uPointColor[8];
     ivec4 uCounts;      // x: point lights
@@ -112,6 +113,7 @@ uniform sampler2D uMainTex;
 uniform sampler2D uBumpMap;
 uniform sampler2D uRoughnessMap;
 uniform highp sampler2DShadow uShadowMap;
+uniform highp samplerCubeShadow uPointShadowMap;
 uniform vec4 uColor;      // linear, alpha
 uniform vec4 uSurface;    // roughness, metalness, normal map strength, alpha cut-off
 uniform vec4 uEmission;   // linear
@@ -178,6 +180,16 @@ float SunShadow(vec3 world, vec3 n) {
     lit += texture(uShadowMap, vec3(s.xy + vec2(0.5, 0.5) * texel, z));
     lit *= 0.25;
     return mix(1.0, mix(lit, 1.0, fade), uShadow.w);
+}
+
+// How much of a point light reaches a point `fromLight` away from it, with surface normal `n`.
+float PointShadow(vec3 fromLight, vec3 n) {
+    float distance = max(max(abs(fromLight.x), abs(fromLight.y)), abs(fromLight.z));
+    vec3 p = fromLight + n * distance * 0.012;
+    float m = max(max(abs(p.x), abs(p.y)), abs(p.z));
+    float near = uPointShadow.y, far = uPointShadow.z;
+    float depth = (far + near) / (far - near) - 2.0 * far * near / ((far - near) * m);
+    return texture(uPointShadowMap, vec4(p, depth * 0.5 + 0.5 - uPointShadow.w));
 }
 
 vec3 ApplyFog(vec3 color, float alpha) {
@@ -256,6 +268,7 @@ void main() {
         float x = d2 / (r * r);
         float window = clamp(1.0 - x * x, 0.0, 1.0);
         float falloff = window * window / (1.0 + 12.0 * x);
+        if (i == int(uPointShadow.x) && falloff > 0.0) falloff *= PointShadow(-d, geometric);
         if (falloff > 0.0)
             lit += Shade(n, v, d * inversesqrt(max(d2, 1e-12)), uPointColor[i].rgb * falloff, diffuse, f0, a, specular);
     }
