@@ -7,6 +7,7 @@
 
 #include "engine/render/Framebuffer.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ReflectionProbe.h"
 #include "support/RenderScenes.h"
 
 namespace zx {
@@ -106,6 +107,11 @@ void BuildShowcase(Scene& scene, bool dusk) {
         Vec3 a{1.5f, 2.0f, -3.5f}, b{-5.5f, 1.4f, 6};
         rope.points.push_back(glm::mix(a, b, t) - Vec3(0, 1.1f * 4 * t * (1 - t), 0));
     }
+
+    // Reflections of the garden on shiny things, captured around the gold ball.
+    SceneObject& probe = scene.CreateObject("ReflectionProbe");
+    probe.SetPosition({6.2f, 1, -3});
+    probe.AddComponent<ReflectionProbe>().size = Vec3(60);
 
     // A lamp: a post, a glowing bulb and its light.
     AddMesh(scene, MakeCylinder(0.06f, 0.06f, 2.2f, 6), Paint(0x3A3F47, 0.5f, 1), {1.5f, 0, -3.5f});

@@ -10,7 +10,7 @@
 
 namespace zx::render {
 
-static_assert(sizeof(FrameUniforms) == 3 * 64 + 14 * 16 + 16 * 16 + 16, "FrameUniforms must match the block");
+static_assert(sizeof(FrameUniforms) == 3 * 64 + 15 * 16 + 16 * 16 + 16, "FrameUniforms must match the block");
 
 Programs& Programs::Current() {
     static std::unique_ptr<Programs> programs;
@@ -45,6 +45,7 @@ void Programs::BindBlock(GLuint program) {
     unit("uShadowMap", kUnitShadow);
     unit("uSkyCube", kUnitSky);
     unit("uPointShadowMap", kUnitPointShadow);
+    unit("uProbeCube", kUnitProbe);
 }
 
 const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors, bool instanced) {

@@ -17,7 +17,8 @@ enum TextureUnit : int {
     kUnitRoughness = 2,
     kUnitShadow = 3,
     kUnitSky = 4,
-    kUnitPointShadow = 5
+    kUnitPointShadow = 5,
+    kUnitProbe = 6
 };
 
 /// Mirrors the `Frame` block of the shaders (std140: vec4 and mat4 members only).
@@ -28,6 +29,7 @@ struct FrameUniforms {
     Vec4 fogColor{0}, fog{0};
     Vec4 skyTop{0}, skyHorizon{0}, skyGround{0}, skyTint{0};
     Vec4 pointShadow{-1, 0, 1, 0};
+    Vec4 probe{0};
     std::array<Vec4, 8> pointPos{}, pointColor{};
     glm::ivec4 counts{0};
 };

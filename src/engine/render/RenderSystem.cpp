@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/component_wise.hpp>
 
@@ -56,8 +57,8 @@ Mat3 NormalMatrix(const Mat4& model) {
     return glm::inverseTranspose(linear);
 }
 
-bool SeenBy(const Camera& camera, int layer) {
-    return layer < 0 || layer > 31 || ((camera.cullingMask >> layer) & 1u);
+bool SeenBy(uint32_t cullingMask, int layer) {
+    return layer < 0 || layer > 31 || ((cullingMask >> layer) & 1u);
 }
 
 bool Drawable(const Material* m) {
@@ -231,7 +232,8 @@ void RenderSystem::Render() {
     {
         Frustum frustum = eye ? Frustum(eye->ViewProjection()) : Frustum();
         for (MeshRenderer* r : renderers_) {
-            bool visible = eye && r->mesh && SeenBy(*eye, r->Object().layer) && frustum.Intersects(r->WorldBounds());
+            bool visible =
+                eye && r->mesh && SeenBy(eye->cullingMask, r->Object().layer) && frustum.Intersects(r->WorldBounds());
             if (visible != r->visible_) {
                 r->visible_ = visible;
                 if (r->onVisibilityChanged) changed.emplace_back(r);
@@ -240,7 +242,8 @@ void RenderSystem::Render() {
     }
 
     if (Drawing()) {
-        for (ReflectionProbe* p : probes_) p->pending_ = false;
+        for (ReflectionProbe* p : probes_)
+            if (p->IsActive() && p->RenderPending()) CaptureProbe(*p);
         // Renderers marked batched after they were enabled join now.
         for (MeshRenderer* r : renderers_)
             if (r->batched != batcher_->Contains(*r)) r->batched ? batcher_->Add(*r) : batcher_->Remove(*r);
@@ -457,17 +460,56 @@ void RenderSystem::DrawPointShadow(Light& light) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void RenderSystem::CaptureProbe(ReflectionProbe& probe) {
+    GLint framebuffer = 0, viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    Vec3 centre = probe.Object().Position();
+    const float farClip = std::max(1.0f, glm::length(probe.size));
+    for (int face = 0; face < 6; face++) {
+        View v;
+        // The face's matrix split into a view and a projection, as the sky needs its inverse.
+        v.projection = glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 0.05f, farClip);
+        v.view = glm::inverse(v.projection) * ShadowCube::FaceViewProjection(face, centre, 0.05f, farClip);
+        v.eye = centre;
+        v.probe = &probe;
+        v.face = face;
+        DrawView(v);
+    }
+    glBindTexture(GL_TEXTURE_CUBE_MAP, probe.cube_);
+    glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+    probe.captured_ = true;
+    probe.pending_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
 void RenderSystem::DrawCamera(Camera& camera) {
+    View v;
+    v.view = camera.ViewMatrix();
+    v.projection = camera.ProjectionMatrix();
+    v.eye = camera.Object().Position();
+    v.cullingMask = camera.cullingMask;
+    v.clear = camera.clear;
+    v.background = camera.background;
+    v.lens = &camera;
+    v.texture = camera.target.get();
+    v.viewport = camera.viewport;
+    DrawView(v);
+}
+
+void RenderSystem::DrawView(const View& v) {
     Gpu& g = *gpu_;
+    const bool offscreen = v.texture || v.probe;
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     GLint screenViewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, screenViewport);
 
     FrameUniforms f;
-    f.viewProj = camera.ViewProjection();
+    f.viewProj = v.projection * v.view;
     f.invViewProj = glm::inverse(f.viewProj);
-    Vec3 eye = camera.Object().Position();
+    Vec3 eye = v.eye;
     f.camera = Vec4(eye, float(std::fmod(Time::Current().time, 3600.0)));
     Frustum frustum(f.viewProj);
 
@@ -479,9 +521,11 @@ void RenderSystem::DrawCamera(Camera& camera) {
     }
 
     // The sun's shadows: redrawn only when the map would show something else.
-    bool shadows = sun && sun->shadows && sun->shadowStrength > 0 && settings.shadowDistance > 0;
+    bool shadows = sun && sun->shadows && sun->shadowStrength > 0 && settings.shadowDistance > 0 &&
+                   (v.lens || g.shadow.TexelSize() > 0);
     if (shadows) {
-        g.shadow.Fit(camera, sun->Object().Forward(), settings.shadowDistance, settings.shadowResolution);
+        // A view without a lens of its own (a probe's face) keeps the map as the last camera fitted it.
+        if (v.lens) g.shadow.Fit(*v.lens, sun->Object().Forward(), settings.shadowDistance, settings.shadowResolution);
         Frustum lightFrustum(g.shadow.LightViewProjection());
         uint64_t signature = 0xCBF29CE484222325ull;
         const float* lm = glm::value_ptr(g.shadow.LightViewProjection());
@@ -555,7 +599,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         f.fogColor = Vec4(fc.r, fc.g, fc.b, mode);
         f.fog = Vec4(std::max(0.0f, settings.fogDensity), settings.fogStart, settings.fogEnd, 0);
     }
-    f.fog.w = camera.target ? 0 : 1;  // a render texture is sRGB and encodes by itself
+    f.fog.w = offscreen ? 0 : 1;  // render textures and probes are sRGB and encode by themselves
 
     g.sky.Apply(settings, f);
     // The smallest probe around the eye sets how strongly the sky is reflected.
@@ -564,6 +608,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (p->IsActive() && p->Contains(eye) && (!probe || glm::compMul(p->size) < glm::compMul(probe->size)))
             probe = p;
     if (probe) f.ambSky.w = std::max(0.0f, probe->intensity);
+    // A probe that has been captured is reflected instead of the sky; one being captured is not.
+    if (probe && !v.probe && probe->captured_) {
+        f.probe = Vec4(1, std::log2(float(ReflectionProbe::kResolution)), 0, 0);
+        glActiveTexture(GL_TEXTURE0 + kUnitProbe);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, probe->cube_);
+    }
 
     // The nearest point lights that reach into the view.
     std::vector<std::tuple<float, int, Light*>> points;
@@ -595,37 +645,39 @@ void RenderSystem::DrawCamera(Camera& camera) {
 
     // Where to draw.
     Vec2 full;
-    if (camera.target) {
-        camera.target->BindFramebuffer();
-        full = Vec2(float(camera.target->Width()), float(camera.target->Height()));
+    if (v.texture) {
+        v.texture->BindFramebuffer();
+        full = Vec2(float(v.texture->Width()), float(v.texture->Height()));
+    } else if (v.probe) {
+        v.probe->BindFace(v.face);
+        full = Vec2(float(ReflectionProbe::kResolution));
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
         full = Vec2(float(screenViewport[2]), float(screenViewport[3]));
     }
-    const Rect& r = camera.viewport;
+    const Rect& r = v.viewport;
     GLint vx = GLint(std::lround(r.x * full.x)), vy = GLint(std::lround(r.y * full.y));
     GLsizei vw = std::max(1, int(std::lround(r.width * full.x))), vh = std::max(1, int(std::lround(r.height * full.y)));
-    if (!camera.target) vx += screenViewport[0], vy += screenViewport[1];
+    if (!offscreen) vx += screenViewport[0], vy += screenViewport[1];
     // Multisampling needs a camera that clears: what lay on the screen before is not in the buffer.
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     int samples = std::min(AutoSamples(settings.msaaSamples), int(maxSamples));
-    bool multisampled =
-        samples > 1 && !camera.target && (camera.clear == ClearMode::Sky || camera.clear == ClearMode::SolidColor);
+    bool multisampled = samples > 1 && !offscreen && (v.clear == ClearMode::Sky || v.clear == ClearMode::SolidColor);
     // A resolve must copy to the same rectangle it reads, so the buffer spans the screen.
     if (multisampled) g.multisample.Bind(vx + vw, vy + vh, samples);
     glViewport(vx, vy, vw, vh);
     glScissor(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
 
-    bool drawSky = camera.clear == ClearMode::Sky && settings.sky && settings.sky->GetShader().IsSky();
+    bool drawSky = v.clear == ClearMode::Sky && settings.sky && settings.sky->GetShader().IsSky();
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (camera.clear == ClearMode::Nothing) {
-    } else if (camera.clear == ClearMode::DepthOnly) {
+    if (v.clear == ClearMode::Nothing) {
+    } else if (v.clear == ClearMode::DepthOnly) {
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
-        Color bg = camera.target ? camera.background.Linear() : camera.background;
+        Color bg = offscreen ? v.background.Linear() : v.background;
         glClearColor(bg.r, bg.g, bg.b, bg.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -639,12 +691,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
     auto& items = g.items;
     items.clear();
     for (auto& b : batcher_->Batches()) {
-        if (b->members.empty() || !SeenBy(camera, b->layer) || !frustum.Intersects(b->bounds)) continue;
+        if (b->members.empty() || !SeenBy(v.cullingMask, b->layer) || !frustum.Intersects(b->bounds)) continue;
         items.push_back({&b->mesh, 0, b->material.get(), Mat4(1), SortDistance(b->bounds.Center(), eye),
                          b->material->RenderQueue(), b->receiveShadows, 0, true});
     }
     for (MeshRenderer* mr : renderers_) {
-        if (!mr->mesh || !SeenBy(camera, mr->Object().layer)) continue;
+        if (!mr->mesh || !SeenBy(v.cullingMask, mr->Object().layer)) continue;
         Bounds bounds = mr->WorldBounds();
         if (!frustum.Intersects(bounds)) continue;
         bool merged = batcher_->Contains(*mr);
@@ -657,7 +709,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         }
     }
     for (LineRenderer* line : lines_) {
-        if (line->points.size() < 2 || line->width <= 0 || !SeenBy(camera, line->Object().layer)) continue;
+        if (line->points.size() < 2 || line->width <= 0 || !SeenBy(v.cullingMask, line->Object().layer)) continue;
         Mesh& ribbon = line->BuildRibbon(eye);
         if (!frustum.Intersects(ribbon.GetBounds())) continue;
         const Material& m = line->DrawMaterial();
@@ -689,7 +741,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
     g.program = 0, g.material = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);
+    // A probe's faces are drawn mirrored, as cube maps are laid out, which turns the winding.
+    glFrontFace(v.probe ? GL_CCW : GL_CW);
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
     g.instancing = settings.instancing;
@@ -721,7 +774,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE);
     bool haloProgram = false;
-    Mat4 view = camera.ViewMatrix();
+    const Mat4& view = v.view;
     Vec3 right(view[0][0], view[1][0], view[2][0]), up(view[0][1], view[1][1], view[2][1]);
     for (Light* l : lights_) {
         if (!l->IsActive() || l->haloSize <= 0 || l->type != LightType::Point) continue;
@@ -754,7 +807,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(screen));
         glBlitFramebuffer(vx, vy, vx + vw, vy + vh, vx, vy, vx + vw, vy + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    if (camera.target || multisampled) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
+    if (offscreen || multisampled) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
     glViewport(screenViewport[0], screenViewport[1], screenViewport[2], screenViewport[3]);
 }
 

@@ -11,16 +11,17 @@
 #include <memory>
 
 #include "base/OrderedSet.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 
 namespace zx::render {
 
-class Camera;
 class Light;
 class LineRenderer;
 class MeshRenderer;
 class ReflectionProbe;
+class RenderTexture;
 class StaticBatcher;
 
 class RenderSystem final : public SceneSystem {
@@ -60,7 +61,22 @@ public:
 
 private:
     struct Gpu;
+    /// What one drawing of the scene looks through and into.
+    struct View {
+        Mat4 view{1}, projection{1};
+        Vec3 eye{0};
+        uint32_t cullingMask = ~0u;
+        ClearMode clear = ClearMode::Sky;
+        Color background;
+        const Camera* lens = nullptr;  // fits the sun's shadows; none keeps the last fit
+        RenderTexture* texture = nullptr;
+        ReflectionProbe* probe = nullptr;  // drawing into this probe's face
+        int face = 0;
+        Rect viewport{0, 0, 1, 1};
+    };
+    void DrawView(const View& view);
     void DrawPointShadow(Light& light);
+    void CaptureProbe(ReflectionProbe& probe);
 
     OrderedSet<Camera*> cameras_;
     OrderedSet<Light*> lights_;

@@ -22,6 +22,7 @@ layout(std140) uniform Frame {
     vec4 uSkyGround;
     vec4 uSkyTint;      // cube tint; w: rotation in radians
     vec4 uPointShadow;  // which point light casts shadows (-1: none), its near and far, depth bias
+    vec4 uProbe;        // x: 1 when a captured probe is reflected; y: its mip levels
     vec4 uPointPos[8];  // w: range
     vec4 uPointColor[8];
     ivec4 uCounts;      // x: point lights
@@ -114,6 +115,7 @@ uniform sampler2D uBumpMap;
 uniform sampler2D uRoughnessMap;
 uniform highp sampler2DShadow uShadowMap;
 uniform highp samplerCubeShadow uPointShadowMap;
+uniform samplerCube uProbeCube;
 uniform vec4 uColor;      // linear, alpha
 uniform vec4 uSurface;    // roughness, metalness, normal map strength, alpha cut-off
 uniform vec4 uEmission;   // linear
@@ -275,7 +277,9 @@ void main() {
     vec3 envBrdf = EnvironmentBrdf(f0, roughness, nv);
     vec3 r = reflect(-v, n);
     // Rough surfaces see only a blur of the sky, which the ambient gradient already is.
-    vec3 reflection = roughness > 0.6 ? Ambient(r) : mix(SkyColor(r, 0.0), Ambient(r), roughness);
+    vec3 reflection;
+    if (uProbe.x > 0.5) reflection = textureLod(uProbeCube, r, roughness * uProbe.y).rgb;
+    else reflection = roughness > 0.6 ? Ambient(r) : mix(SkyColor(r, 0.0), Ambient(r), roughness);
     lit += diffuse * Ambient(n) + uEmission.rgb;
     specular += reflection * envBrdf * uAmbSky.w;
 
