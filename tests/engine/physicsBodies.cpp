@@ -211,6 +211,10 @@ TEST(PhysicsBodies, BadInputIsIgnoredAndZeroScaleLeavesNoNaN) {
     stage.Run(1);
 
     EXPECT_TRUE(IsFinite(body.Position()) && IsFinite(body.Velocity()));
+    body.SetVelocity({1e6f, 0, 0});
+    stage.Steps(1);
+    EXPECT_NEAR(glm::length(body.Velocity()), body.maxSpeed, 0.5f) << "speed has a cap";
+    EXPECT_LT(glm::length(body.Position()), 10) << "also within the step";
     EXPECT_GT(body.Mass(), 0);
     EXPECT_TRUE(IsFinite(squashed.Position()));
     EXPECT_NEAR(squashed.Position().y, 0.5f, 0.05f) << "a restored scale makes a working box again";
@@ -232,6 +236,21 @@ TEST(PhysicsBodies, ForcesMovesAndLostSupportWakeSleepingBodies) {
     floor.Destroy();
     stage.Run(0.5f);
     EXPECT_LT(ball.Position().y, -0.5f) << "it fell once its floor went";
+}
+
+TEST(PhysicsBodies, BodiesSleepOnAStillPlatformAndWakeWhenItMoves) {
+    PhysicsStage stage;
+    auto& platform = *stage.Crate({0, 0, 0}, {4, 0.5f, 4}, true).GetComponent<Rigidbody>();
+    auto& crate = *stage.Crate({0, 0.75f, 0}).GetComponent<Rigidbody>();
+    stage.Run(4);
+    ASSERT_TRUE(crate.IsSleeping());
+
+    for (int i = 1; i <= 30; i++) {
+        platform.MovePosition({0, i * 0.02f, 0});
+        stage.Steps(1);
+    }
+    EXPECT_FALSE(crate.IsSleeping());
+    EXPECT_NEAR(crate.Position().y, 0.75f + 0.6f, 0.03f);
 }
 
 TEST(PhysicsBodies, MeshBodiesFallOntoMeshFloorsAndConvexOnesToo) {

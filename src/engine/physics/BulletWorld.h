@@ -178,6 +178,15 @@ public:
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 };
 
+/// The simulation world, able to drop the speculative contacts of fast bodies after a step:
+/// Bullet keeps them until the next one, pointing at bodies that may be gone by then, and they
+/// are guesses rather than touches.
+class SimWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void DropPredictiveContacts() { releasePredictiveContacts(); }
+};
+
 struct World {
     explicit World(PhysicsWorld& owner);
     ~World();
@@ -190,7 +199,7 @@ struct World {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld sim{&dispatcher, &broadphase, &solver, &config};
+    SimWorld sim{&dispatcher, &broadphase, &solver, &config};
     SimFilter simFilter{*this};
     // The queries.
     QueryDispatcher queryDispatcher{&config};

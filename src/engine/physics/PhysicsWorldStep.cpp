@@ -42,6 +42,7 @@ void World::Step(float dt) {
         bp->preAngular = ToVec(bp->body->getAngularVelocity());
     }
     sim.stepSimulation(dt, 0, dt);
+    sim.DropPredictiveContacts();
     AfterSolve(dt);
     query.performDiscreteCollisionDetection();
     for (auto& cp : colliders) cp->queryMoved = false;
@@ -126,8 +127,8 @@ void World::BeforeSolve(float dt) {
 
         float keep = std::max(0.0f, 1 - rb.drag * dt);
         float keepAngular = std::max(0.0f, 1 - rb.angularDrag * dt);
-        if (keep != 1) body.setLinearVelocity(body.getLinearVelocity() * keep);
-        if (keepAngular != 1) body.setAngularVelocity(body.getAngularVelocity() * keepAngular);
+        body.setLinearVelocity(ToBt(Capped(ToVec(body.getLinearVelocity()) * keep, rb.maxSpeed)));
+        body.setAngularVelocity(ToBt(Capped(ToVec(body.getAngularVelocity()) * keepAngular, rb.maxAngularSpeed)));
 
         if (move) {
             // A dynamic body asked to move travels there as fast as it must for one step and
