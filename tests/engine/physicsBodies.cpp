@@ -122,6 +122,19 @@ TEST(PhysicsBodies, MoveRequestsApplyAtTheStepAndTheLastWins) {
     EXPECT_EQ(mover.Velocity(), Vec3(0));
 }
 
+TEST(PhysicsBodies, DynamicMoversStopAtWallsAndKeepTheirOwnVelocity) {
+    PhysicsStage stage;
+    stage.Object("Wall", {3, 0, 0}).AddComponent<BoxCollider>().SetSize({1, 4, 4});
+    auto& mover = *stage.Crate({0, 0, 0}).GetComponent<Rigidbody>();
+    mover.useGravity = false;
+    for (int i = 1; i <= 60; i++) {
+        mover.MovePosition({i * 0.1f, 0, 0});
+        stage.Steps(1);
+    }
+    EXPECT_NEAR(mover.Position().x, 2, 0.05f) << "flush against the wall";
+    EXPECT_LT(glm::length(mover.Velocity()), 0.01f) << "the moves lent it no speed";
+}
+
 TEST(PhysicsBodies, KinematicPlatformLiftsAndPushesDynamicBodies) {
     PhysicsStage stage;
     auto& platform = *stage.Crate({0, 0, 0}, {4, 0.5f, 4}, true).GetComponent<Rigidbody>();
