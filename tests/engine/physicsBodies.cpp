@@ -24,6 +24,16 @@ TEST(PhysicsBodies, BallComesToRestOnTheFloorAndSleeps) {
     EXPECT_TRUE(ball.IsSleeping());
 }
 
+TEST(PhysicsBodies, TumblingCrateSettlesOnAFace) {
+    PhysicsStage stage;
+    stage.Floor();
+    SceneObject& crate = stage.Crate({0, 2, 0});
+    crate.SetRotation(EulerToQuat({0, 0, 30}));
+    stage.Run(4);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.02f);
+    EXPECT_GT(std::abs(glm::dot(crate.Up(), kUp)) + std::abs(glm::dot(crate.Right(), kUp)), 0.999f);
+}
+
 TEST(PhysicsBodies, OutcomeDoesNotDependOnTheFrameRate) {
     auto run = [](float fps) {
         PhysicsStage stage;

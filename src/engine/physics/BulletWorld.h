@@ -214,7 +214,6 @@ struct World {
     bool bodiesChanged = false;   // and every collider, since bodies came or went
     bool layersChanged = false;
     bool tearingDown = false;
-    bool stepping = false;
     double lastStepMs = 0;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
@@ -260,7 +259,6 @@ struct World {
     void FindCollisions(std::vector<FoundPair>& found);
     void FindTriggerOverlaps(std::vector<FoundPair>& found);
     void DiffPairs(std::vector<FoundPair>& found);
-    void Deliver(const std::vector<Report>& reports);
     void SendExitsOf(Collider& c);
     void DeliverSide(Collider& self, Collider& other, bool trigger, bool enter, Vec3 point, Vec3 normal,
                      Vec3 relativeVelocity);

@@ -33,7 +33,6 @@ Vec3 Capped(Vec3 v, float cap) {
 void World::Step(float dt) {
     if (!(dt > 0)) return;
     auto start = std::chrono::steady_clock::now();
-    stepping = true;
     Sync();
     BeforeSolve(dt);
     StepJoints(dt);
@@ -49,7 +48,6 @@ void World::Step(float dt) {
     std::vector<FoundPair> found;
     FindCollisions(found);
     FindTriggerOverlaps(found);
-    stepping = false;
     DiffPairs(found);
     lastStepMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
