@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "base/Log.h"
+#include "engine/audio/AudioOutput.h"
 #include "desktop/SdlWindow.h"
 #include "engine/render/GlInfo.h"
 #include "screens/Scenes.h"
@@ -64,7 +65,7 @@ App::App(const AppOptions& options) : options_(options) {
 
     WindowOptions w;
     w.width = options.width, w.height = options.height;
-    w.touch = options.touch.value_or(false);
+    w.touch = options.touch;
     window_ = options.headless ? OpenHeadlessWindow(w) : OpenSdlWindow(w);
     preferences_ = std::make_unique<FilePreferences>(platform_.folders.config / "preferences");
     platform_.window = window_.get();
@@ -87,9 +88,12 @@ App::App(const AppOptions& options) : options_(options) {
             received_->Deliver(file);
         };
     }
-    platform_.info.engineVersion = "Zumbrix engine 1.0 on " + render::GlInfo::Query().renderer;
+    platform_.info.version = ZUMBRIX_VERSION;
+    platform_.info.engineVersion = "Zumbrix engine " ZUMBRIX_VERSION " on " + render::GlInfo::Query().renderer;
     platform::Platform::SetCurrent(&platform_);
 
+    // The driver and the tests run silently; the app plays through the default device, if any.
+    if (!options.headless) AudioOutput::SetCurrent(AudioOutput::OpenDefault());
     engine_ = std::make_unique<Engine>();
     engine_->random.Seed(options.seed);
     engine_->resources = Resources(platform_.folders.resources);
@@ -104,6 +108,7 @@ App::App(const AppOptions& options) : options_(options) {
 App::~App() {
     if (preferences_) preferences_->Save();
     engine_.reset();
+    AudioOutput::SetCurrent(nullptr);
     window_.reset();
     if (platform::Platform* p = &platform_; p) platform::Platform::SetCurrent(nullptr);
 }
@@ -122,6 +127,10 @@ void App::Frame(float dt) {
     glClearColor(0.08f, 0.09f, 0.11f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     engine_->RunFrame(dt);
+    if (engine_->input.cursorLocked != cursorLocked_) {
+        cursorLocked_ = engine_->input.cursorLocked;
+        window_->SetCursorLocked(cursorLocked_);
+    }
     if (traceInput_)
         for (const Touch& t : engine_->input.Touches())
             if (t.phase == TouchPhase::Began)

@@ -70,6 +70,7 @@ private:
     std::unique_ptr<Choosers> choosers_;
     bool running_ = true;
     bool traceInput_ = false;
+    bool cursorLocked_ = false;
 };
 
 }  // namespace zx::desktop
