@@ -127,6 +127,7 @@ TEST(PhysicsBodies, MoveRequestsApplyAtTheStepAndTheLastWins) {
     stage.Steps(1);
 
     EXPECT_NEAR(mover.Position().x, 1, 1e-5f);
+    EXPECT_NEAR(mover.InterpolatedPosition(0.25f).x, 0.25f, 1e-5f) << "drawn between the steps";
     EXPECT_NEAR(mover.Velocity().x, 60, 1e-2f) << "a kinematic body's velocity is its displacement per step";
     stage.Steps(1);
     EXPECT_EQ(mover.Velocity(), Vec3(0));
