@@ -85,6 +85,8 @@ public:
     void Update();
     void LateUpdate();
     void Render();
+    /// One GUI event: every active, started component's OnGUI.
+    void OnGUI();
     void ApplicationPause(bool paused);
     void ApplicationQuit();
     void FreeDestroyed();
