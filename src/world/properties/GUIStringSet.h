@@ -24,12 +24,18 @@ public:
     virtual std::string PropCondition() const { return "Condition"; }
     virtual std::string PropXRay() const { return "X-Ray?"; }
     virtual std::string PropHealth() const { return "Health"; }
+    virtual std::string PropPivot() const { return "Pivot"; }
 
     // Type names and descriptions.
     virtual std::string NoneName() const { return "None"; }
     virtual std::string AnythingName() const { return "Anything"; }
     virtual std::string ObjectName() const { return "Object"; }
     virtual std::string ObjectDesc() const { return "An object not made of blocks"; }
+    virtual std::string SubstanceName() const { return "Substance"; }
+    virtual std::string SubstanceDesc() const { return "An entity made of blocks"; }
+    virtual std::string SubstanceLongDesc() const {
+        return "The Pivot point is used as the center of rotation/scaling, and as a target point for other behaviors.";
+    }
 
     // Entity references and targets.
     virtual std::string EntityRefNone() const { return "None"; }
