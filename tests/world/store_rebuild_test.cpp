@@ -70,16 +70,17 @@ TEST_F(Rebuild, MeshesAfterRandomEditsEqualMeshesBuiltAfresh) {
     Random random(7);
     std::shared_ptr<Substance> substances[] = {std::make_shared<Substance>(), std::make_shared<Substance>()};
     substances[1]->xRay = true;
-    auto cell = [&] { return Vec3i(random.RangeInt(-6, 6), random.RangeInt(-6, 6), random.RangeInt(-6, 6)); };
+    // Two chunks a side, so that many neighbours lie across a chunk boundary.
+    auto cell = [&] { return Vec3i(random.RangeInt(-4, 4), random.RangeInt(-4, 4), random.RangeInt(-4, 4)); };
     auto paint = [&] {
         VoxelFace face{TestMaterial(random.RangeInt(0, 3)), nullptr, uint8_t(random.RangeInt(0, 8))};
         if (random.RangeInt(0, 4) == 0) face.overlay = TestMaterial(4);
         return face;
     };
 
-    for (int step = 0; step < 3000; step++) {
+    for (int step = 0; step < 2000; step++) {
         Vec3i p = cell();
-        switch (random.RangeInt(0, 10)) {
+        switch (random.RangeInt(0, 11)) {
             case 0:
             case 1:
             case 2:
@@ -88,6 +89,7 @@ TEST_F(Rebuild, MeshesAfterRandomEditsEqualMeshesBuiltAfresh) {
             case 3: store->SetFace({p, random.RangeInt(0, 6)}, paint()); break;
             case 4: store->SetFace({p, random.RangeInt(0, 6)}, VoxelFace{}); break;
             case 5:
+            case 10:
                 store->SetEdge({p, random.RangeInt(0, 12)}, VoxelEdge(VoxelEdge::BevelType(random.RangeInt(0, 6)),
                                                                       VoxelEdge::BevelSize(random.RangeInt(0, 3))));
                 break;
@@ -109,7 +111,7 @@ TEST_F(Rebuild, MeshesAfterRandomEditsEqualMeshesBuiltAfresh) {
         }
         Report(p);
 
-        if (random.RangeInt(0, 6) == 0) {
+        if (random.RangeInt(0, 12) == 0) {
             Frame();
             // Never two rebuilds of one chunk in a frame.
             std::set<const VoxelChunk*> seen;
@@ -121,7 +123,7 @@ TEST_F(Rebuild, MeshesAfterRandomEditsEqualMeshesBuiltAfresh) {
     }
     Frame();
     ExpectEveryChunkFresh();
-    EXPECT_GT(store->VoxelCount(), 100u);
+    EXPECT_GT(store->VoxelCount(), 200u);
     EXPECT_FALSE(substances[0]->voxelGroup.Empty() && substances[1]->voxelGroup.Empty());
 }
 

@@ -172,8 +172,9 @@ TEST_F(Substances, ThePlayObjectTakesTheChunksAndStandsAtThePivot) {
         EXPECT_EQ(c->Object().Position(), Vec3(0));
     }
 
-    // The mesh stays where it was after a rebuild under the play object.
+    // A rebuild after play has moved and turned the substance keeps the voxels on it.
     std::vector<Vec3> before = s->voxelGroup.ChunkAt({5, 0, 0})->mesh.positions;
+    object.SetPositionAndRotation({20, 1, 0}, AngleAxis(90, kUp));
     s->UpdateEntityEditor();
     Frame();
     EXPECT_EQ(s->voxelGroup.ChunkAt({5, 0, 0})->mesh.positions, before);

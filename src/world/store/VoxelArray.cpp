@@ -258,9 +258,9 @@ void VoxelArray::RebuildChunk(VoxelComponent& component) {
     const Substance* substance = component.GetSubstance();
     component.Object().layer = substance && substance->xRay ? VoxelComponent::XRAY_LAYER : 0;
 
-    // Vertices are relative to the chunk object, in the store's frame.
-    Vec3 chunkPosition = Object().InverseTransformPoint(component.Object().Position());
-    if (!builder_.Build(*this, chunk.positions, chunkPosition, scratch_)) {
+    // Meshes are in the store's frame: the chunk object starts at the store's origin, and in
+    // play it carries its voxels along wherever their play object takes them.
+    if (!builder_.Build(*this, chunk.positions, Vec3(0), scratch_)) {
         LogError("Vertex indices don't match!");
         return;
     }

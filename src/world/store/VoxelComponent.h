@@ -2,9 +2,9 @@
 // when the chunk is marked it rebuilds the chunk's mesh, once, when it starts or at the store's
 // next frame update, and hands the mesh to the store's chunk listeners (drawing and colliders).
 //
-// The scene object is tagged "Voxel", sits on layer 8 while its chunk belongs to an x-ray
-// substance and on layer 0 otherwise, and stays at its parent's origin, so that mesh positions
-// are cell positions less the object's position at the time of the rebuild.
+// The scene object is tagged "Voxel" and sits on layer 8 while its chunk belongs to an x-ray
+// substance, on layer 0 otherwise. Meshes are in the store's frame: the object is made at the
+// store's origin and draws its voxels where they are, until play moves it with its substance.
 #pragma once
 
 #include <array>
