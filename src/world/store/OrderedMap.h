@@ -56,7 +56,8 @@ public:
         if (it == map_.end()) return false;
         order_[it->second.slot] = nullptr;
         map_.erase(it);
-        if (++holes_ > 16 && holes_ * 2 > order_.size()) Compact();
+        ++holes_;
+        if (holes_ > 16 && holes_ * 2 > order_.size()) Compact();
         return true;
     }
     void Clear() {

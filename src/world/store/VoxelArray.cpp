@@ -87,9 +87,8 @@ std::shared_ptr<Substance> VoxelArray::SetSubstance(Vec3i position, const std::s
     // No caller clears the substance of an empty cell; listing a position without a voxel in the
     // world group would break the group's promise that each of its positions holds one.
     if (!voxel) return nullptr;
-    // Held here: the voxel's own pointer may be the last one, and `substance` may alias it.
+    // Held here: the voxel's own pointer may be the last one.
     std::shared_ptr<Substance> old = voxel->substance;
-    std::shared_ptr<Substance> next = substance;
     // Out of the old group first, so that moving a chunk's only voxel destroys that chunk.
     if (old) {
         old->voxelGroup.RemoveVoxel(position);
@@ -97,10 +96,10 @@ std::shared_ptr<Substance> VoxelArray::SetSubstance(Vec3i position, const std::s
     } else {
         worldGroup_.RemoveVoxel(position);
     }
-    voxel->substance = next;
-    if (next) {
-        CountSubstanceVoxel(next.get(), +1);
-        next->voxelGroup.AddVoxel(position, *this);
+    voxel->substance = substance;
+    if (substance) {
+        CountSubstanceVoxel(substance.get(), +1);
+        substance->voxelGroup.AddVoxel(position, *this);
     } else {
         worldGroup_.AddVoxel(position, *this);
     }
@@ -124,8 +123,10 @@ void VoxelArray::VoxelModified(Vec3i position) {
         UpdateVoxel(position);
 }
 
-void VoxelArray::DeleteSubstance(std::shared_ptr<Substance> substance) {
+void VoxelArray::DeleteSubstance(const std::shared_ptr<Substance>& substance) {
     if (!substance) return;
+    // The loop walks a snapshot and never reads `substance` again, which may go with its last
+    // voxel.
     for (auto [position, voxel] : substance->voxelGroup.IterateVoxelPairs()) {
         voxel->ClearFaces();
         SetSubstance(position, nullptr);

@@ -112,7 +112,7 @@ public:
     virtual void VoxelModified(Vec3i position);
     /// Removes every voxel of the substance, as if its blocks were cleared one by one. The
     /// substance itself is left as it is.
-    void DeleteSubstance(std::shared_ptr<Substance> substance);
+    void DeleteSubstance(const std::shared_ptr<Substance>& substance);
 
     /// No voxel at all; objects do not count.
     bool IsEmpty() const { return voxels_.Empty(); }

@@ -25,7 +25,10 @@ VoxelChunk* VoxelGroup::ChunkAt(Vec3i position) const {
 
 VoxelComponent* VoxelGroup::ComponentAt(Vec3i position, VoxelArray* createInArray) {
     Vec3i origin = ChunkOrigin(position);
-    if (const std::shared_ptr<VoxelChunk>* chunk = chunks_.Find(origin)) return (*chunk)->component.Get();
+    if (const std::shared_ptr<VoxelChunk>* chunk = chunks_.Find(origin)) {
+        VoxelComponent* component = (*chunk)->component.Get();
+        return component && !component->Destroyed() ? component : nullptr;
+    }
     if (!createInArray || createInArray->Destroyed()) return nullptr;
 
     auto chunk = std::make_shared<VoxelChunk>();
@@ -104,7 +107,10 @@ void VoxelGroup::ForEachPositionInBox(Vec3i min, Vec3i max, const std::function<
             if (glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max))) fn(p);
     };
     Vec3i lo = ChunkOrigin(min), hi = ChunkOrigin(max);
-    auto cells = [&](int a) { return double((int64_t(hi[a]) - lo[a]) / kChunkSize + 1); };
+    auto cells = [&](int a) {
+        int64_t n = (int64_t(hi[a]) - lo[a]) / kChunkSize + 1;
+        return double(n);
+    };
     double boxChunks = cells(0) * cells(1) * cells(2);
     if (boxChunks < double(chunks_.Size())) {
         for (int x = lo.x; x <= hi.x; x += kChunkSize)
