@@ -38,6 +38,29 @@ protected:
     }
 };
 
+TEST(OrderedMap, KeepsInsertionOrderAndValueAddressesThroughErasesAndCompaction) {
+    OrderedMap<int, int> map;
+    for (int i = 0; i < 100; i++) map.TryEmplace(i, i * 10);
+    int* kept = map.Find(95);
+    for (int i = 0; i < 100; i++)
+        if (i % 5 != 0) map.Erase(i);  // enough holes to compact
+    map.TryEmplace(3, 30);             // back, at the end
+    map.InsertOrAssign(10, 7);         // in place
+    std::vector<int> keys, values;
+    for (auto [k, v] : map) keys.push_back(k), values.push_back(v);
+    std::vector<int> expected;
+    for (int i = 0; i < 100; i += 5) expected.push_back(i);
+    expected.push_back(3);
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(map.Keys(), expected);
+    EXPECT_EQ(values[2], 7);
+    EXPECT_EQ(map.Find(99), nullptr);
+    EXPECT_EQ(map.Find(95), kept);
+    EXPECT_EQ(*kept, 950);
+    EXPECT_EQ(map.Size(), 21u);
+    EXPECT_FALSE(map.Erase(4));
+}
+
 TEST(ChunkOrigin, ClearsTheTwoLowBitsAlsoBelowZero) {
     const std::pair<Vec3i, Vec3i> cases[] = {
         {{0, 0, 0}, {0, 0, 0}},

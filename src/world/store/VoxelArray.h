@@ -119,7 +119,11 @@ public:
     size_t VoxelCount() const { return voxels_.Size(); }
     /// Every voxel, world and substances alike, in the order they were made.
     const VoxelMap& IterateVoxelPairs() const { return voxels_; }
-    VoxelMap& IterateVoxelPairs() { return voxels_; }
+    /// The same, for changing voxels in place. `fn` must not add or remove voxels: report the
+    /// changes (VoxelModified) after the walk.
+    void ForEachVoxel(const std::function<void(Vec3i, Voxel&)>& fn) {
+        for (auto [position, voxel] : voxels_) fn(position, voxel);
+    }
     std::vector<Vec3i> IterateVoxelPositions() const { return voxels_.Keys(); }
     VoxelGroup& WorldGroup() { return worldGroup_; }
     const VoxelGroup& WorldGroup() const { return worldGroup_; }

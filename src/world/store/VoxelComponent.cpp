@@ -1,5 +1,7 @@
 #include "world/store/VoxelComponent.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/scene/Scene.h"
@@ -47,7 +49,8 @@ VoxelFaceLoc VoxelComponent::GetVoxelFaceForVertex(int vertex) const {
     return chunk_->mesh.FaceForVertex(vertex);
 }
 
-VoxelComponent& VoxelComponent::CopyOf(const VoxelChunk& chunk, SceneObject& parent) {
+VoxelComponent& VoxelComponent::MakeCopy(const VoxelChunk& chunk, SceneObject& parent, std::string name,
+                                         std::string tag, int layer) {
     auto copy = std::make_shared<VoxelChunk>();
     copy->origin = chunk.origin;
     copy->positions = chunk.positions;
@@ -55,21 +58,23 @@ VoxelComponent& VoxelComponent::CopyOf(const VoxelChunk& chunk, SceneObject& par
     copy->mesh = chunk.mesh;
     copy->meshVersion = chunk.meshVersion;
 
-    SceneObject& object = parent.GetScene().CreateObject(
-        fmt::format("({}, {}, {})", chunk.origin.x, chunk.origin.y, chunk.origin.z), &parent);
+    SceneObject& object = parent.GetScene().CreateObject(std::move(name), &parent);
     VoxelComponent& component = object.AddComponent<VoxelComponent>(copy);
     copy->component = Handle<VoxelComponent>(component);
+    object.tag = std::move(tag);
+    object.layer = layer;
     if (VoxelArray* store = chunk.voxelArray.Get())
         for (const auto& listener : store->chunkListeners) listener->ChunkCopied(chunk, component);
     return component;
 }
 
+VoxelComponent& VoxelComponent::CopyOf(const VoxelChunk& chunk, SceneObject& parent) {
+    return MakeCopy(chunk, parent, fmt::format("({}, {}, {})", chunk.origin.x, chunk.origin.y, chunk.origin.z), "Voxel",
+                    0);
+}
+
 VoxelComponent& VoxelComponent::Clone(SceneObject& parent) const {
-    VoxelComponent& copy = CopyOf(*chunk_, parent);
-    copy.Object().name = Object().name;
-    copy.Object().tag = Object().tag;
-    copy.Object().layer = Object().layer;
-    return copy;
+    return MakeCopy(*chunk_, parent, Object().name, Object().tag, Object().layer);
 }
 
 }  // namespace zx

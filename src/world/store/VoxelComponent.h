@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -64,6 +65,9 @@ protected:
     void Start() override;
 
 private:
+    static VoxelComponent& MakeCopy(const VoxelChunk& chunk, SceneObject& parent, std::string name, std::string tag,
+                                    int layer);
+
     std::shared_ptr<VoxelChunk> chunk_;
 };
 
