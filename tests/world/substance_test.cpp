@@ -88,10 +88,10 @@ TEST_F(Substances, ASubstanceKeepsItsVoxelsWhenItsChunkObjectsAreGone) {
     EXPECT_EQ(copies[1]->GetComponent<VoxelComponent>()->Mesh().positions.size(), 24u);
     EXPECT_EQ(copies[0]->Position(), Vec3(0));
 
-    // And once the whole world is gone.
+    // When the whole world goes, its voxels go with it, and the substance is gone too.
     engine.LoadSceneNow("other");
-    EXPECT_TRUE(s->AliveInEditor());
-    EXPECT_EQ(s->PositionInEditor(), Vec3(3, 0.5f, 0.5f));
+    EXPECT_FALSE(s->AliveInEditor());
+    EXPECT_EQ(s->PositionInEditor(), Vec3(0));
     EXPECT_TRUE(s->voxelGroup.IterateVoxelPairs().empty());
     s->UpdateEntityEditor();
 }

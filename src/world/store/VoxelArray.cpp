@@ -14,6 +14,9 @@ namespace zx {
 VoxelArray::VoxelArray() = default;
 
 VoxelArray::~VoxelArray() {
+    // Substances may outlive their world (a panel or a reference still holds one); with its
+    // voxels gone they are gone too.
+    for (Substance* substance : IterateSubstances()) substance->voxelGroup.Clear();
     markedChunks_.clear();
 }
 

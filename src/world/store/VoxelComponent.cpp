@@ -26,7 +26,8 @@ void VoxelComponent::Awake() {
 }
 
 void VoxelComponent::Start() {
-    // A chunk made and marked during a frame rebuilds before anything else starts on it.
+    // A chunk made and marked during a frame rebuilds as it starts, ahead of what starts after it
+    // (in play, the entities and behaviors that switch its drawing and colliders).
     if (chunk_->updateFlag) UpdateVoxelImmediate();
 }
 

@@ -11,11 +11,13 @@
 
 namespace zx {
 
-VoxelGroup::~VoxelGroup() {
+void VoxelGroup::Clear() {
     for (auto [origin, chunk] : chunks_) {
         chunk->group = nullptr;
+        chunk->updateFlag = false;
         DestroyChunkObject(*chunk);
     }
+    chunks_.Clear();
 }
 
 VoxelChunk* VoxelGroup::ChunkAt(Vec3i position) const {

@@ -28,8 +28,7 @@ public:
     VoxelGroup() = default;
     VoxelGroup(const VoxelGroup&) = delete;
     VoxelGroup& operator=(const VoxelGroup&) = delete;
-    /// Destroys the scene objects of the chunks that are left.
-    ~VoxelGroup();
+    ~VoxelGroup() { Clear(); }
 
     /// The chunk that holds `position`, or null.
     VoxelChunk* ChunkAt(Vec3i position) const;
@@ -43,6 +42,9 @@ public:
     /// Nothing happens when the group has no chunk there.
     void RemoveVoxel(Vec3i position);
 
+    /// Drops every chunk and destroys the chunks' scene objects; for a group whose voxels went with
+    /// their store.
+    void Clear();
     /// Marks the chunk that holds `position`, when there is one.
     void UpdateVoxel(Vec3i position);
     /// Marks every chunk for rebuild.
