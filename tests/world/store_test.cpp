@@ -235,8 +235,10 @@ TEST_F(Store, SetSubstanceMovesAVoxelBetweenGroupsOldGroupFirst) {
     // The same substance again: out and back into the same group.
     EXPECT_EQ(store->SetSubstance({1, 1, 1}, t), t);
     EXPECT_EQ(t->voxelGroup.ChunkCount(), 1u);
-    // A new voxel of a substance is made in the world group and moved at once.
+    // A new voxel of a substance goes straight to its group: no world chunk on the way.
+    int created = log->created;
     EXPECT_EQ(store->SetSubstance({2, 1, 1}, t), nullptr);
+    EXPECT_EQ(log->created, created);
     EXPECT_EQ(t->voxelGroup.IteratePositions(), (std::vector<Vec3i>{{1, 1, 1}, {2, 1, 1}}));
     EXPECT_TRUE(store->WorldGroup().Empty());
 

@@ -86,10 +86,19 @@ void VoxelArray::RemoveVoxel(Vec3i position) {
 }
 
 std::shared_ptr<Substance> VoxelArray::SetSubstance(Vec3i position, const std::shared_ptr<Substance>& substance) {
-    Voxel* voxel = VoxelAt(position, substance != nullptr);
-    // No caller clears the substance of an empty cell; listing a position without a voxel in the
-    // world group would break the group's promise that each of its positions holds one.
-    if (!voxel) return nullptr;
+    Voxel* voxel = voxels_.Find(position);
+    if (!voxel) {
+        // No caller clears the substance of an empty cell; listing a position without a voxel in
+        // the world group would break the group's promise that each of its positions holds one.
+        if (!substance) return nullptr;
+        // A new voxel goes straight to its substance, so that reading a large substance does not
+        // make and destroy a world chunk object per voxel on the way.
+        voxel = &voxels_.TryEmplace(position).first;
+        voxel->substance = substance;
+        CountSubstanceVoxel(substance.get(), +1);
+        substance->voxelGroup.AddVoxel(position, *this);
+        return nullptr;
+    }
     // Held here: the voxel's own pointer may be the last one.
     std::shared_ptr<Substance> old = voxel->substance;
     // Out of the old group first, so that moving a chunk's only voxel destroys that chunk.
