@@ -183,6 +183,12 @@ TEST_F(Substances, ThePlayObjectTakesTheChunksAndStandsAtThePivot) {
 TEST_F(Substances, ACopyOfAMovedSubstanceIsDisplacedOnlyByItsCaller) {
     auto s = Made({{0, 0, 0}, {5, 0, 0}});
     Frame();
+    // Before the substance is in play, a copy covers its voxels where they are.
+    EntityPlayComponent* early = s->InitEntitySceneObject(*store, false);
+    EXPECT_EQ(s->LiveComponent(), nullptr);
+    ASSERT_EQ(early->Object().Children().size(), 2u);
+    for (SceneObject* child : early->Object().Children()) EXPECT_EQ(child->Position(), Vec3(0));
+
     EntityPlayComponent* original = s->InitEntitySceneObject(*store, true);
     original->Object().SetPosition(original->Object().Position() + Vec3(10, 2, 0));
     std::vector<Vec3> originalChunks = WorldPositions(s->voxelGroup.IterateComponents());
@@ -193,7 +199,7 @@ TEST_F(Substances, ACopyOfAMovedSubstanceIsDisplacedOnlyByItsCaller) {
     EXPECT_NE(copy, original);
     EXPECT_EQ(WorldPositions(s->voxelGroup.IterateComponents()), originalChunks);
     EXPECT_EQ(copy->Object().Position(), s->PositionInEditor());
-    EXPECT_EQ(log->copied, 2);
+    EXPECT_EQ(log->copied, 4);
 
     // The caller puts the copy where the original is; its chunks then lie on the original's.
     copy->Object().SetPosition(original->Object().Position());
