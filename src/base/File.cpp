@@ -98,8 +98,10 @@ void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> data) {
         throw;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
+        int error = errno;
         std::error_code ignored;
         fs::remove(temp, ignored);
+        errno = error;
         Fail("Cannot replace", path);
     }
     SyncFolder(path.parent_path());

@@ -40,7 +40,19 @@ HandleTarget::HandleTarget() {
     id_ = {slot, s.generation};
 }
 
+void HandleTarget::RetireHandles() {
+    if (retired_) return;
+    retired_ = true;
+    Table& t = TheTable();
+    Slot& s = t.slots[id_.slot];
+    assert(s.target == this);
+    s.target = nullptr;
+    s.generation++;
+    t.freeSlots.push_back(id_.slot);
+}
+
 HandleTarget::~HandleTarget() {
+    if (retired_) return;
     Table& t = TheTable();
     Slot& s = t.slots[id_.slot];
     assert(s.target == this);

@@ -25,8 +25,13 @@ public:
 
     HandleId Id() const { return id_; }
 
+protected:
+    /// Makes every handle to this target none now, though the object lives on until it is freed.
+    void RetireHandles();
+
 private:
     HandleId id_;
+    bool retired_ = false;
 };
 
 namespace detail {

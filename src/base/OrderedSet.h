@@ -13,35 +13,42 @@ template <class T, class Hash = std::hash<T>>
 class OrderedSet {
 public:
     bool Insert(const T& value) {
-        auto [it, inserted] = index_.try_emplace(value, items_.size());
-        if (inserted) items_.emplace_back(value);
-        return inserted;
+        if (Find(value) != kNone) return false;
+        items_.emplace_back(value);
+        ++size_;
+        if (indexed_)
+            index_.emplace(value, items_.size() - 1);
+        else if (size_ > kSmall)
+            BuildIndex();
+        return true;
     }
     bool Erase(const T& value) {
-        auto it = index_.find(value);
-        if (it == index_.end()) return false;
-        items_[it->second].reset();
-        index_.erase(it);
+        size_t at = Find(value);
+        if (at == kNone) return false;
+        items_[at].reset();
+        if (indexed_) index_.erase(value);
+        --size_;
         if (++holes_ > 16 && holes_ * 2 > items_.size()) Compact();
         return true;
     }
-    bool Contains(const T& value) const { return index_.contains(value); }
-    size_t Size() const { return index_.size(); }
-    bool Empty() const { return index_.empty(); }
+    bool Contains(const T& value) const { return Find(value) != kNone; }
+    size_t Size() const { return size_; }
+    bool Empty() const { return size_ == 0; }
+    /// Empties the set; a small set keeps its storage, so refilling it allocates nothing.
     void Clear() {
         items_.clear();
-        index_.clear();
-        holes_ = 0;
+        if (indexed_) index_.clear();
+        indexed_ = false;
+        holes_ = size_ = 0;
     }
     void Swap(OrderedSet& o) noexcept {
         items_.swap(o.items_);
         index_.swap(o.index_);
         std::swap(holes_, o.holes_);
+        std::swap(size_, o.size_);
+        std::swap(indexed_, o.indexed_);
     }
-    void Reserve(size_t n) {
-        items_.reserve(n);
-        index_.reserve(n);
-    }
+    void Reserve(size_t n) { items_.reserve(n); }
 
     class Iterator {
     public:
@@ -83,21 +90,41 @@ public:
     }
 
 private:
+    // Small sets are searched in order; larger ones keep a hash index of their positions.
+    static constexpr size_t kSmall = 16;
+    static constexpr size_t kNone = size_t(-1);
+
+    size_t Find(const T& value) const {
+        if (indexed_) {
+            auto it = index_.find(value);
+            return it == index_.end() ? kNone : it->second;
+        }
+        for (size_t i = 0; i < items_.size(); i++)
+            if (items_[i] && *items_[i] == value) return i;
+        return kNone;
+    }
+    void BuildIndex() {
+        index_.clear();
+        for (size_t i = 0; i < items_.size(); i++)
+            if (items_[i]) index_.emplace(*items_[i], i);
+        indexed_ = true;
+    }
     void Compact() {
         size_t w = 0;
-        for (auto& item : items_) {
-            if (!item) continue;
-            index_[*item] = w;
-            if (&items_[w] != &item) items_[w] = std::move(item);
+        for (size_t r = 0; r < items_.size(); r++) {
+            if (!items_[r]) continue;
+            if (w != r) items_[w] = std::move(items_[r]);
             ++w;
         }
         items_.resize(w);
         holes_ = 0;
+        if (indexed_) BuildIndex();
     }
 
     std::vector<std::optional<T>> items_;
     std::unordered_map<T, size_t, Hash> index_;
-    size_t holes_ = 0;
+    size_t holes_ = 0, size_ = 0;
+    bool indexed_ = false;
 };
 
 }  // namespace zx

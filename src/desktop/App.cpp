@@ -9,6 +9,8 @@
 
 #include "base/Log.h"
 #include "desktop/SdlWindow.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/render/GlInfo.h"
 #include "screens/Scenes.h"
 
@@ -64,7 +66,7 @@ App::App(const AppOptions& options) : options_(options) {
 
     WindowOptions w;
     w.width = options.width, w.height = options.height;
-    w.touch = options.touch.value_or(false);
+    w.touch = options.touch;
     window_ = options.headless ? OpenHeadlessWindow(w) : OpenSdlWindow(w);
     preferences_ = std::make_unique<FilePreferences>(platform_.folders.config / "preferences");
     platform_.window = window_.get();
@@ -87,15 +89,26 @@ App::App(const AppOptions& options) : options_(options) {
             received_->Deliver(file);
         };
     }
-    platform_.info.engineVersion = "Zumbrix engine 1.0 on " + render::GlInfo::Query().renderer;
+    platform_.info.version = ZUMBRIX_VERSION;
+    platform_.info.engineVersion = "Zumbrix engine " ZUMBRIX_VERSION " on " + render::GlInfo::Query().renderer;
     platform::Platform::SetCurrent(&platform_);
 
+    // The driver and the tests run silently; the app plays through the default device, if any.
+    if (!options.headless) AudioOutput::SetCurrent(AudioOutput::OpenDefault());
     engine_ = std::make_unique<Engine>();
     engine_->random.Seed(options.seed);
     engine_->resources = Resources(platform_.folders.resources);
     engine_->input.touchSupported = window_->TouchSupported();
     mouse_ = std::make_unique<MouseTouches>(engine_->input);
     mouse_->SetDpi(window_->Metrics().dpi);
+    gui_ = std::make_unique<gui::GuiSystem>(
+        *engine_,
+        [this] {
+            platform::ScreenMetrics m = window_->Metrics();
+            return Vec2i(m.width, m.height);
+        },
+        gui::MakeGlPainter());
+    mouse_->overPanel = [this](Vec2 pixel) { return gui_->OverWindow(pixel); };
     screens::RegisterScenes(*engine_);
     engine_->LoadSceneNow(screens::kFirstScene);
     if (options.file) received_->Deliver(*options.file);
@@ -103,7 +116,9 @@ App::App(const AppOptions& options) : options_(options) {
 
 App::~App() {
     if (preferences_) preferences_->Save();
+    gui_.reset();
     engine_.reset();
+    AudioOutput::SetCurrent(nullptr);
     window_.reset();
     if (platform::Platform* p = &platform_; p) platform::Platform::SetCurrent(nullptr);
 }
@@ -122,6 +137,10 @@ void App::Frame(float dt) {
     glClearColor(0.08f, 0.09f, 0.11f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     engine_->RunFrame(dt);
+    if (engine_->input.cursorLocked != cursorLocked_) {
+        cursorLocked_ = engine_->input.cursorLocked;
+        window_->SetCursorLocked(cursorLocked_);
+    }
     if (traceInput_)
         for (const Touch& t : engine_->input.Touches())
             if (t.phase == TouchPhase::Began)

@@ -84,7 +84,8 @@ std::unique_ptr<platform::Window> OpenHeadlessWindow(const WindowOptions& option
         eglTerminate(display);
         throw StartupError("OpenGL ES 3 is not available offscreen");
     }
-    return std::make_unique<HeadlessWindow>(display, context, options.width, options.height, options.touch);
+    return std::make_unique<HeadlessWindow>(display, context, options.width, options.height,
+                                            options.touch.value_or(false));
 }
 
 }  // namespace zx::desktop

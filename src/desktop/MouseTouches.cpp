@@ -1,5 +1,7 @@
 #include "desktop/MouseTouches.h"
 
+#include <utility>
+
 namespace zx::desktop {
 
 void MouseTouches::Emit(int fingers, Vec2 center, TouchPhase phase, int tapCount) {
@@ -45,7 +47,10 @@ void MouseTouches::Release(MouseButton button, Vec2 position, double time) {
 void MouseTouches::Cancel() {
     if (fingers_) Emit(fingers_, last_, TouchPhase::Canceled, tapCount_);
     fingers_ = 0;
+    if (pinchBegun_) EmitPinch(lastSpread_, TouchPhase::Canceled);
     pinch_.clear();
+    pinchBegun_ = false;
+    queuedNotches_ = 0;
     taps_.Reset();
 }
 
@@ -54,7 +59,15 @@ void MouseTouches::Wheel(float notches, Vec2 position) {
         input_->FeedWheel(notches);
         return;
     }
-    if (!enabled || fingers_ || !pinch_.empty()) return;
+    if (!enabled || fingers_) return;
+    if (!pinch_.empty()) {
+        queuedNotches_ += notches;  // played as one more pinch when this one ends
+        return;
+    }
+    StartPinch(notches, position);
+}
+
+void MouseTouches::StartPinch(float notches, Vec2 position) {
     // Two fingers land, spread (or close) by 10 % a notch over a few frames, and lift.
     float factor = std::pow(1.1f, notches);
     pinchCenter_ = position;
@@ -64,10 +77,7 @@ void MouseTouches::Wheel(float notches, Vec2 position) {
     pinch_.push_back({factor, TouchPhase::Ended});
 }
 
-void MouseTouches::Tick() {
-    if (pinch_.empty()) return;
-    auto [spread, phase] = pinch_.front();
-    pinch_.pop_front();
+void MouseTouches::EmitPinch(float spread, TouchPhase phase) {
     constexpr float kRadius = 100;
     for (int i = 0; i < 2; i++) {
         Touch t;
@@ -76,6 +86,21 @@ void MouseTouches::Tick() {
         t.phase = phase;
         input_->FeedTouch(t);
     }
+}
+
+void MouseTouches::Tick() {
+    if (pinch_.empty()) {
+        if (queuedNotches_ != 0) {
+            float notches = std::exchange(queuedNotches_, 0.0f);
+            StartPinch(notches, pinchCenter_);
+        }
+        return;
+    }
+    auto [spread, phase] = pinch_.front();
+    pinch_.pop_front();
+    EmitPinch(spread, phase);
+    lastSpread_ = spread;
+    pinchBegun_ = phase != TouchPhase::Ended;
 }
 
 }  // namespace zx::desktop

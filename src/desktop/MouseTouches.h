@@ -36,6 +36,8 @@ private:
     static constexpr int kFirstFinger = 100;
 
     void Emit(int fingers, Vec2 center, TouchPhase phase, int tapCount = 1);
+    void StartPinch(float notches, Vec2 position);
+    void EmitPinch(float spread, TouchPhase phase);
 
     Input* input_;
     TapCounter taps_;
@@ -46,6 +48,8 @@ private:
     int tapCount_ = 1;
     std::deque<std::pair<float, TouchPhase>> pinch_;  // spread factor and phase, one a frame
     Vec2 pinchCenter_{0};
+    float lastSpread_ = 1, queuedNotches_ = 0;
+    bool pinchBegun_ = false;
 };
 
 }  // namespace zx::desktop

@@ -7,7 +7,17 @@
 
 namespace zx::desktop {
 
+std::string CanonicalKeyName(const std::string& name) {
+    SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+    return code == SDL_SCANCODE_UNKNOWN ? std::string() : std::string(SDL_GetScancodeName(code));
+}
+
 std::unique_ptr<platform::Window> OpenSdlWindow(const WindowOptions& options) {
+    // Ask for a display before SDL probes for one, so that its absence is our one line.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland))
+        throw StartupError("no display: set DISPLAY or WAYLAND_DISPLAY, or use zumbrix-drive");
     // Touches and the mouse arrive as themselves; the mapping to touches is our own.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -45,7 +55,9 @@ std::unique_ptr<platform::Window> OpenSdlWindow(const WindowOptions& options) {
     }
     // Vsync may fail (it does under Xvfb); the app caps its frame rate itself.
     SDL_GL_SetSwapInterval(1);
-    return std::make_unique<SdlWindow>(window, context, options.touch);
+    // Without --touch or --no-touch, touch counts as supported when a touch screen is present.
+    bool touch = options.touch.value_or(SDL_GetNumTouchDevices() > 0);
+    return std::make_unique<SdlWindow>(window, context, touch);
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context, bool touch)
@@ -98,7 +110,8 @@ bool SdlWindow::PumpEvents(Engine& engine, MouseTouches& mouse) {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (!e.key.repeat) input.FeedKey(SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                // Keys by where they sit, so that WASD are the same keys on every layout.
+                if (!e.key.repeat) input.FeedKey(SDL_GetScancodeName(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
                 if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) input.FeedText("\b");
                 if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
                     input.FeedText("\n");
@@ -144,6 +157,15 @@ bool SdlWindow::PumpEvents(Engine& engine, MouseTouches& mouse) {
                 t.phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                           : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                    : TouchPhase::Moved;
+                FingerState& f = fingers_[t.fingerId];
+                if (t.phase == TouchPhase::Began) {
+                    f.start = t.position;
+                    f.tapCount = taps_.Began(t.position, now);
+                } else if (t.phase == TouchPhase::Ended) {
+                    taps_.Ended(t.position, now, glm::distance(t.position, f.start) > TapCounter::kPixels);
+                }
+                t.tapCount = f.tapCount;
+                if (t.phase == TouchPhase::Ended) fingers_.erase(t.fingerId);
                 input.FeedTouch(t);
                 break;
             }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include <SDL.h>
 
@@ -28,9 +29,15 @@ public:
     std::function<void(const std::string&)> onDropFile;
 
 private:
+    struct FingerState {
+        Vec2 start{0};
+        int tapCount = 1;
+    };
     SDL_Window* window_;
     SDL_GLContext context_;
     bool touch_;
+    TapCounter taps_;
+    std::map<int, FingerState> fingers_;
 };
 
 }  // namespace zx::desktop

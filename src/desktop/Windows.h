@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,7 +18,7 @@ public:
 
 struct WindowOptions {
     int width = 1280, height = 720;
-    bool touch = false;
+    std::optional<bool> touch;  // unset: whether a touch screen is present
     std::string title = "Zumbrix";
 };
 
@@ -26,5 +27,9 @@ std::unique_ptr<platform::Window> OpenSdlWindow(const WindowOptions& options);
 
 /// A context with no window, drawing into an offscreen framebuffer of the given size.
 std::unique_ptr<platform::Window> OpenHeadlessWindow(const WindowOptions& options);
+
+/// A key's name as input reports it ("W", "Space", "Escape"), matched without regard to case;
+/// empty for a name that is no key.
+std::string CanonicalKeyName(const std::string& name);
 
 }  // namespace zx::desktop

@@ -90,3 +90,36 @@ TEST(FilePreferences, RoundTripAndDamagedFilesReadAsEmpty) {
 
 }  // namespace
 }  // namespace zx::desktop
+
+namespace zx::desktop {
+namespace {
+
+TEST(MouseTouches, NotchesThatArriveTogetherPinchTogetherAndACancelLeavesNoFingers) {
+    Input input;
+    MouseTouches mouse(input);
+    mouse.Wheel(1, {500, 300});
+    mouse.Wheel(1, {500, 300});
+    float first = 0, last = 0;
+    for (int frame = 0; frame < 20; frame++) {
+        mouse.Tick();
+        input.BeginFrame(0.016f);
+        if (input.TouchCount() == 2) {
+            float spread = glm::distance(input.GetTouch(0).position, input.GetTouch(1).position);
+            if (input.GetTouch(0).phase == TouchPhase::Began) first = spread;
+            if (input.GetTouch(0).phase == TouchPhase::Ended) last = last == 0 ? spread : last * spread / first;
+        }
+    }
+    EXPECT_NEAR(last / first, 1.21f, 1e-3);
+
+    mouse.Wheel(1, {500, 300});
+    mouse.Tick();
+    input.BeginFrame(0.016f);
+    EXPECT_EQ(input.TouchCount(), 2);
+    mouse.Cancel();
+    input.BeginFrame(0.016f);
+    input.BeginFrame(0.016f);
+    EXPECT_EQ(input.TouchCount(), 0);
+}
+
+}  // namespace
+}  // namespace zx::desktop

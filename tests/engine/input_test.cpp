@@ -75,3 +75,45 @@ TEST(TapCounter, CountsTapsCloseInTimeAndPlace) {
 
 }  // namespace
 }  // namespace zx
+
+namespace zx {
+namespace {
+
+TEST(Input, WhatIsReleasedDuringAPauseIsLetGoAndALostEndNeverJamsLaterTouches) {
+    Input input;
+    input.FeedKey("W", true);
+    input.BeginFrame(0.016f);
+    input.FeedKey("W", false);
+    input.BeginFrame(0.016f, true);
+    input.BeginFrame(0.016f);
+    EXPECT_FALSE(input.GetKey("W"));
+
+    Touch t;
+    t.position = {10, 10};
+    input.FeedTouch(t);
+    input.BeginFrame(0.016f);
+    t.position = {50, 50};
+    input.FeedTouch(t);  // the first touch's end was lost
+    input.BeginFrame(0.016f);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
+    input.BeginFrame(0.016f);
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(input.GetTouch(0).position, Vec2(50, 50));
+}
+
+TEST(Input, AReleaseAndANewPressOfOneKeyFallInSuccessiveFrames) {
+    Input input;
+    input.FeedKey("Space", true);
+    input.BeginFrame(0.016f);
+    input.FeedKey("Space", false);
+    input.FeedKey("Space", true);
+    input.BeginFrame(0.016f);
+    EXPECT_TRUE(input.GetButtonUp("Jump"));
+    EXPECT_FALSE(input.GetButtonDown("Jump"));
+    input.BeginFrame(0.016f);
+    EXPECT_TRUE(input.GetButtonDown("Jump"));
+}
+
+}  // namespace
+}  // namespace zx

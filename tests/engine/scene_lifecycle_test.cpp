@@ -104,10 +104,9 @@ TEST_F(SceneTest, DestroyRunsTheHooksOnceChildrenIncludedAndFreesAtTheEndOfTheFr
     parent.Destroy();
     c.Destroy();
     EXPECT_EQ(log, (std::vector<std::string>{"child:disable", "child:destroy", "parent:disable", "parent:destroy"}));
-    EXPECT_TRUE(handle.Alive());  // freed later, but already reads as destroyed
-    EXPECT_TRUE(handle->Destroyed());
+    EXPECT_FALSE(handle.Alive());  // none at once, though the component is freed later
+    EXPECT_TRUE(c.Destroyed());
     Frame();
-    EXPECT_FALSE(handle.Alive());
     EXPECT_FALSE(childHandle.Alive());
     EXPECT_FALSE(handle.IsNull());
     EXPECT_EQ(handle, Handle<Component>(handle));  // still comparable once gone

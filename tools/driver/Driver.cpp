@@ -1,11 +1,16 @@
 #include "Driver.h"
 
 #include <charconv>
+#include <chrono>
 #include <random>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/image/ImageCodecs.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 
 namespace zx::drive {
@@ -19,9 +24,14 @@ struct CommandError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// One line of JSON; text that is not UTF-8 is replaced rather than thrown on.
+std::string Dump(const json& j) {
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 std::string Ok(json extra = json::object()) {
     extra["ok"] = true;
-    return extra.dump();
+    return Dump(extra);
 }
 
 float Number(const std::string& s) {
@@ -40,6 +50,13 @@ int Integer(const std::string& s) {
 
 void Expect(const std::vector<std::string>& args, size_t min, size_t max, const char* usage) {
     if (args.size() < min || args.size() > max) throw CommandError(std::string("usage: ") + usage);
+}
+
+/// The key's name as the window reports it ("escape" becomes "Escape"); unknown names are refused.
+std::string KeyName(const std::string& name) {
+    std::string canonical = desktop::CanonicalKeyName(name);
+    if (canonical.empty()) throw CommandError("no key named " + name);
+    return canonical;
 }
 
 fs::path MakeTemporaryFolder() {
@@ -95,10 +112,13 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
         a.dataFolder = ownedData_;
     }
     app_ = std::make_unique<desktop::App>(a);
+    // Frames run as fast as they can: the 3D view is drawn only for a screenshot.
+    render::RenderSystem::SetDrawing(false);
     AddCommands();
 }
 
 Driver::~Driver() {
+    render::RenderSystem::SetDrawing(true);
     app_.reset();
     if (!ownedData_.empty()) {
         std::error_code ec;
@@ -184,15 +204,16 @@ void Driver::AddCommands() {
     commands_["key"] = [this](const Args& a) {
         Expect(a, 2, 2, "key NAME down|up");
         if (a[1] != "down" && a[1] != "up") throw CommandError("usage: key NAME down|up");
-        app_->GetEngine().input.FeedKey(a[0], a[1] == "down");
+        app_->GetEngine().input.FeedKey(KeyName(a[0]), a[1] == "down");
         RunFrames(1);
         return Ok();
     };
     commands_["press"] = [this](const Args& a) {
         Expect(a, 1, 1, "press NAME");
-        app_->GetEngine().input.FeedKey(a[0], true);
+        std::string key = KeyName(a[0]);
+        app_->GetEngine().input.FeedKey(key, true);
         RunFrames(1);
-        app_->GetEngine().input.FeedKey(a[0], false);
+        app_->GetEngine().input.FeedKey(key, false);
         RunFrames(1);
         return Ok();
     };
@@ -232,6 +253,19 @@ void Driver::AddCommands() {
         RunFrames(1);
         return Ok();
     };
+    commands_["shot"] = [this](const Args& a) {
+        Expect(a, 1, 1, "shot FILE");
+        render::RenderSystem::SetDrawing(true);
+        render::ResetStats();
+        auto start = std::chrono::steady_clock::now();
+        RunFrames(1);
+        render::FinishDrawing();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        render::RenderSystem::SetDrawing(false);
+        render::RenderStats stats = render::Stats();
+        WritePngFile(a[0], render::ReadViewport());
+        return Ok({{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}, {"milliseconds", ms}});
+    };
     commands_["state"] = [this](const Args& a) {
         Expect(a, 0, 0, "state");
         json s;
@@ -251,7 +285,7 @@ std::string Driver::Execute(const std::string& line) {
         if (quitted_) throw CommandError("the app has quit");
         return it->second(Args(words.begin() + 1, words.end()));
     } catch (const std::exception& e) {
-        return json{{"ok", false}, {"error", e.what()}}.dump();
+        return Dump(json{{"ok", false}, {"error", e.what()}});
     }
 }
 

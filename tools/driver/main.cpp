@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     } catch (const zx::desktop::StartupError& e) {
         std::fprintf(stderr, "zumbrix-drive: %s\n", e.what());
         return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zumbrix-drive: stopped by an unexpected error: %s\n", e.what());
+        return 3;
     }
     return 0;
 }

@@ -59,13 +59,15 @@ void Input::BeginFrame(float dt, bool paused) {
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary, t.deltaPosition = Vec2(0), t.deltaTime = dt;
 
     if (paused) {
-        keyQueue_.clear();
-        buttonQueue_.clear();
-        touchQueue_.clear();
+        // The app takes no input while paused, but lets go of what was held, so that nothing
+        // stays pressed after it resumes.
+        std::erase_if(keyQueue_, [](const KeyEvent& e) { return e.down; });
+        std::erase_if(buttonQueue_, [](const ButtonEvent& e) { return e.down; });
+        std::erase_if(touchQueue_,
+                      [](const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; });
         textNext_.clear();
         wheel_ = 0;
         mouseDelta_ = Vec2(0);
-        return;
     }
     text_ = std::move(textNext_);
     textNext_.clear();
@@ -74,6 +76,7 @@ void Input::BeginFrame(float dt, bool paused) {
     while (!keyQueue_.empty()) {
         KeyEvent& e = keyQueue_.front();
         if (e.down) {
+            if (up_.contains(e.key)) break;  // released this frame: pressed again in the next
             if (!held_.contains(e.key)) held_.insert(e.key), down_.insert(e.key);
         } else {
             if (down_.contains(e.key)) break;
@@ -84,6 +87,7 @@ void Input::BeginFrame(float dt, bool paused) {
     while (!buttonQueue_.empty()) {
         ButtonEvent e = buttonQueue_.front();
         if (e.down) {
+            if (mouseUp_[e.button]) break;
             if (!mouseHeld_[e.button]) mouseHeld_[e.button] = mouseDown_[e.button] = true;
         } else {
             if (mouseDown_[e.button]) break;
@@ -96,7 +100,12 @@ void Input::BeginFrame(float dt, bool paused) {
         auto it =
             std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
         if (e.phase == TouchPhase::Began) {
-            if (it != touches_.end()) break;  // that finger's last touch ended this frame
+            if (it != touches_.end()) {
+                // That finger's last touch ended this frame, or its end was lost: end it now,
+                // and let the new touch begin in the next frame.
+                if (it->phase != TouchPhase::Ended) it->phase = TouchPhase::Canceled;
+                break;
+            }
             e.deltaPosition = Vec2(0);
             e.deltaTime = dt;
             touches_.push_back(e);

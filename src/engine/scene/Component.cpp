@@ -47,6 +47,7 @@ void Component::RunDestroyHooks() {
     destroyed_ = true;
     OnDestroy();
     if (routinesAlive_) *routinesAlive_ = false;  // its routines end now; their frames go with it
+    RetireHandles();
     object_->hasDestroyedComponents_ = true;
     GetScene().NoteDestroyed();
 }
@@ -69,7 +70,9 @@ void Component::StartRoutine(Routine routine) {
 void Component::StopAllRoutines() {
     if (routinesAlive_) *routinesAlive_ = false;
     routinesAlive_.reset();
-    auto old = std::move(routines_);
+    // One of them may be running now (a routine stopping its own component's routines): their
+    // frames are freed at the end of the frame, not here.
+    for (Routine& r : routines_) GetScene().retiredRoutines_.push_back(std::move(r));
     routines_.clear();
 }
 

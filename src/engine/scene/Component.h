@@ -58,6 +58,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
     virtual void OnDestroy() {}
+    /// Draws this component's GUI; called once for each GUI event of a frame (the layout, each
+    /// input event, the repaint), after the scene has been drawn.
+    virtual void OnGUI() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 

@@ -20,6 +20,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
     switching_ = true;
+    if (scene_) scene_->Teardown();
     scene_.reset();
     scheduler.Clear();
     if (CurrentEngine() == this) {
@@ -61,7 +62,9 @@ void Engine::SwitchScene() {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     switching_ = true;
-    scene_.reset();  // the old scene's teardown may request scenes; those are ignored
+    // The old scene stays current while it is torn down; scenes it requests meanwhile are ignored.
+    if (scene_) scene_->Teardown();
+    scene_.reset();
     scheduler.Clear();
     stepAccumulator_ = 0;
     scene_ = std::make_unique<Scene>(*this, name);
@@ -111,6 +114,7 @@ void Engine::RunFrame(float realDeltaTime) {
 
     scene->Render();
     if (onAfterRender) onAfterRender();
+    scene->DrainStarts();
 
     scheduler.ResumeEndOfFrameWaiters();
     scene->DrainStarts();

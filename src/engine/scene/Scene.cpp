@@ -116,6 +116,10 @@ void Scene::Render() {
     for (size_t i = 0; i < systems_.size(); i++) systems_[i]->Render();
 }
 
+void Scene::OnGUI() {
+    Dispatch([](Component& c) { c.OnGUI(); });
+}
+
 void Scene::ApplicationPause(bool paused) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; i++)
@@ -129,6 +133,7 @@ void Scene::ApplicationQuit() {
 }
 
 void Scene::FreeDestroyed() {
+    retiredRoutines_.clear();
     if (!hasDestroyed_) return;
     hasDestroyed_ = false;
     std::erase_if(components_, [](Component* c) { return c->Destroyed(); });

@@ -75,6 +75,8 @@ public:
     }
 
     bool TearingDown() const { return tearingDown_; }
+    /// Destroys everything: panels first, then the world. Runs once; the destructor calls it too.
+    void Teardown();
 
     // Dispatch, called by the engine in the order of a frame.
     void DrainStarts();
@@ -83,6 +85,8 @@ public:
     void Update();
     void LateUpdate();
     void Render();
+    /// One GUI event: every active, started component's OnGUI.
+    void OnGUI();
     void ApplicationPause(bool paused);
     void ApplicationQuit();
     void FreeDestroyed();
@@ -98,7 +102,6 @@ private:
     void NoteDestroyed() { hasDestroyed_ = true; }
     template <class F>
     void Dispatch(F&& f);
-    void Teardown();
 
     Engine* engine_;
     std::string name_;
@@ -107,6 +110,7 @@ private:
     std::deque<Handle<Component>> pendingStarts_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+    std::vector<Routine> retiredRoutines_;
     bool hasDestroyed_ = false;
     bool tearingDown_ = false;
 };

@@ -12,8 +12,11 @@ SceneObject::SceneObject(Scene& scene, std::string n) : name(std::move(n)), scen
 
 SceneObject::~SceneObject() = default;
 
+// Stamps come from one counter, so a re-parented object's version still grows.
+static uint64_t nextTransformStamp = 1;
+
 void SceneObject::Touch() {
-    ++version_;
+    version_ = nextTransformStamp++;
 }
 
 void SceneObject::SetLocalPosition(Vec3 p) {
@@ -28,7 +31,7 @@ void SceneObject::SetLocalScale(Vec3 s) {
 
 uint64_t SceneObject::TransformVersion() const {
     uint64_t v = 0;
-    for (const SceneObject* o = this; o; o = o->parent_) v += o->version_;
+    for (const SceneObject* o = this; o; o = o->parent_) v = std::max(v, o->version_);
     return v;
 }
 
@@ -81,7 +84,7 @@ void SceneObject::SetPositionAndRotation(Vec3 p, Quat q) {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
-    if (parent == parent_ || parent == this) return;
+    if (parent == parent_ || parent == this || destroyed_) return;
     for (SceneObject* a = parent; a; a = a->parent_)
         if (a == this) return;  // would make a cycle
     Vec3 p = Position();
@@ -98,6 +101,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     }
     Touch();
     RefreshActiveInHierarchy();
+    if (parent_ && parent_->destroyed_) Destroy();  // a child goes with a parent that is going
 }
 
 void SceneObject::SetActive(bool active) {
@@ -130,11 +134,12 @@ void SceneObject::Attach(std::unique_ptr<Component> owned) {
 void SceneObject::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    activeInHierarchy_ = false;  // what its hooks add now never becomes active
     auto children = children_;
     for (SceneObject* child : children) child->Destroy();
     for (size_t i = 0; i < components_.size(); i++) components_[i]->RunDestroyHooks();
-    activeInHierarchy_ = false;
     scene_->NoteDestroyed();
+    RetireHandles();
 }
 
 void SceneObject::FreeDestroyedComponents() {

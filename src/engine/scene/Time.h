@@ -1,5 +1,5 @@
-// Game time. `deltaTime` and `time` are scaled by `timeScale`, which pausing sets to 0; the
-// unscaled values go on. Inside a physics step `deltaTime` is the step's length.
+// Game time. `deltaTime` and `time` are scaled by `timeScale`, and stand still while the app is
+// paused; the unscaled values go on. Inside a physics step `deltaTime` is the step's length.
 #pragma once
 
 namespace zx {

@@ -1,0 +1,277 @@
+// Inside the physics world: the Bullet objects behind bodies and colliders. Only the sources of
+// this folder include this header; nothing above the engine sees Bullet.
+//
+// There are two Bullet worlds. The simulation world holds one rigid body per Rigidbody (its
+// solid colliders as one shape) and one static object per static solid collider; it solves and
+// yields the collision contacts. The query world holds one object per enabled collider, solid
+// or trigger, at its current pose; casts run there, and trigger overlaps are found there, so that
+// triggers never reach the solver and each hit names its own collider and triangle.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "base/Handle.h"
+#include "base/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace zx {
+class PhysicsWorld;
+class Scene;
+class SceneObject;
+}  // namespace zx
+
+namespace zx::phys {
+
+inline btVector3 ToBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vec3 ToVec(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quat ToQuat(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform MakeTransform(Vec3 p, Quat q) {
+    return btTransform(ToBt(glm::normalize(q)), ToBt(p));
+}
+
+struct BodyProxy;
+struct ColliderProxy;
+struct World;
+
+/// What the user pointer of a Bullet object leads to: a body or a single collider.
+struct Entry {
+    World* world = nullptr;
+    BodyProxy* body = nullptr;
+    ColliderProxy* collider = nullptr;
+};
+
+/// The shape of one collider, built at its current scale.
+struct BuiltShape {
+    ColliderShape::Kind kind = ColliderShape::Kind::Box;
+    Vec3 halfExtents{0.5f};  // box
+    float radius = 0.5f;     // sphere, capsule
+    float halfSegment = 0;   // capsule: half the distance between the centres of its ends
+    int axis = 1;            // capsule
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btStridingMeshInterface> meshInterface;
+    std::vector<float> vertices;  // scaled, three floats each
+    std::vector<int> indices;
+    Vec3 centroid{0};  // in the collider's frame
+    float volume = 1;
+    bool concave = false;
+};
+
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    uint64_t serial = 0;
+    BodyProxy* owner = nullptr;
+    BuiltShape built;
+    CollisionMeshPtr mesh;                         // the mesh the shape was built from
+    std::unique_ptr<btCollisionObject> query;      // in the query world
+    std::unique_ptr<btCollisionObject> simStatic;  // in the simulation world, when static and solid
+    Entry simEntry;
+    btTransform worldPose = btTransform::getIdentity();  // collider frame in the world
+    btTransform localToBody = btTransform::getIdentity();
+    int childIndex = -1;  // among the owner's solids
+    const SceneObject* seenParent = nullptr;
+    bool needsOwner = true;
+    uint64_t seenVersion = ~0ull;
+    int seenLayer = 0;
+    Vec3 seenScale{1};
+    bool seenTrigger = false;
+    bool builtForDynamic = false;
+    bool shapeDirty = true;
+    bool queryMoved = true;   // the query world must test its pairs again
+    bool readdQuery = false;  // its pairs in the query world must be filtered again
+    bool inQuery = false;
+    size_t index = 0;  // in World::colliders
+};
+
+struct BodyProxy {
+    Rigidbody* rb = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape emptyShape;
+    std::vector<ColliderProxy*> colliders;  // every owned collider
+    std::vector<ColliderProxy*> solids;     // the owned solid ones, in the body's shape order
+    Entry entry;
+    Vec3 com{0};  // centre of mass in the pivot's frame
+    uint64_t seenVersion = ~0ull;
+    int seenLayer = 0;
+    bool inWorld = false;
+    bool shapeDirty = true;
+    bool configDirty = true;
+    bool dynamic = false;
+    bool movedByRequest = false;
+    bool velocityOverridden = false;
+    Vec3 savedVelocity{0}, savedAngular{0};
+    Vec3 preVelocity{0}, preAngular{0};  // before the solver, for reports
+    btTransform pivot = btTransform::getIdentity();
+    btTransform startPivot = btTransform::getIdentity();  // where the step began
+    size_t index = 0;
+};
+
+/// A pair of colliders in contact, keyed by their serials, smaller first.
+struct PairKey {
+    uint64_t a = 0, b = 0;
+    bool trigger = false;
+    auto operator<=>(const PairKey&) const = default;
+};
+
+struct PairState {
+    Handle<Collider> a, b;
+    bool deliveredA = false, deliveredB = false;
+    Vec3 point{0}, normal{0};  // normal from b towards a
+};
+
+struct FoundPair {
+    PairKey key;
+    Collider* a;
+    Collider* b;
+    Vec3 point, normal;
+    Vec3 velocityOfBRelativeToA{0};
+    float distance;
+};
+
+struct Report {
+    PairKey key;
+    bool enter;
+    Handle<Collider> a, b;
+    Vec3 point, normal, velocityOfBRelativeToA;
+};
+
+class SimFilter : public btOverlapFilterCallback {
+public:
+    explicit SimFilter(World& world) : world_(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+
+private:
+    World& world_;
+};
+
+class QueryFilter : public btOverlapFilterCallback {
+public:
+    explicit QueryFilter(World& world) : world_(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+
+private:
+    World& world_;
+};
+
+/// Tests a pair of the query world again only when one side moved or changed since the last
+/// test; the pairs in between keep their contacts, so overlaps at rest stay reported.
+class QueryDispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+};
+
+/// The simulation world, able to drop the speculative contacts of fast bodies after a step:
+/// Bullet keeps them until the next one, pointing at bodies that may be gone by then, and they
+/// are guesses rather than touches.
+class SimWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void DropPredictiveContacts() { releasePredictiveContacts(); }
+};
+
+struct World {
+    explicit World(PhysicsWorld& owner);
+    ~World();
+    World(const World&) = delete;
+
+    PhysicsWorld& owner;
+
+    // The simulation.
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    SimWorld sim{&dispatcher, &broadphase, &solver, &config};
+    SimFilter simFilter{*this};
+    // The queries.
+    QueryDispatcher queryDispatcher{&config};
+    btDbvtBroadphase queryBroadphase;
+    btCollisionWorld query{&queryDispatcher, &queryBroadphase, &config};
+    QueryFilter queryFilter{*this};
+
+    Vec3 gravity{0, -9.81f, 0};
+    uint32_t layerMasks[32];
+    bool snapContactNormals = true;
+    bool structureDirty = false;  // some colliders need their body found
+    bool bodiesChanged = false;   // and every collider, since bodies came or went
+    bool layersChanged = false;
+    bool tearingDown = false;
+    double lastStepMs = 0;
+
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;
+    std::vector<std::unique_ptr<BodyProxy>> bodies;
+    std::vector<Handle<Joint>> joints;
+    std::map<PairKey, PairState> pairs;
+
+    bool LayersCollide(int a, int b) const { return a >= 0 && a < 32 && b >= 0 && b < 32 && (layerMasks[a] >> b & 1u); }
+
+    // Registration (PhysicsWorldBodies.cpp).
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    void AddJoint(Joint& j);
+    void RemoveJoint(Joint& j);
+    void Attach(ColliderProxy& cp, BodyProxy* owner);
+    void Detach(ColliderProxy& cp);
+    void RebuildBodyShape(BodyProxy& bp);
+    void ConfigureBody(BodyProxy& bp);
+    void AddBodyToWorld(BodyProxy& bp);
+    void RemoveBodyFromWorld(BodyProxy& bp);
+    void WakeAround(const btCollisionObject& object);
+
+    // Keeping Bullet in step with the scene (PhysicsWorldSync.cpp).
+    void Sync();
+    void ResolveOwners();
+    void SyncCollider(ColliderProxy& cp);
+    void SyncBodyPose(BodyProxy& bp);
+    void UpdateQueryPose(ColliderProxy& cp, const btTransform& pose);
+    void RebuildColliderShape(ColliderProxy& cp);
+    void ReaddColliderObjects(ColliderProxy& cp);
+    void EnsureSimStatic(ColliderProxy& cp);
+    btTransform ColliderPoseFromObject(const ColliderProxy& cp) const;
+
+    // A step (PhysicsWorldStep.cpp).
+    void Step(float dt);
+    void BeforeSolve(float dt);
+    void StepJoints(float dt);
+    void AfterSolve(float dt);
+
+    // Contacts (PhysicsWorldContacts.cpp).
+    void FindCollisions(std::vector<FoundPair>& found);
+    void FindTriggerOverlaps(std::vector<FoundPair>& found);
+    void DiffPairs(std::vector<FoundPair>& found);
+    void SendExitsOf(Collider& c);
+    void DeliverSide(Collider& self, Collider& other, bool trigger, bool enter, Vec3 point, Vec3 normal,
+                     Vec3 relativeVelocity);
+};
+
+/// Builds a collider's shape at a world scale; `forDynamic` picks a mesh shape that can move.
+BuiltShape BuildShape(const ColliderShape& desc, Vec3 scale, bool forDynamic);
+/// Whether a world point lies inside a convex collider; meshes answer false.
+bool ContainsPoint(const ColliderProxy& cp, Vec3 worldPoint);
+
+/// The collider a contact point's side belongs to.
+Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+/// Installs the contact callback that names colliders, averages friction and snaps mesh normals.
+void InstallContactCallback();
+
+}  // namespace zx::phys

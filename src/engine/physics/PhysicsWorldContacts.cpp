@@ -1,0 +1,323 @@
+// Contacts: which colliders touch after a step, told apart per collider pair even inside a
+// body's compound shape, compared with the step before, and reported to both sides.
+#include <algorithm>
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+
+#include "engine/physics/BulletWorld.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zx::phys {
+
+namespace {
+
+constexpr float kTriggerDepth = 0.01f;    // a trigger overlap must press in this far
+constexpr float kTouchDistance = 0.001f;  // a collision begins at this separation
+constexpr float kKeepDistance = 0.01f;    // and lasts while the bodies stay this close
+constexpr float kSnapCosine = 0.7071f;    // mesh normals are snapped within 45° of the face
+
+struct Side {
+    int child = 0;                                       // index in the body's compound, else 0
+    const btCollisionObjectWrapper* triangle = nullptr;  // the mesh triangle touched, if any
+};
+
+Side Identify(const btCollisionObjectWrapper* w) {
+    Side side;
+    if (w->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) side.triangle = w;
+    const btCollisionObjectWrapper* below = nullptr;
+    const btCollisionObjectWrapper* top = w;
+    while (top->m_parent) below = top, top = top->m_parent;
+    if (below && top->getCollisionShape()->isCompound()) side.child = below->m_index;
+    return side;
+}
+
+/// Turns a contact with a mesh triangle to the triangle's own normal, so that the inner edges of
+/// a flat mesh, and the seams between meshes, do not throw a sliding body up. Contacts from
+/// behind the face or too far from its normal keep theirs (the edge of a step stays an edge).
+void SnapToFace(btManifoldPoint& cp, const btCollisionObjectWrapper* w, bool triangleIsB) {
+    auto* tri = static_cast<const btTriangleShape*>(w->getCollisionShape());
+    const btTransform& t = w->getWorldTransform();
+    btVector3 a = t(tri->m_vertices1[0]), b = t(tri->m_vertices1[1]), c = t(tri->m_vertices1[2]);
+    btVector3 n = (b - a).cross(c - a);
+    if (n.length2() < 1e-12f) return;
+    n.normalize();
+    if (!triangleIsB) n = -n;  // the normal on B points towards A
+    if (n.dot(cp.m_normalWorldOnB) < kSnapCosine) return;
+    cp.m_normalWorldOnB = n;
+    cp.m_distance1 = (cp.m_positionWorldOnA - cp.m_positionWorldOnB).dot(n);
+}
+
+/// The same for a box: a contact near one of its faces takes that face's normal. A floor of
+/// boxes side by side then slides like one surface, while a contact well round an edge keeps its
+/// own normal.
+void SnapToBoxFace(btManifoldPoint& cp, const btCollisionObjectWrapper* w, bool boxIsB) {
+    btVector3 out = boxIsB ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    const btMatrix3x3& basis = w->getWorldTransform().getBasis();
+    btVector3 best(0, 0, 0);
+    float bestDot = kSnapCosine;
+    for (int axis = 0; axis < 3; axis++) {
+        btVector3 n = basis.getColumn(axis);
+        float d = n.dot(out);
+        if (std::abs(d) > bestDot) best = d > 0 ? n : -n, bestDot = std::abs(d);
+    }
+    if (best.isZero()) return;
+    cp.m_normalWorldOnB = boxIsB ? best : -best;
+    cp.m_distance1 = (cp.m_positionWorldOnA - cp.m_positionWorldOnB).dot(cp.m_normalWorldOnB);
+}
+
+bool IsDynamic(const btCollisionObjectWrapper* w) {
+    auto* e = static_cast<const Entry*>(w->getCollisionObject()->getUserPointer());
+    return e && e->body && e->body->dynamic;
+}
+
+bool IsBox(const btCollisionObjectWrapper* w) {
+    return w->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
+bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                    const btCollisionObjectWrapper* w1, int, int) {
+    Side s0 = Identify(w0), s1 = Identify(w1);
+    cp.m_partId0 = s0.child;
+    cp.m_partId1 = s1.child;
+    Collider* c0 = ColliderOf(w0->getCollisionObject(), s0.child);
+    Collider* c1 = ColliderOf(w1->getCollisionObject(), s1.child);
+    if (c0 && c1) {
+        // Averaged rather than multiplied: a slippery side should not make everything ice.
+        cp.m_combinedFriction = (c0->Friction() + c1->Friction()) / 2;
+        cp.m_combinedRestitution = (c0->Bounciness() + c1->Bounciness()) / 2;
+    }
+    auto* e = static_cast<Entry*>(w0->getCollisionObject()->getUserPointer());
+    if (e && e->world && e->world->snapContactNormals) {
+        // Only what bodies stand and slide on is made smooth: the faces of a tumbling crate keep
+        // their edges, or it would land on a corner as if on a face.
+        bool still0 = !IsDynamic(w0), still1 = !IsDynamic(w1);
+        if (s1.triangle && still1)
+            SnapToFace(cp, s1.triangle, true);
+        else if (s0.triangle && still0)
+            SnapToFace(cp, s0.triangle, false);
+        else if (IsBox(w1) && still1)
+            SnapToBoxFace(cp, w1, true);
+        else if (IsBox(w0) && still0)
+            SnapToBoxFace(cp, w0, false);
+    }
+    return true;
+}
+
+Vec3 VelocityAt(const Entry* e, const btVector3& point) {
+    if (!e || !e->body) return Vec3(0);
+    const BodyProxy& bp = *e->body;
+    Vec3 r = ToVec(point - bp.body->getCenterOfMassPosition());
+    return bp.preVelocity + glm::cross(bp.preAngular, r);
+}
+
+}  // namespace
+
+void InstallContactCallback() {
+    gContactAddedCallback = OnContactAdded;
+}
+
+Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
+    auto* e = static_cast<const Entry*>(object->getUserPointer());
+    if (!e) return nullptr;
+    if (e->collider) return e->collider->collider;
+    if (!e->body) return nullptr;
+    const BodyProxy& bp = *e->body;
+    size_t i = bp.compound && bp.body->getCollisionShape() == bp.compound.get() ? size_t(childIndex) : 0;
+    return i < bp.solids.size() ? bp.solids[i]->collider : nullptr;
+}
+
+bool SimFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    auto* e0 = static_cast<Entry*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+    auto* e1 = static_cast<Entry*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+    if (!e0 || !e1) return true;
+    bool dynamic0 = e0->body && e0->body->dynamic, dynamic1 = e1->body && e1->body->dynamic;
+    if (!dynamic0 && !dynamic1) return false;  // kinematic and static solids pass through each other
+    if ((e0->body && e0->body->solids.empty()) || (e1->body && e1->body->solids.empty())) return false;
+    int layer0 = e0->body ? e0->body->seenLayer : e0->collider->seenLayer;
+    int layer1 = e1->body ? e1->body->seenLayer : e1->collider->seenLayer;
+    return world_.LayersCollide(layer0, layer1);
+}
+
+bool QueryFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    auto* c0 = static_cast<ColliderProxy*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+    auto* c1 = static_cast<ColliderProxy*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+    if (!c0 || !c1) return false;
+    if (!c0->seenTrigger && !c1->seenTrigger) return false;  // solids meet in the simulation
+    if (!c0->owner && !c1->owner) return false;              // one side must have a body
+    if (c0->owner && c0->owner == c1->owner) return false;
+    return world_.LayersCollide(c0->seenLayer, c1->seenLayer);
+}
+
+bool QueryDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    auto* c0 = static_cast<const ColliderProxy*>(a->getUserPointer());
+    auto* c1 = static_cast<const ColliderProxy*>(b->getUserPointer());
+    return c0 && c1 && (c0->queryMoved || c1->queryMoved);
+}
+
+void World::FindCollisions(std::vector<FoundPair>& found) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); i++) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        auto* e0 = static_cast<const Entry*>(m->getBody0()->getUserPointer());
+        auto* e1 = static_cast<const Entry*>(m->getBody1()->getUserPointer());
+        for (int k = 0; k < m->getNumContacts(); k++) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            Collider* c0 = ColliderOf(m->getBody0(), p.m_partId0);
+            Collider* c1 = ColliderOf(m->getBody1(), p.m_partId1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            bool swap = c1->Serial() < c0->Serial();
+            PairKey key{swap ? c1->Serial() : c0->Serial(), swap ? c0->Serial() : c1->Serial(), false};
+            float limit = pairs.contains(key) ? kKeepDistance : kTouchDistance;
+            if (p.getDistance() >= limit) continue;
+            // Normal from side 1 towards side 0; velocity of side 1 relative to side 0.
+            Vec3 normal = ToVec(p.m_normalWorldOnB);
+            Vec3 rel = VelocityAt(e1, p.getPositionWorldOnB()) - VelocityAt(e0, p.getPositionWorldOnA());
+            Vec3 point = ToVec(p.getPositionWorldOnB());
+            if (swap)
+                found.push_back({key, c1, c0, point, -normal, -rel, p.getDistance()});
+            else
+                found.push_back({key, c0, c1, point, normal, rel, p.getDistance()});
+        }
+    }
+}
+
+void World::FindTriggerOverlaps(std::vector<FoundPair>& found) {
+    for (int i = 0; i < queryDispatcher.getNumManifolds(); i++) {
+        btPersistentManifold* m = queryDispatcher.getManifoldByIndexInternal(i);
+        auto* c0 = static_cast<const ColliderProxy*>(m->getBody0()->getUserPointer());
+        auto* c1 = static_cast<const ColliderProxy*>(m->getBody1()->getUserPointer());
+        if (!c0 || !c1) continue;
+        const btManifoldPoint* deepest = nullptr;
+        for (int k = 0; k < m->getNumContacts(); k++)
+            if (!deepest || m->getContactPoint(k).getDistance() < deepest->getDistance())
+                deepest = &m->getContactPoint(k);
+        if (!deepest || deepest->getDistance() > -kTriggerDepth) continue;
+        bool swap = c1->serial < c0->serial;
+        const ColliderProxy* a = swap ? c1 : c0;
+        const ColliderProxy* b = swap ? c0 : c1;
+        Vec3 normal = ToVec(deepest->m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+        found.push_back({{a->serial, b->serial, true},
+                         a->collider,
+                         b->collider,
+                         ToVec(deepest->getPositionWorldOnB()),
+                         normal,
+                         Vec3(0),
+                         deepest->getDistance()});
+    }
+}
+
+void World::DiffPairs(std::vector<FoundPair>& found) {
+    std::sort(found.begin(), found.end(), [](const FoundPair& x, const FoundPair& y) {
+        return x.key < y.key || (x.key == y.key && x.distance < y.distance);
+    });
+    // Keep the deepest contact of each pair.
+    found.erase(
+        std::unique(found.begin(), found.end(), [](const FoundPair& x, const FoundPair& y) { return x.key == y.key; }),
+        found.end());
+
+    std::vector<Report> enters;
+    struct Exit {
+        Report report;
+        bool toA, toB;
+    };
+    std::vector<Exit> ended;
+    auto it = pairs.begin();
+    size_t i = 0;
+    while (it != pairs.end() || i < found.size()) {
+        if (i == found.size() || (it != pairs.end() && it->first < found[i].key)) {
+            const PairState& s = it->second;
+            if (s.deliveredA || s.deliveredB)
+                ended.push_back({{it->first, false, s.a, s.b, s.point, s.normal, Vec3(0)}, s.deliveredA, s.deliveredB});
+            it = pairs.erase(it);
+        } else if (it == pairs.end() || found[i].key < it->first) {
+            const FoundPair& f = found[i++];
+            PairState s{Handle<Collider>(f.a), Handle<Collider>(f.b), false, false, f.point, f.normal};
+            pairs.emplace_hint(it, f.key, s);
+            enters.push_back({f.key, true, s.a, s.b, f.point, f.normal, f.velocityOfBRelativeToA});
+        } else {
+            it->second.point = found[i].point;
+            it->second.normal = found[i].normal;
+            ++it, ++i;
+        }
+    }
+
+    for (const Exit& e : ended) {
+        Collider* a = e.report.a.Get();
+        Collider* b = e.report.b.Get();
+        if (!a || !b) continue;
+        bool trigger = e.report.key.trigger;
+        if (e.toA) DeliverSide(*a, *b, trigger, false, e.report.point, e.report.normal, Vec3(0));
+        if (e.toB) DeliverSide(*b, *a, trigger, false, e.report.point, -e.report.normal, Vec3(0));
+    }
+    for (const Report& r : enters) {
+        // Each side hears of the enter only while the pair lasts: a side whose collider went
+        // meanwhile has had its exits already, and must not get an enter after them.
+        auto p = pairs.find(r.key);
+        if (p == pairs.end()) continue;
+        Collider* a = r.a.Get();
+        Collider* b = r.b.Get();
+        if (!a || !b) continue;
+        p->second.deliveredA = true;
+        DeliverSide(*a, *b, r.key.trigger, true, r.point, r.normal, r.velocityOfBRelativeToA);
+        p = pairs.find(r.key);
+        if (p == pairs.end() || !(a = r.a.Get()) || !(b = r.b.Get())) continue;
+        p->second.deliveredB = true;
+        DeliverSide(*b, *a, r.key.trigger, true, r.point, -r.normal, -r.velocityOfBRelativeToA);
+    }
+}
+
+void World::SendExitsOf(Collider& c) {
+    uint64_t serial = c.Serial();
+    std::vector<std::pair<PairKey, PairState>> ended;
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        if (it->first.a == serial || it->first.b == serial) {
+            ended.emplace_back(*it);
+            it = pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (tearingDown) return;
+    for (auto& [key, s] : ended) {
+        Collider* a = s.a.Get();
+        Collider* b = s.b.Get();
+        if (!a || !b) continue;
+        if (s.deliveredA) DeliverSide(*a, *b, key.trigger, false, s.point, s.normal, Vec3(0));
+        if (s.deliveredB) DeliverSide(*b, *a, key.trigger, false, s.point, -s.normal, Vec3(0));
+    }
+}
+
+void World::DeliverSide(Collider& self, Collider& other, bool trigger, bool enter, Vec3 point, Vec3 normal,
+                        Vec3 relativeVelocity) {
+    if (tearingDown) return;
+    Collision collision;
+    if (!trigger) {
+        collision.collider = &other;
+        collision.rigidbody = other.AttachedRigidbody();
+        collision.object = collision.rigidbody ? &collision.rigidbody->Object() : &other.Object();
+        collision.relativeVelocity = relativeVelocity;
+        collision.point = point;
+        collision.normal = normal;
+    }
+    Handle<Collider> otherHandle(other);
+    SceneObject* receivers[2] = {&self.Object(), nullptr};
+    if (Rigidbody* rb = self.AttachedRigidbody(); rb && &rb->Object() != receivers[0]) receivers[1] = &rb->Object();
+    for (SceneObject* object : receivers) {
+        if (!object) continue;
+        // Reports reach disabled components too; components added meanwhile are walked as well.
+        for (size_t i = 0; i < object->Components().size(); i++) {
+            Component* comp = object->Components()[i].get();
+            if (comp->Destroyed()) continue;
+            auto* listener = dynamic_cast<ContactListener*>(comp);
+            if (!listener) continue;
+            Collider* o = otherHandle.Get();
+            if (!o) return;
+            if (trigger)
+                enter ? listener->OnTriggerEnter(*o) : listener->OnTriggerExit(*o);
+            else
+                enter ? listener->OnCollisionEnter(collision) : listener->OnCollisionExit(collision);
+        }
+    }
+}
+
+}  // namespace zx::phys

@@ -1,0 +1,264 @@
+// One physics step: requests and forces go in, Bullet solves, poses and velocities come out.
+#include <chrono>
+
+#include "engine/physics/BulletWorld.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zx::phys {
+
+namespace {
+
+btTransform ComOffset(const BodyProxy& bp) {
+    return btTransform(btQuaternion::getIdentity(), ToBt(bp.com));
+}
+
+/// The angular velocity that turns `from` into `to` in `dt`.
+Vec3 TurnRate(Quat from, Quat to, float dt) {
+    Quat d = glm::normalize(to * glm::inverse(from));
+    if (d.w < 0) d = -d;
+    float s = std::sqrt(std::max(0.0f, 1 - d.w * d.w));
+    if (s < 1e-6f) return Vec3(0);
+    float angle = 2 * std::acos(std::min(1.0f, d.w));
+    return Vec3(d.x, d.y, d.z) / s * (angle / dt);
+}
+
+Vec3 Capped(Vec3 v, float cap) {
+    float len2 = glm::dot(v, v);
+    if (!(cap >= 0)) return v;
+    return len2 > cap * cap ? v * (cap / std::sqrt(len2)) : v;
+}
+
+}  // namespace
+
+void World::Step(float dt) {
+    if (!(dt > 0)) return;
+    auto start = std::chrono::steady_clock::now();
+    Sync();
+    BeforeSolve(dt);
+    StepJoints(dt);
+    for (auto& bp : bodies) {
+        bp->preVelocity = ToVec(bp->body->getLinearVelocity());
+        bp->preAngular = ToVec(bp->body->getAngularVelocity());
+    }
+    sim.stepSimulation(dt, 0, dt);
+    sim.DropPredictiveContacts();
+    AfterSolve(dt);
+    query.performDiscreteCollisionDetection();
+    for (auto& cp : colliders) cp->queryMoved = false;
+    std::vector<FoundPair> found;
+    FindCollisions(found);
+    FindTriggerOverlaps(found);
+    DiffPairs(found);
+    lastStepMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void World::BeforeSolve(float dt) {
+    for (auto& owned : bodies) {
+        BodyProxy& bp = *owned;
+        Rigidbody& rb = *bp.rb;
+        btRigidBody& body = *bp.body;
+        bp.startPivot = bp.pivot;
+        rb.previousPosition_ = ToVec(bp.pivot.getOrigin());
+        rb.previousRotation_ = ToQuat(bp.pivot.getRotation());
+        Vec3 pos = ToVec(bp.pivot.getOrigin());
+        Quat rot = ToQuat(bp.pivot.getRotation());
+        Vec3 targetPos = rb.movePosition_.value_or(pos);
+        Quat targetRot = rb.moveRotation_.value_or(rot);
+        bool move = rb.movePosition_ || rb.moveRotation_;
+        rb.movePosition_.reset();
+        rb.moveRotation_.reset();
+        bp.movedByRequest = false;
+        bp.velocityOverridden = false;
+
+        if (!bp.dynamic) {
+            rb.force_ = rb.torque_ = rb.impulse_ = rb.angularImpulse_ = Vec3(0);
+            rb.wakeRequested_ = rb.sleepRequested_ = false;
+            if (move) {
+                // Bullet reads a kinematic body's velocity from the change of its transform over
+                // the step; the solver then pushes and lifts what is in the way.
+                btTransform from = bp.pivot * ComOffset(bp);
+                btTransform to = MakeTransform(targetPos, targetRot) * ComOffset(bp);
+                Vec3 v = ToVec(to.getOrigin() - from.getOrigin()) / dt;
+                Vec3 w = TurnRate(rot, targetRot, dt);
+                body.setInterpolationWorldTransform(from);
+                body.setWorldTransform(to);
+                body.setLinearVelocity(ToBt(v));
+                body.setAngularVelocity(ToBt(w));
+                rb.velocity_ = v;
+                rb.angularVelocity_ = w;
+                bp.pivot = MakeTransform(targetPos, targetRot);
+                bp.movedByRequest = true;
+                body.forceActivationState(ACTIVE_TAG);
+                if (bp.inWorld) sim.updateSingleAabb(&body);
+            } else {
+                rb.velocity_ = rb.angularVelocity_ = Vec3(0);
+                body.setLinearVelocity(btVector3(0, 0, 0));
+                body.setAngularVelocity(btVector3(0, 0, 0));
+                // A kinematic body at rest sleeps, so that what rests on it can sleep too.
+                if (body.getActivationState() != ISLAND_SLEEPING) body.forceActivationState(ISLAND_SLEEPING);
+            }
+            continue;
+        }
+
+        if (rb.velocityDirty_) {
+            body.setLinearVelocity(ToBt(rb.velocity_));
+            body.setAngularVelocity(ToBt(rb.angularVelocity_));
+            rb.velocityDirty_ = false;
+        }
+        if (rb.sleepRequested_) {
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.forceActivationState(ISLAND_SLEEPING);
+            rb.sleepRequested_ = false;
+        }
+        if (rb.wakeRequested_) {
+            body.activate(true);
+            rb.wakeRequested_ = false;
+        }
+        body.setSleepingThresholds(rb.sleepThreshold, rb.sleepThreshold);
+        body.setGravity(rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
+        if (rb.force_ != Vec3(0)) body.applyCentralForce(ToBt(rb.force_));
+        if (rb.torque_ != Vec3(0)) body.applyTorque(ToBt(rb.torque_));
+        if (rb.impulse_ != Vec3(0)) body.applyCentralImpulse(ToBt(rb.impulse_));
+        if (rb.angularImpulse_ != Vec3(0)) body.applyTorqueImpulse(ToBt(rb.angularImpulse_));
+        rb.force_ = rb.torque_ = rb.impulse_ = rb.angularImpulse_ = Vec3(0);
+
+        float keep = std::max(0.0f, 1 - rb.drag * dt);
+        float keepAngular = std::max(0.0f, 1 - rb.angularDrag * dt);
+        body.setLinearVelocity(ToBt(Capped(ToVec(body.getLinearVelocity()) * keep, rb.maxSpeed)));
+        body.setAngularVelocity(ToBt(Capped(ToVec(body.getAngularVelocity()) * keepAngular, rb.maxAngularSpeed)));
+
+        if (move) {
+            // A dynamic body asked to move travels there as fast as it must for one step and
+            // stops at whatever is in the way; afterwards it has its own velocity back.
+            bp.savedVelocity = ToVec(body.getLinearVelocity());
+            bp.savedAngular = ToVec(body.getAngularVelocity());
+            btTransform to = MakeTransform(targetPos, targetRot) * ComOffset(bp);
+            btTransform from = bp.pivot * ComOffset(bp);
+            body.setLinearVelocity(ToBt(ToVec(to.getOrigin() - from.getOrigin()) / dt));
+            body.setAngularVelocity(ToBt(TurnRate(rot, targetRot, dt)));
+            bp.velocityOverridden = true;
+            body.activate(true);
+        }
+    }
+}
+
+void World::AfterSolve(float /*dt*/) {
+    for (auto& owned : bodies) {
+        BodyProxy& bp = *owned;
+        Rigidbody& rb = *bp.rb;
+        btRigidBody& body = *bp.body;
+        bool poseChanged = bp.movedByRequest;
+        if (bp.dynamic) {
+            Vec3 v = ToVec(body.getLinearVelocity());
+            Vec3 w = ToVec(body.getAngularVelocity());
+            if (bp.velocityOverridden) v = bp.savedVelocity, w = bp.savedAngular;
+            v = Capped(v, rb.maxSpeed);
+            w = Capped(w, rb.maxAngularSpeed);
+            if (!IsFinite(v) || !IsFinite(w)) v = w = Vec3(0);
+            body.setLinearVelocity(ToBt(v));
+            body.setAngularVelocity(ToBt(w));
+            rb.velocity_ = v;
+            rb.angularVelocity_ = w;
+            rb.sleeping_ = body.getActivationState() == ISLAND_SLEEPING;
+            btTransform pivot = body.getWorldTransform() * ComOffset(bp).inverse();
+            if (!(pivot.getOrigin() == bp.pivot.getOrigin() && pivot.getRotation() == bp.pivot.getRotation())) {
+                bp.pivot = pivot;
+                poseChanged = true;
+            }
+        } else {
+            rb.sleeping_ = false;
+        }
+        if (!poseChanged) continue;
+        SceneObject& o = rb.Object();
+        o.SetPositionAndRotation(ToVec(bp.pivot.getOrigin()), ToQuat(bp.pivot.getRotation()));
+        bp.seenVersion = o.TransformVersion();
+        for (ColliderProxy* cp : bp.colliders) {
+            UpdateQueryPose(*cp, bp.pivot * cp->localToBody);
+            cp->seenVersion = cp->collider->Object().TransformVersion();
+        }
+    }
+}
+
+void World::StepJoints(float dt) {
+    auto handles = joints;
+    for (const Handle<Joint>& h : handles) {
+        Joint* j = h.Get();
+        if (!j || j->Destroyed()) continue;
+        Rigidbody* other = j->ConnectedBody();
+        if (j->hadConnectedBody_ && (!other || other->Destroyed())) {
+            j->Destroy();  // its connected body is gone: the joint goes with it
+            continue;
+        }
+        Rigidbody* self = j->Object().GetComponent<Rigidbody>();
+        if (!self || !self->proxy_ || !self->proxy_->dynamic) continue;
+        BodyProxy& a = *self->proxy_;
+        BodyProxy* b = other && other->proxy_ ? other->proxy_ : nullptr;
+        if (other && !b) continue;  // the connected body is switched off
+        if (b) a.body->setIgnoreCollisionCheck(b->body.get(), !j->enableCollision_);
+        btTransform pivotB = b ? b->pivot : btTransform::getIdentity();
+        btVector3 anchorA = a.pivot(ToBt(j->anchor));
+
+        if (auto* fixed = dynamic_cast<FixedJoint*>(j)) {
+            if (!fixed->hasRelativeRotation_) {
+                // Joined as the two stood when the step began, before any move of this step.
+                btTransform startB = b ? b->startPivot : btTransform::getIdentity();
+                fixed->relativeRotation_ = ToQuat(startB.getRotation().inverse() * a.pivot.getRotation());
+                fixed->hasRelativeRotation_ = true;
+                if (j->autoConfigureConnectedAnchor) j->connectedAnchor = ToVec(startB.inverse()(anchorA));
+            }
+            btVector3 target = pivotB(ToBt(j->connectedAnchor));
+            float lag = (target - anchorA).length();
+            if (std::isfinite(j->breakForce) && lag > fixed->breakDistance) {
+                j->Destroy();
+                continue;
+            }
+            Vec3 carrierVelocity(0), carrierAngular(0);
+            if (b && b->dynamic) {
+                carrierVelocity = ToVec(b->body->getVelocityInLocalPoint(target - b->body->getCenterOfMassPosition()));
+                carrierAngular = ToVec(b->body->getAngularVelocity());
+            }  // a kinematic carrier stands at its pose for the end of this step already
+            // Drive the anchor onto its target within this step; the centre of mass follows the
+            // anchor, and the turn carries it round with the carrier.
+            Quat rot = ToQuat(a.pivot.getRotation());
+            Quat targetRot = ToQuat(pivotB.getRotation()) * fixed->relativeRotation_;
+            Vec3 w = carrierAngular + TurnRate(rot, targetRot, dt);
+            Vec3 com = ToVec(a.body->getCenterOfMassPosition());
+            Vec3 anchorToCom = com - ToVec(anchorA);
+            Vec3 v = carrierVelocity + ToVec(target - anchorA) / dt + glm::cross(w, anchorToCom);
+            Vec3 before = ToVec(a.body->getLinearVelocity());
+            fixed->currentForce_ = self->Mass() * glm::length(v - before) / dt;
+            a.body->setLinearVelocity(ToBt(v));
+            a.body->setAngularVelocity(ToBt(w));
+            a.body->activate(true);
+        } else if (auto* spring = dynamic_cast<SpringJoint*>(j)) {
+            btVector3 anchorB = pivotB(ToBt(j->connectedAnchor));
+            btVector3 d = anchorB - anchorA;
+            float len = d.length();
+            if (len < 1e-6f) continue;
+            btVector3 n = d / len;
+            float stretch = len > spring->maxDistance   ? len - spring->maxDistance
+                            : len < spring->minDistance ? len - spring->minDistance
+                                                        : 0;
+            if (stretch == 0) continue;
+            btVector3 relA = anchorA - a.body->getCenterOfMassPosition();
+            float invA = a.body->getInvMass();
+            float invB = b && b->dynamic ? b->body->getInvMass() : 0;
+            if (invA + invB <= 0) continue;
+            btVector3 relB = b ? anchorB - b->body->getCenterOfMassPosition() : btVector3(0, 0, 0);
+            btVector3 vB = b ? b->body->getVelocityInLocalPoint(relB) : btVector3(0, 0, 0);
+            float rate = (vB - a.body->getVelocityInLocalPoint(relA)).dot(n);
+            // Implicit Euler on the stretch: the spring and damper act on the velocity at the end
+            // of the step, which keeps a stiff spring on a light body from overshooting.
+            float m = 1 / (invA + invB), k = std::max(0.0f, spring->spring), c = std::max(0.0f, spring->damper);
+            float newRate = (m * rate - dt * k * stretch) / (m + dt * c + dt * dt * k);
+            float impulse = m * (newRate - rate);
+            a.body->applyImpulse(-n * impulse, relA);
+            if (b && b->dynamic) b->body->applyImpulse(n * impulse, relB);
+            a.body->activate(true);
+            if (b && b->dynamic) b->body->activate(true);
+        }
+    }
+}
+
+}  // namespace zx::phys

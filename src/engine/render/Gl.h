@@ -1,0 +1,22 @@
+// Small helpers over OpenGL ES 3 shared by the renderer's sources. Not for the layers above:
+// they see GL names only as plain integers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <GLES3/gl3.h>
+
+namespace zx::render::gl {
+
+/// Compiles and links a program from GLSL ES 3.00 bodies with `defines` put before each. Throws
+/// std::runtime_error with the compiler's log when that fails, which is a bug of ours.
+GLuint MakeProgram(std::string_view vertex, std::string_view fragment, std::string_view defines, const char* label);
+
+/// The anisotropy to filter textures with: 4 where the extension exists and a GPU draws, else 0.
+float Anisotropy();
+
+/// Draws `indexCount` indices of the bound element buffer as triangles and counts the call.
+void DrawTriangles(GLsizei indexCount, size_t byteOffset);
+
+}  // namespace zx::render::gl

@@ -1,0 +1,216 @@
+#include "engine/render/Mesh.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/Gl.h"
+#include "engine/render/GpuContext.h"
+
+namespace zx::render {
+
+Mesh::~Mesh() {
+    if (vao_ && glEpoch_ == ContextEpoch()) {
+        glDeleteVertexArrays(1, &vao_);
+        glDeleteBuffers(kStreams, buffers_);
+    }
+}
+
+void Mesh::Clear() {
+    positions_.clear(), normals_.clear(), tangents_.clear(), uvs_.clear(), colors_.clear();
+    subMeshes_.clear();
+    for (int s = 0; s < kStreams; s++) Changed(Stream(s));
+}
+
+void Mesh::SetVertices(std::vector<Vec3> positions) {
+    positions_ = std::move(positions);
+    Changed(kPositions);
+}
+void Mesh::SetNormals(std::vector<Vec3> normals) {
+    normals_ = std::move(normals);
+    Changed(kNormals);
+}
+void Mesh::SetTangents(std::vector<Vec4> tangents) {
+    tangents_ = std::move(tangents);
+    Changed(kTangents);
+}
+void Mesh::SetUvs(std::vector<Vec2> uvs) {
+    uvs_ = std::move(uvs);
+    Changed(kUvs);
+}
+void Mesh::SetColors(std::vector<Color32> colors) {
+    colors_ = std::move(colors);
+    Changed(kColors);
+}
+
+void Mesh::SetSubMeshCount(int count) {
+    if (count < 0) throw std::out_of_range("a mesh cannot have fewer than 0 sub-meshes");
+    subMeshes_.resize(size_t(count));
+    Changed(kIndices);
+}
+
+void Mesh::SetTriangles(std::vector<uint32_t> indices, int subMesh) {
+    if (subMesh < 0 || subMesh >= SubMeshCount())
+        throw std::out_of_range("sub-mesh " + std::to_string(subMesh) + " of " + std::to_string(SubMeshCount()));
+    if (indices.size() % 3) throw std::invalid_argument("a triangle list needs three indices a triangle");
+    for (uint32_t i : indices)
+        if (i >= positions_.size())
+            throw std::out_of_range("triangle index " + std::to_string(i) + " past the " +
+                                    std::to_string(positions_.size()) + " vertices");
+    subMeshes_[size_t(subMesh)] = std::move(indices);
+    Changed(kIndices);
+}
+
+const std::vector<uint32_t>& Mesh::Triangles(int subMesh) const {
+    if (subMesh < 0 || subMesh >= SubMeshCount())
+        throw std::out_of_range("sub-mesh " + std::to_string(subMesh) + " of " + std::to_string(SubMeshCount()));
+    return subMeshes_[size_t(subMesh)];
+}
+
+size_t Mesh::TriangleCount() const {
+    size_t n = 0;
+    for (auto& s : subMeshes_) n += s.size() / 3;
+    return n;
+}
+
+void Mesh::RecalculateNormals() {
+    std::vector<Vec3> normals(positions_.size(), Vec3(0));
+    for (auto& list : subMeshes_)
+        for (size_t i = 0; i + 2 < list.size(); i += 3) {
+            Vec3 a = positions_[list[i]], b = positions_[list[i + 1]], c = positions_[list[i + 2]];
+            // Left-handed: clockwise triangles seen from the front face the viewer.
+            Vec3 n = glm::cross(b - a, c - a);
+            for (int k = 0; k < 3; k++) normals[list[i + size_t(k)]] += n;
+        }
+    for (Vec3& n : normals) n = SafeNormalize(n);
+    SetNormals(std::move(normals));
+}
+
+void Mesh::RecalculateTangents() {
+    std::vector<Vec3> t(positions_.size(), Vec3(0)), b(positions_.size(), Vec3(0));
+    bool haveUvs = uvs_.size() == positions_.size();
+    if (haveUvs)
+        for (auto& list : subMeshes_)
+            for (size_t i = 0; i + 2 < list.size(); i += 3) {
+                uint32_t i0 = list[i], i1 = list[i + 1], i2 = list[i + 2];
+                Vec3 e1 = positions_[i1] - positions_[i0], e2 = positions_[i2] - positions_[i0];
+                Vec2 d1 = uvs_[i1] - uvs_[i0], d2 = uvs_[i2] - uvs_[i0];
+                float det = d1.x * d2.y - d2.x * d1.y;
+                if (std::abs(det) < 1e-12f) continue;
+                float r = 1.0f / det;
+                Vec3 sdir = (e1 * d2.y - e2 * d1.y) * r, tdir = (e2 * d1.x - e1 * d2.x) * r;
+                for (uint32_t k : {i0, i1, i2}) t[k] += sdir, b[k] += tdir;
+            }
+    std::vector<Vec4> tangents(positions_.size());
+    for (size_t i = 0; i < positions_.size(); i++) {
+        Vec3 n = i < normals_.size() ? SafeNormalize(normals_[i]) : kUp;
+        Vec3 tt = SafeNormalize(t[i] - n * glm::dot(n, t[i]));
+        if (tt == Vec3(0)) tt = SafeNormalize(glm::cross(std::abs(n.y) < 0.9f ? kUp : kRight, n));
+        float w = glm::dot(glm::cross(n, tt), b[i]) < 0 ? -1.0f : 1.0f;
+        tangents[i] = Vec4(tt, w);
+    }
+    SetTangents(std::move(tangents));
+}
+
+const Bounds& Mesh::GetBounds() const {
+    if (!boundsValid_) {
+        bounds_ = {};
+        if (!positions_.empty()) {
+            bounds_.min = bounds_.max = positions_[0];
+            for (const Vec3& p : positions_) bounds_.Encapsulate(p);
+        }
+        boundsValid_ = true;
+    }
+    return bounds_;
+}
+
+size_t Mesh::IndexOffset(int subMesh) const {
+    return offsets_.at(size_t(subMesh));
+}
+
+size_t Mesh::IndexCount(int subMesh) const {
+    return counts_.at(size_t(subMesh));
+}
+
+void Mesh::Upload() {
+    const size_t n = positions_.size();
+    struct StreamInfo {
+        const void* data;
+        size_t count, bytes;
+        GLint components;
+        GLenum type;
+        GLboolean normalized;
+    };
+    const StreamInfo streams[] = {
+        {positions_.data(), positions_.size(), sizeof(Vec3), 3, GL_FLOAT, GL_FALSE},
+        {normals_.data(), normals_.size(), sizeof(Vec3), 3, GL_FLOAT, GL_FALSE},
+        {tangents_.data(), tangents_.size(), sizeof(Vec4), 4, GL_FLOAT, GL_FALSE},
+        {uvs_.data(), uvs_.size(), sizeof(Vec2), 2, GL_FLOAT, GL_FALSE},
+        {colors_.data(), colors_.size(), sizeof(Color32), 4, GL_UNSIGNED_BYTE, GL_TRUE},
+    };
+    // A stream of the wrong length is left out, so a dirty position stream re-checks them all.
+    if (dirty_ & (1u << kPositions)) dirty_ |= (1u << kIndices) - 1;
+    for (int s = 0; s < kIndices; s++) {
+        if (!(dirty_ & (1u << s))) continue;
+        const StreamInfo& info = streams[s];
+        if (info.count != n || n == 0) {
+            glDisableVertexAttribArray(GLuint(s));
+            continue;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_[s]);
+        size_t bytes = n * info.bytes;
+        if (bytes > capacity_[s]) {
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), info.data, GL_DYNAMIC_DRAW);
+            capacity_[s] = bytes;
+        } else {
+            glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), info.data);
+        }
+        glEnableVertexAttribArray(GLuint(s));
+        glVertexAttribPointer(GLuint(s), info.components, info.type, info.normalized, 0, nullptr);
+    }
+    if (dirty_ & (1u << kIndices)) {
+        std::vector<uint32_t> all;
+        offsets_.clear(), counts_.clear();
+        for (auto& list : subMeshes_) {
+            offsets_.push_back(all.size() * sizeof(uint32_t));
+            bool inside = true;
+            for (uint32_t i : list) inside &= i < n;
+            counts_.push_back(inside ? list.size() : 0);
+            if (inside) all.insert(all.end(), list.begin(), list.end());
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[kIndices]);
+        size_t bytes = all.size() * sizeof(uint32_t);
+        if (bytes > capacity_[kIndices]) {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(bytes), all.data(), GL_DYNAMIC_DRAW);
+            capacity_[kIndices] = bytes;
+        } else if (bytes) {
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(bytes), all.data());
+        }
+    }
+    dirty_ = 0;
+}
+
+void Mesh::Bind() {
+    if (glEpoch_ != ContextEpoch()) {
+        vao_ = 0;
+        for (auto& b : buffers_) b = 0;
+        for (auto& c : capacity_) c = 0;
+        glEpoch_ = ContextEpoch();
+    }
+    if (!vao_) {
+        glGenVertexArrays(1, &vao_);
+        glGenBuffers(kStreams, buffers_);
+        dirty_ = ~0u;
+    }
+    glBindVertexArray(vao_);
+    if (dirty_) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[kIndices]);
+        Upload();
+    }
+    // Missing streams read constants, which belong to the context rather than the vertex array.
+    if (normals_.size() != positions_.size()) glVertexAttrib4f(1, 0, 1, 0, 0);
+    if (tangents_.size() != positions_.size()) glVertexAttrib4f(2, 1, 0, 0, 1);
+    if (uvs_.size() != positions_.size()) glVertexAttrib4f(3, 0, 0, 0, 0);
+    if (colors_.size() != positions_.size()) glVertexAttrib4f(4, 1, 1, 1, 1);
+}
+
+}  // namespace zx::render

@@ -1,0 +1,95 @@
+// Triangles to draw: vertex streams (positions; optional normals, tangents, texture coordinates
+// and colours) and one triangle list per sub-mesh, each drawn with its own material. A mesh is
+// cleared and refilled in place; only the streams that changed are uploaded again.
+//
+// An optional stream is either empty or as long as the positions; a stream of another length is
+// left out when drawing. Normals need not be unit length and tangents need not be orthogonal.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Math.h"
+#include "engine/image/Image.h"
+
+namespace zx::render {
+
+class Mesh {
+public:
+    Mesh() = default;
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    std::string name;
+
+    /// Empties every stream and sub-mesh; the GPU buffers are kept for the refill.
+    void Clear();
+
+    void SetVertices(std::vector<Vec3> positions);
+    void SetNormals(std::vector<Vec3> normals);
+    /// xyz along +u of the texture; w is +1 or -1, the side of the bitangent.
+    void SetTangents(std::vector<Vec4> tangents);
+    void SetUvs(std::vector<Vec2> uvs);
+    void SetColors(std::vector<Color32> colors);
+
+    const std::vector<Vec3>& Vertices() const { return positions_; }
+    const std::vector<Vec3>& Normals() const { return normals_; }
+    const std::vector<Vec4>& Tangents() const { return tangents_; }
+    const std::vector<Vec2>& Uvs() const { return uvs_; }
+    const std::vector<Color32>& Colors() const { return colors_; }
+    size_t VertexCount() const { return positions_.size(); }
+
+    /// Sets how many sub-meshes there are; new ones are empty, extra ones are dropped.
+    void SetSubMeshCount(int count);
+    int SubMeshCount() const { return int(subMeshes_.size()); }
+    /// Three indices a triangle. Throws std::out_of_range for an index past the vertices or a
+    /// sub-mesh that does not exist, and std::invalid_argument for a length not divisible by 3.
+    void SetTriangles(std::vector<uint32_t> indices, int subMesh);
+    const std::vector<uint32_t>& Triangles(int subMesh) const;
+    size_t TriangleCount() const;
+
+    /// Smooth normals from the triangles, weighted by area.
+    void RecalculateNormals();
+    /// Tangents from the texture coordinates; faces without them get one across the normal.
+    void RecalculateTangents();
+
+    /// The box around the positions (zero for an empty mesh).
+    const Bounds& GetBounds() const;
+    /// Grows at every change.
+    uint64_t Version() const { return version_; }
+
+    // Drawing, for the renderer: binds the vertex array (uploading what changed) and tells where
+    // a sub-mesh's indices start, in bytes, and how many there are.
+    void Bind();
+    size_t IndexOffset(int subMesh) const;
+    /// Indices of a sub-mesh as uploaded: 0 when the positions were cut short beneath it.
+    size_t IndexCount(int subMesh) const;
+
+private:
+    enum Stream { kPositions, kNormals, kTangents, kUvs, kColors, kIndices, kStreams };
+    void Changed(Stream s) {
+        dirty_ |= 1u << s;
+        ++version_;
+        boundsValid_ = false;
+    }
+    void Upload();
+
+    std::vector<Vec3> positions_, normals_;
+    std::vector<Vec4> tangents_;
+    std::vector<Vec2> uvs_;
+    std::vector<Color32> colors_;
+    std::vector<std::vector<uint32_t>> subMeshes_;
+    std::vector<size_t> offsets_, counts_;
+    mutable Bounds bounds_;
+    mutable bool boundsValid_ = false;
+    uint64_t version_ = 1;
+    unsigned dirty_ = ~0u;
+    unsigned vao_ = 0, buffers_[kStreams]{};
+    size_t capacity_[kStreams]{};
+    uint64_t glEpoch_ = 0;
+};
+
+}  // namespace zx::render

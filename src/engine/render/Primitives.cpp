@@ -1,0 +1,149 @@
+#include "engine/render/Primitives.h"
+
+#include <map>
+
+namespace zx::render {
+
+namespace {
+
+// Triangles face the side from which they are seen clockwise; a quad a, b, c, d goes round
+// clockwise seen from the front.
+struct Builder {
+    std::vector<Vec3> positions, normals;
+    std::vector<Vec2> uvs;
+    std::vector<uint32_t> indices;
+
+    uint32_t Vertex(Vec3 p, Vec3 n, Vec2 uv) {
+        positions.push_back(p), normals.push_back(n), uvs.push_back(uv);
+        return uint32_t(positions.size() - 1);
+    }
+    void Triangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+    std::shared_ptr<Mesh> Finish(const char* name) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->name = name;
+        mesh->SetVertices(std::move(positions));
+        mesh->SetNormals(std::move(normals));
+        mesh->SetUvs(std::move(uvs));
+        mesh->SetSubMeshCount(1);
+        mesh->SetTriangles(std::move(indices), 0);
+        mesh->RecalculateTangents();
+        return mesh;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<Mesh> MakeBox(Vec3 size) {
+    Builder b;
+    Vec3 h = size * 0.5f;
+    const Vec3 normals[6] = {-kRight, kRight, -kUp, kUp, -kForward, kForward};
+    for (Vec3 n : normals) {
+        // Texture up is world up on the sides and north on the top and bottom.
+        Vec3 v = std::abs(n.y) > 0.5f ? kForward * n.y : kUp;
+        Vec3 u = glm::cross(n, v);
+        Vec3 c = n * h;
+        Vec3 du = u * h, dv = v * h;
+        uint32_t i0 = b.Vertex(c - du - dv, n, {0, 0});
+        uint32_t i1 = b.Vertex(c - du + dv, n, {0, 1});
+        uint32_t i2 = b.Vertex(c + du + dv, n, {1, 1});
+        uint32_t i3 = b.Vertex(c + du - dv, n, {1, 0});
+        b.Triangle(i0, i1, i2);
+        b.Triangle(i0, i2, i3);
+    }
+    return b.Finish("box");
+}
+
+std::shared_ptr<Mesh> MakePlane(Vec2 size, Vec2 tiles) {
+    Builder b;
+    Vec2 h = size * 0.5f;
+    uint32_t i0 = b.Vertex({-h.x, 0, -h.y}, kUp, {0, 0});
+    uint32_t i1 = b.Vertex({-h.x, 0, h.y}, kUp, {0, tiles.y});
+    uint32_t i2 = b.Vertex({h.x, 0, h.y}, kUp, {tiles.x, tiles.y});
+    uint32_t i3 = b.Vertex({h.x, 0, -h.y}, kUp, {tiles.x, 0});
+    b.Triangle(i0, i1, i2);
+    b.Triangle(i0, i2, i3);
+    return b.Finish("plane");
+}
+
+std::shared_ptr<Mesh> MakeSphere(float radius, int subdivisions, bool flat) {
+    const float t = (1 + std::sqrt(5.0f)) / 2;
+    std::vector<Vec3> points = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+    for (Vec3& p : points) p = glm::normalize(p);
+    std::vector<glm::uvec3> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                     {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                     {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                     {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
+    for (int s = 0; s < std::clamp(subdivisions, 0, 5); s++) {
+        std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
+        auto middle = [&](uint32_t a, uint32_t c) {
+            auto key = std::minmax(a, c);
+            auto [it, made] = middles.try_emplace(key, uint32_t(points.size()));
+            if (made) points.push_back(glm::normalize(points[a] + points[c]));
+            return it->second;
+        };
+        std::vector<glm::uvec3> next;
+        for (auto f : faces) {
+            uint32_t ab = middle(f.x, f.y), bc = middle(f.y, f.z), ca = middle(f.z, f.x);
+            next.insert(next.end(), {{f.x, ab, ca}, {f.y, bc, ab}, {f.z, ca, bc}, {ab, bc, ca}});
+        }
+        faces = std::move(next);
+    }
+    Builder b;
+    auto uv = [](Vec3 p) { return Vec2(0.5f + std::atan2(p.x, p.z) / (2 * kPi), 0.5f + std::asin(p.y) / kPi); };
+    if (flat) {
+        for (auto f : faces) {
+            Vec3 a = points[f.x], c1 = points[f.y], c2 = points[f.z];
+            Vec3 n = glm::normalize(a + c1 + c2);
+            uint32_t i0 = b.Vertex(a * radius, n, uv(a));
+            uint32_t i1 = b.Vertex(c1 * radius, n, uv(c1));
+            uint32_t i2 = b.Vertex(c2 * radius, n, uv(c2));
+            b.Triangle(i0, i1, i2);
+        }
+    } else {
+        for (Vec3 p : points) b.Vertex(p * radius, p, uv(p));
+        for (auto f : faces) b.Triangle(f.x, f.y, f.z);
+    }
+    return b.Finish("sphere");
+}
+
+std::shared_ptr<Mesh> MakeCylinder(float bottomRadius, float topRadius, float height, int sides, bool flat) {
+    sides = std::max(sides, 3);
+    Builder b;
+    auto ring = [&](int i, float r, float y) {
+        float a = 2 * kPi * float(i) / float(sides);
+        return Vec3(std::sin(a) * r, y, std::cos(a) * r);
+    };
+    float slope = (bottomRadius - topRadius) / std::max(height, 1e-6f);
+    for (int i = 0; i < sides; i++) {
+        Vec3 p0 = ring(i, bottomRadius, 0), p1 = ring(i + 1, bottomRadius, 0);
+        Vec3 q0 = ring(i, topRadius, height), q1 = ring(i + 1, topRadius, height);
+        auto normalAt = [&](float a) { return glm::normalize(Vec3(std::sin(a), slope, std::cos(a))); };
+        float a0 = 2 * kPi * float(i) / float(sides), a1 = 2 * kPi * float(i + 1) / float(sides);
+        Vec3 n0 = flat ? normalAt((a0 + a1) / 2) : normalAt(a0), n1 = flat ? n0 : normalAt(a1);
+        float u0 = float(i) / float(sides), u1 = float(i + 1) / float(sides);
+        // Seen from outside, going round by growing angle runs right to left.
+        uint32_t i0 = b.Vertex(p1, n1, {u1, 0}), i1 = b.Vertex(q1, n1, {u1, 1});
+        uint32_t i2 = b.Vertex(q0, n0, {u0, 1}), i3 = b.Vertex(p0, n0, {u0, 0});
+        if (topRadius > 0) {
+            b.Triangle(i0, i1, i2);
+            b.Triangle(i0, i2, i3);
+        } else {
+            b.Triangle(i0, i1, i3);
+        }
+        // The caps.
+        uint32_t c = b.Vertex({0, 0, 0}, -kUp, {0.5f, 0.5f});
+        uint32_t e0 = b.Vertex(p0, -kUp, {0.5f + p0.x, 0.5f + p0.z}),
+                 e1 = b.Vertex(p1, -kUp, {0.5f + p1.x, 0.5f + p1.z});
+        b.Triangle(c, e1, e0);
+        if (topRadius > 0) {
+            uint32_t ct = b.Vertex({0, height, 0}, kUp, {0.5f, 0.5f});
+            uint32_t t0 = b.Vertex(q0, kUp, {0.5f + q0.x, 0.5f + q0.z}),
+                     t1 = b.Vertex(q1, kUp, {0.5f + q1.x, 0.5f + q1.z});
+            b.Triangle(ct, t0, t1);
+        }
+    }
+    return b.Finish("cylinder");
+}
+
+}  // namespace zx::render

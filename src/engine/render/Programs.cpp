@@ -1,0 +1,101 @@
+#include "engine/render/Programs.h"
+
+#include <memory>
+#include <string>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/GpuContext.h"
+#include "engine/render/ShaderSources.h"
+
+namespace zx::render {
+
+static_assert(sizeof(FrameUniforms) == 3 * 64 + 13 * 16 + 16 * 16 + 16, "FrameUniforms must match the block");
+
+Programs& Programs::Current() {
+    static std::unique_ptr<Programs> programs;
+    static uint64_t epoch = 0;
+    if (!programs || epoch != ContextEpoch()) {
+        // The old context's objects went with it; nothing is deleted.
+        programs = std::make_unique<Programs>();
+        epoch = ContextEpoch();
+    }
+    return *programs;
+}
+
+Programs::Programs() {
+    glGenBuffers(1, &frameBuffer_);
+    glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer_);
+    glGenVertexArrays(1, &emptyVao_);
+}
+
+void Programs::BindBlock(GLuint program) {
+    GLuint index = glGetUniformBlockIndex(program, "Frame");
+    if (index != GL_INVALID_INDEX) glUniformBlockBinding(program, index, 0);
+    glUseProgram(program);
+    auto unit = [program](const char* name, int u) {
+        GLint loc = glGetUniformLocation(program, name);
+        if (loc >= 0) glUniform1i(loc, u);
+    };
+    unit("uMainTex", kUnitMain);
+    unit("uBumpMap", kUnitBump);
+    unit("uRoughnessMap", kUnitRoughness);
+    unit("uShadowMap", kUnitShadow);
+    unit("uSkyCube", kUnitSky);
+}
+
+const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors) {
+    int key = int(kind) * 8 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0) + (vertexColors ? 4 : 0);
+    auto it = lit_.find(key);
+    if (it != lit_.end()) return it->second;
+    static const char* const kKinds[] = {"KIND_STANDARD", "KIND_UNLIT",   "KIND_TRANSPARENT", "KIND_OVERLAY",
+                                         "KIND_WATER",    "KIND_SKYFACE", "KIND_SKYFACE",     "KIND_SKYFACE"};
+    std::string defines = std::string("#define ") + kKinds[int(kind)] + "\n";
+    if (normalMap) defines += "#define NORMAL_MAP\n";
+    if (roughnessMap) defines += "#define ROUGHNESS_MAP\n";
+    if (vertexColors) defines += "#define VERTEX_COLORS\n";
+    if (normalMap || kind == ShaderKind::Water) defines += "#define TANGENT_FRAME\n";
+    std::string vertex = std::string(sources::kFrameBlock) + sources::kLitVertex;
+    std::string fragment = std::string(sources::kFrameBlock) + sources::kFragmentCommon + sources::kLitFragment;
+    LitProgram p;
+    p.id = gl::MakeProgram(vertex, fragment, defines, kKinds[int(kind)]);
+    BindBlock(p.id);
+    p.model = glGetUniformLocation(p.id, "uModel");
+    p.normalMatrix = glGetUniformLocation(p.id, "uNormalMatrix");
+    p.mainST = glGetUniformLocation(p.id, "uMainST");
+    p.color = glGetUniformLocation(p.id, "uColor");
+    p.surface = glGetUniformLocation(p.id, "uSurface");
+    p.emission = glGetUniformLocation(p.id, "uEmission");
+    p.water = glGetUniformLocation(p.id, "uWater");
+    p.receiveShadows = glGetUniformLocation(p.id, "uReceiveShadows");
+    return lit_.emplace(key, p).first->second;
+}
+
+GLuint Programs::Sky() {
+    if (!sky_) {
+        std::string vertex = std::string(sources::kFrameBlock) + sources::kSkyVertex;
+        std::string fragment = std::string(sources::kFrameBlock) + sources::kFragmentCommon + sources::kSkyFragment;
+        sky_ = gl::MakeProgram(vertex, fragment, "", "sky");
+        BindBlock(sky_);
+    }
+    return sky_;
+}
+
+const ShadowProgram& Programs::Shadow() {
+    if (!shadow_.id) {
+        shadow_.id = gl::MakeProgram(sources::kShadowVertex, sources::kShadowFragment, "", "shadow");
+        shadow_.model = glGetUniformLocation(shadow_.id, "uModel");
+        shadow_.lightViewProj = glGetUniformLocation(shadow_.id, "uLightViewProj");
+    }
+    return shadow_;
+}
+
+void Programs::SetFrame(const FrameUniforms& frame) {
+    glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof frame, &frame);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer_);
+}
+
+}  // namespace zx::render

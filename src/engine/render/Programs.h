@@ -1,0 +1,66 @@
+// The GL programs of the renderer, made on first use in each context, and the per-camera uniform
+// block they share. Internal to the renderer.
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/render/Gl.h"
+#include "engine/render/Shader.h"
+
+namespace zx::render {
+
+/// Texture units, fixed for every program.
+enum TextureUnit : int { kUnitMain = 0, kUnitBump = 1, kUnitRoughness = 2, kUnitShadow = 3, kUnitSky = 4 };
+
+/// Mirrors the `Frame` block of the shaders (std140: vec4 and mat4 members only).
+struct FrameUniforms {
+    Mat4 viewProj{1}, invViewProj{1}, shadowMatrix{1};
+    Vec4 camera{0}, sunDir{0}, sunColor{0}, shadow{0};
+    Vec4 ambSky{0}, ambEquator{0}, ambGround{0};
+    Vec4 fogColor{0}, fog{0};
+    Vec4 skyTop{0}, skyHorizon{0}, skyGround{0}, skyTint{0};
+    std::array<Vec4, 8> pointPos{}, pointColor{};
+    glm::ivec4 counts{0};
+};
+inline constexpr int kMaxPointLights = 8;
+
+struct LitProgram {
+    GLuint id = 0;
+    GLint model = -1, normalMatrix = -1, mainST = -1, color = -1, surface = -1, emission = -1, water = -1,
+          receiveShadows = -1;
+};
+
+struct ShadowProgram {
+    GLuint id = 0;
+    GLint model = -1, lightViewProj = -1;
+};
+
+class Programs {
+public:
+    /// The programs of the current context, made anew after ContextLost. GL objects are never
+    /// deleted one by one: they live as long as their context.
+    static Programs& Current();
+    Programs();
+
+    const LitProgram& Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors);
+    GLuint Sky();
+    const ShadowProgram& Shadow();
+    /// Uploads the block and binds it for every program.
+    void SetFrame(const FrameUniforms& frame);
+
+private:
+    void BindBlock(GLuint program);
+
+    std::map<int, LitProgram> lit_;
+    GLuint sky_ = 0;
+    ShadowProgram shadow_;
+    GLuint frameBuffer_ = 0;
+    GLuint emptyVao_ = 0;
+
+public:
+    /// A vertex array with nothing in it, for the sky's full-screen triangle.
+    GLuint EmptyVertexArray() const { return emptyVao_; }
+};
+
+}  // namespace zx::render

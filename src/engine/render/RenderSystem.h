@@ -1,0 +1,68 @@
+// Draws a scene: every active camera in order of depth, each showing the scene's renderers lit
+// by its lights, under the scene's sky and fog. Opaque things go first, sorted to share state;
+// then the sky; then overlays over the same triangles (equal depth passes, pulled a little
+// forward so that they never fight the surface below); then transparent things, back to front.
+//
+// Components find the system themselves (Of), so a scene needs no set-up to draw. Visibility is
+// worked out every frame from the visibility camera, whether or not anything is drawn.
+#pragma once
+
+#include <memory>
+
+#include "base/OrderedSet.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
+
+namespace zx::render {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class ReflectionProbe;
+class StaticBatcher;
+
+class RenderSystem final : public SceneSystem {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    /// The scene's render system, added when it has none.
+    static RenderSystem& Of(Scene& scene);
+
+    RenderSettings settings;
+
+    /// Whether Render draws; when off, it still works out visibility. The driver turns drawing
+    /// off between screenshots to run fast.
+    static void SetDrawing(bool on);
+    static bool Drawing();
+
+    void Render() override;
+    /// Draws one camera now, into its target or else into the framebuffer bound now.
+    void DrawCamera(Camera& camera);
+
+    // Registration, done by the components as they are enabled and disabled.
+    void Add(Camera& c);
+    void Remove(Camera& c);
+    void Add(Light& l);
+    void Remove(Light& l);
+    void Add(MeshRenderer& r);
+    void Remove(MeshRenderer& r);
+    void Add(ReflectionProbe& p);
+    void Remove(ReflectionProbe& p);
+
+    const OrderedSet<Camera*>& Cameras() const { return cameras_; }
+    const OrderedSet<MeshRenderer*>& Renderers() const { return renderers_; }
+    StaticBatcher& Batcher() { return *batcher_; }
+
+private:
+    struct Gpu;
+
+    OrderedSet<Camera*> cameras_;
+    OrderedSet<Light*> lights_;
+    OrderedSet<MeshRenderer*> renderers_;
+    OrderedSet<ReflectionProbe*> probes_;
+    std::unique_ptr<StaticBatcher> batcher_;
+    std::unique_ptr<Gpu> gpu_;
+};
+
+}  // namespace zx::render

@@ -1,0 +1,230 @@
+// What gets drawn, in which order and how often: overlays, transparency, batching, culling,
+// visibility, drawing into textures and reading pixels back.
+#include <gtest/gtest.h>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/StaticBatcher.h"
+#include "support/RenderScenes.h"
+
+namespace zx {
+namespace {
+
+using namespace zx::render;
+using testing::AddCamera;
+using testing::AddMesh;
+using testing::AddSun;
+using testing::Brightness;
+using testing::ColorMaterial;
+
+/// Flat white light from everywhere and a black background: colours show as they are.
+Camera& FlatScene(Scene& scene, Vec3 eye, Vec3 target, float fov = 60) {
+    RenderSettings& s = RenderSystem::Of(scene).settings;
+    s.ambientMode = AmbientMode::Flat;
+    s.ambientSky = Color::White();
+    s.reflectionIntensity = 0;
+    Camera& camera = AddCamera(scene, eye, target, fov);
+    camera.clear = ClearMode::SolidColor;
+    camera.background = Color::Black();
+    return camera;
+}
+
+TEST(RenderDrawing, OverlaysShowOverTheSameTrianglesWhereTheyAreOpaque) {
+    // The overlay's picture: opaque green on the left, clear on the right.
+    Image picture(2, 1);
+    picture.Set(0, 0, {0, 255, 0, 255});
+    picture.Set(1, 0, {0, 255, 0, 0});
+    auto texture = std::make_shared<Texture>(picture, false);
+    texture->filter = FilterMode::Point;
+    texture->wrap = WrapMode::Clamp;
+    auto overlay = std::make_shared<Material>("Overlay");
+    overlay->SetMainTexture(texture);
+    testing::RenderHarness h(64, 64, [&](Scene& scene) {
+        FlatScene(scene, {0, 0, -2}, {0, 0, 0}, 50);
+        auto mesh = MakeBox({2, 2, 0.2f});
+        mesh->SetSubMeshCount(2);
+        mesh->SetTriangles(mesh->Triangles(0), 1);
+        auto& r = AddMesh(scene, mesh, ColorMaterial(Color(1, 0, 0)), {0, 0, 0});
+        r.materials.push_back(overlay);
+    });
+    for (int frame = 0; frame < 2; frame++) {
+        Image image = h.Frame();
+        // The box's front face spans the view, its texture running left to right.
+        Color32 green = image.At(16, 32), red = image.At(48, 32);
+        EXPECT_GT(green.g, 200);
+        EXPECT_LT(green.r, 20);
+        EXPECT_GT(red.r, 200);
+        EXPECT_LT(red.g, 20);
+    }
+}
+
+TEST(RenderDrawing, TransparentThingsBlendBackToFrontWhateverTheirOrder) {
+    Image pictures[2];
+    for (int order = 0; order < 2; order++) {
+        testing::RenderHarness h(32, 32, [&](Scene& scene) {
+            FlatScene(scene, {0, 0, -3}, {0, 0, 0});
+            auto nearQuad = [&] {
+                AddMesh(scene, MakeBox({2, 2, 0.01f}), ColorMaterial(Color(1, 0, 0, 0.6f), "Transparent"), {0, 0, 0});
+            };
+            auto farQuad = [&] {
+                AddMesh(scene, MakeBox({2, 2, 0.01f}), ColorMaterial(Color(0, 0, 1, 0.6f), "Transparent"), {0, 0, 1});
+            };
+            if (order == 0)
+                nearQuad(), farQuad();
+            else
+                farQuad(), nearQuad();
+        });
+        pictures[order] = h.Frame();
+    }
+    Color32 c = pictures[0].At(16, 16);
+    EXPECT_GT(c.r, c.b + 40) << "the near red one is on top";
+    EXPECT_GT(c.b, 60) << "the far blue one shows through";
+    EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+void Grid(Scene& scene, bool batched) {
+    // All in one region of the batcher.
+    FlatScene(scene, {5, 12, -7}, {5, 0, 5});
+    AddSun(scene, {0.4f, -1, 0.3f}, 1, false);
+    auto box = MakeBox(Vec3(0.8f));
+    auto paint = ColorMaterial(Color::Hex(0x70A0D0));
+    auto other = ColorMaterial(Color::Hex(0xD07050));
+    for (int x = 1; x <= 10; x++)
+        for (int z = 1; z <= 10; z++) {
+            auto& r = AddMesh(scene, box, (x + z) % 3 ? paint : other, {float(x), 0.4f, float(z)});
+            r.batched = batched;
+        }
+}
+
+TEST(RenderDrawing, BatchingDrawsTheSamePictureInFarFewerCalls) {
+    testing::RenderHarness plain(128, 128, [](Scene& s) { Grid(s, false); });
+    Image expected = plain.Frame();
+    int plainCalls = Stats().drawCalls;
+
+    testing::RenderHarness batched(128, 128, [](Scene& s) { Grid(s, true); });
+    Image picture = batched.Frame();
+    EXPECT_EQ(plainCalls, 100);
+    EXPECT_EQ(Stats().drawCalls, 2) << "one batch a material";
+    int differing = 0;
+    for (int y = 0; y < 128; y++)
+        for (int x = 0; x < 128; x++) {
+            Color32 a = expected.At(x, y), b = picture.At(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6) differing++;
+        }
+    EXPECT_LT(differing, 20);
+
+    // Steady frames merge nothing; moving one box merges only its batch again.
+    batched.Frame();
+    EXPECT_EQ(Stats().batchRebuilds, 0);
+    batched.GetScene().Objects()[5]->SetPosition({5, 3, 5});
+    Image moved = batched.Frame();
+    EXPECT_EQ(Stats().batchRebuilds, 1);
+    EXPECT_NE(moved, picture);
+}
+
+TEST(RenderDrawing, BatchesSplitByRegionAndCullByFrustum) {
+    testing::RenderHarness h(64, 64, [](Scene& scene) {
+        FlatScene(scene, {0, 0, -5}, {0, 0, 0});
+        auto paint = ColorMaterial(Color::White());
+        AddMesh(scene, MakeBox(), paint, {0, 0, 0}).batched = true;
+        AddMesh(scene, MakeBox(), paint, {0, 0, -100}).batched = true;  // behind the camera
+        AddMesh(scene, MakeBox(), paint, {0, 0, 600}).batched = true;   // beyond the far plane
+    });
+    h.Frame();
+    EXPECT_EQ(h.Renderer().Batcher().Batches().size(), 3u);
+    EXPECT_EQ(Stats().drawCalls, 1);
+}
+
+TEST(RenderDrawing, VisibilityFollowsTheViewEvenWhenNothingIsDrawn) {
+    std::vector<bool> changes;
+    testing::RenderHarness h(32, 32, [&](Scene& scene) {
+        FlatScene(scene, {0, 0, -5}, {0, 0, 0});
+        auto& r = AddMesh(scene, MakeBox(), ColorMaterial(Color::White()), {0, 0, 0});
+        r.onVisibilityChanged = [&changes](bool visible) { changes.push_back(visible); };
+    });
+    RenderSystem::SetDrawing(false);
+    h.Frame();
+    EXPECT_EQ(Stats().drawCalls, 0);
+    auto* renderer = h.GetScene().FindComponent<MeshRenderer>();
+    EXPECT_TRUE(renderer->IsVisible());
+    h.GetScene().Find("Camera")->SetRotation(LookRotation(-kForward));
+    h.Frame();
+    EXPECT_FALSE(renderer->IsVisible());
+    RenderSystem::SetDrawing(true);
+    h.Frame();
+    EXPECT_EQ(Stats().drawCalls, 0) << "culled";
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+TEST(RenderDrawing, ACameraDrawsIntoATextureThatAnotherShows) {
+    auto target = std::make_shared<RenderTexture>(16, 16);
+    testing::RenderHarness h(32, 32, [&](Scene& scene) {
+        Camera& main = FlatScene(scene, {0, 0, -2}, {0, 0, 0}, 60);
+        main.depth = 1;
+        // Far off, a green box that only the texture camera sees.
+        Camera& inner = AddCamera(scene, {100, 0, -2}, {100, 0, 0});
+        inner.target = target;
+        inner.depth = 0;
+        inner.clear = ClearMode::SolidColor;
+        inner.background = Color(0, 0, 1);
+        AddMesh(scene, MakeBox(Vec3(0.5f)), ColorMaterial(Color(0, 1, 0)), {100, 0, 0});
+        auto screen = std::make_shared<Material>("Unlit");
+        screen->SetMainTexture(target);
+        AddMesh(scene, MakeBox({3, 3, 0.1f}), screen, {0, 0, 0});
+    });
+    Image image = h.Frame();
+    Color32 centre = image.At(16, 16), edge = image.At(2, 16);
+    EXPECT_GT(centre.g, 150);
+    EXPECT_LT(centre.b, 60);
+    EXPECT_GT(edge.b, 200) << "the texture camera's background";
+}
+
+TEST(RenderDrawing, PixelsAreReadBackFromTheTop) {
+    testing::RenderHarness h(16, 16, [](Scene& scene) {
+        Camera& bottom = FlatScene(scene, {0, 0, -2}, {0, 0, 0});
+        bottom.background = Color(0, 0, 1);
+        Camera& top = AddCamera(scene, {0, 0, -2}, {0, 0, 0});
+        top.depth = 1;
+        top.viewport = {0, 0.5f, 1, 0.5f};
+        top.clear = ClearMode::SolidColor;
+        top.background = Color(1, 0, 0);
+    });
+    Image image = h.Frame();
+    EXPECT_EQ(image.At(8, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(image.At(8, 15), (Color32{0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+using namespace zx::render;
+
+TEST(RenderDrawing, MultisamplingSmoothsEdges) {
+    auto grey = [](int samples) {
+        testing::RenderHarness h(48, 48, [&](Scene& scene) {
+            Camera& camera = FlatScene(scene, {0, 0, -3}, {0, 0, 0});
+            camera.viewport = {0.25f, 0.25f, 0.5f, 0.5f};  // and only over part of the screen
+            RenderSystem::Of(scene).settings.msaaSamples = samples;
+            testing::AddMesh(scene, MakeBox(), testing::ColorMaterial(Color::White(), "Unlit"), {0, 0, 0},
+                             AngleAxis(20, kForward));
+        });
+        Image image = h.Frame();
+        int between = 0;
+        for (int y = 0; y < 48; y++)
+            for (int x = 0; x < 48; x++) {
+                float b = testing::Brightness(image.At(x, y));
+                if (b > 20 && b < 235) between++;
+                if (x < 12 || x >= 36 || y < 12 || y >= 36) {
+                    EXPECT_EQ(b, 0) << "outside the viewport";
+                }
+            }
+        return between;
+    };
+    EXPECT_EQ(grey(1), 0);
+    EXPECT_GT(grey(4), 10);
+}
+
+}  // namespace
+}  // namespace zx

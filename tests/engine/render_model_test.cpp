@@ -1,0 +1,101 @@
+// Meshes, materials and cameras as data, without drawing.
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Primitives.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zx {
+namespace {
+
+using namespace zx::render;
+
+TEST(RenderModel, MeshesCheckTheirTrianglesAndKeepTheirBounds) {
+    Mesh mesh;
+    mesh.SetVertices({{0, 0, 0}, {1, 2, 0}, {-1, 0, 3}});
+    mesh.SetSubMeshCount(2);
+    mesh.SetTriangles({0, 1, 2}, 1);
+    EXPECT_THROW(mesh.SetTriangles({0, 1, 3}, 0), std::out_of_range);
+    EXPECT_THROW(mesh.SetTriangles({0, 1}, 0), std::invalid_argument);
+    EXPECT_THROW(mesh.SetTriangles({0, 1, 2}, 2), std::out_of_range);
+    EXPECT_EQ(mesh.TriangleCount(), 1u);
+    EXPECT_EQ(mesh.GetBounds().min, Vec3(-1, 0, 0));
+    EXPECT_EQ(mesh.GetBounds().max, Vec3(1, 2, 3));
+
+    uint64_t before = mesh.Version();
+    mesh.Clear();
+    EXPECT_GT(mesh.Version(), before);
+    EXPECT_EQ(mesh.SubMeshCount(), 0);
+    EXPECT_EQ(mesh.GetBounds().Size(), Vec3(0));
+}
+
+TEST(RenderModel, ShapesFaceOutwards) {
+    // Clockwise seen from the front: the winding's normal points the way the vertex normals do.
+    for (auto mesh : {MakeBox(), MakeSphere(1, 1, true), MakeSphere(1, 1, false), MakeCylinder(1, 0.5f, 2, 6),
+                      MakeCylinder(1, 0, 2, 5), MakePlane()}) {
+        const auto& p = mesh->Vertices();
+        const auto& n = mesh->Normals();
+        const auto& t = mesh->Triangles(0);
+        for (size_t i = 0; i < t.size(); i += 3) {
+            Vec3 face = glm::cross(p[t[i + 1]] - p[t[i]], p[t[i + 2]] - p[t[i]]);
+            ASSERT_GT(glm::dot(face, n[t[i]]), 0) << mesh->name << " triangle " << i / 3;
+        }
+    }
+}
+
+TEST(RenderModel, AMaterialCopyIsTintedWithoutTouchingTheOriginal) {
+    auto pack = std::make_shared<Material>("Standard", "BRICK");
+    pack->SetColor(Color(0.8f, 0.4f, 0.2f));
+    Material copy = *pack;
+    copy.SetColor(Color(0, 1, 0));
+    EXPECT_EQ(copy.name, "BRICK");
+    EXPECT_EQ(pack->GetColor(), Color(0.8f, 0.4f, 0.2f));
+    EXPECT_EQ(copy.GetColor(), Color(0, 1, 0));
+
+    // Defaults come from the shader; names it does not have read as nothing.
+    EXPECT_TRUE(pack->HasProperty("_MainTex"));
+    EXPECT_FALSE(pack->HasProperty("_SkyTint"));
+    EXPECT_EQ(pack->MainTexture(), nullptr);
+    EXPECT_FLOAT_EQ(pack->GetFloat("_Roughness"), 0.8f);
+    EXPECT_FLOAT_EQ(Material("Metal").GetFloat("_Metallic"), 1);
+    EXPECT_EQ(pack->GetColor("_Nothing"), Color::Clear());
+
+    // Queues follow the shader unless set.
+    EXPECT_EQ(Material("Overlay").RenderQueue(), queue::kOverlay);
+    EXPECT_TRUE(Material("Water").Transparent());
+    copy.SetRenderQueue(3100);
+    EXPECT_TRUE(copy.Transparent());
+    copy.CopyPropertiesFrom(*pack);
+    EXPECT_EQ(copy.RenderQueue(), queue::kGeometry);
+    EXPECT_EQ(copy.GetColor(), pack->GetColor());
+    EXPECT_THROW(Material("No such shader"), std::out_of_range);
+}
+
+TEST(RenderModel, CamerasProjectLeftHandedWithYUp) {
+    Engine engine;
+    engine.RegisterScene("s", [](Scene&) {});
+    engine.LoadSceneNow("s");
+    SceneObject& o = engine.CurrentScene()->CreateObject("Camera");
+    o.SetPosition({0, 1, -10});
+    Camera& camera = o.AddComponent<Camera>();
+    Camera::SetScreenSize({200, 100});
+
+    Vec3 centre = camera.WorldToScreenPoint({0, 1, 0});
+    EXPECT_NEAR(centre.x, 100, 1e-3);
+    EXPECT_NEAR(centre.y, 50, 1e-3);
+    EXPECT_NEAR(centre.z, 10, 1e-4);
+    Vec3 east = camera.WorldToScreenPoint({2, 3, 0});
+    EXPECT_GT(east.x, 100) << "+X is on the right";
+    EXPECT_LT(east.y, 50) << "+Y is up, pixels count from the top";
+
+    Ray ray = camera.ScreenPointToRay({east.x, east.y});
+    Vec3 toPoint = glm::normalize(Vec3(2, 3, 0) - ray.origin);
+    EXPECT_GT(glm::dot(ray.direction, toPoint), 0.9999f);
+    EXPECT_NEAR(camera.Aspect(), 2, 1e-6);
+}
+
+}  // namespace
+}  // namespace zx
