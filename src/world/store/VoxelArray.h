@@ -72,8 +72,8 @@ public:
 
     WorldType type = WorldType::INDOOR;
     /// The world's custom texture materials and overlays.
-    std::vector<std::shared_ptr<Material>> customMaterials;
-    std::vector<std::shared_ptr<Material>> customOverlays;
+    std::vector<MaterialRef> customMaterials;
+    std::vector<MaterialRef> customOverlays;
     /// Told of every chunk made, copied and rebuilt.
     std::vector<std::shared_ptr<ChunkListener>> chunkListeners;
     /// Used by Substance::InitEntitySceneObject; without it a substance gets a bare component.
