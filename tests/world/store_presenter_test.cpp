@@ -81,3 +81,31 @@ TEST_F(Presenter, ASubstancesChunkInPlayIsHiddenWithATriggerPerVoxel) {
 
 }  // namespace
 }  // namespace zx::test
+
+#include <sstream>
+
+#include "world/store/MeshExport.h"
+
+namespace zx::test {
+namespace {
+
+TEST_F(Presenter, TheObjExportHasEachTriangleOnceWhereTheChunkStands) {
+    Voxel& v = Block({0, 0, 0}, paint);
+    v.faces[3].overlay = grate;
+    Frame();
+    store->WorldGroup().ComponentAt({0, 0, 0}, nullptr)->Object().SetPosition({10, 0, 0});
+    std::ostringstream out;
+    WriteChunkMeshesObj(*store, out);
+    std::istringstream in(out.str());
+    int faces = 0;
+    float minX = 1e9f;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("f ")) faces++;
+        if (line.starts_with("v ")) minX = std::min(minX, std::stof(line.substr(2)));
+    }
+    EXPECT_EQ(faces, 12);
+    EXPECT_FLOAT_EQ(minX, 10);
+}
+
+}  // namespace
+}  // namespace zx::test
