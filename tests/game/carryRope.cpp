@@ -30,14 +30,21 @@ TEST_P(CarryRope, ABallOnARopeOfFiveHangsJustBelowItAndFallsWhenTheAnchorDies) {
     h.play.Run(4);
     EXPECT_NEAR(h.anchor.Position().y - h.ball.Position().y, 5.05f, 0.02f) << "5 + m g / 100";
     EXPECT_TRUE(h.Rope().HasSpring());
-    EXPECT_TRUE(h.Rope().lineVisible);
-    EXPECT_EQ(h.Rope().linePoints.size(), 2u) << "taut and straight";
+    ASSERT_TRUE(h.Rope().Line());
+    EXPECT_TRUE(h.Rope().Line()->IsActive());
+    EXPECT_EQ(h.Rope().Line()->points.size(), 2u) << "taut and straight";
+    EXPECT_FLOAT_EQ(h.Rope().Line()->width, 0.1f);
 
     h.anchor.component->Die();
     h.play.Run(0.5f);
     EXPECT_FALSE(h.Rope().HasSpring());
-    EXPECT_FALSE(h.Rope().lineVisible);
+    EXPECT_FALSE(h.Rope().Line()->IsActive()) << "hidden";
     EXPECT_LT(h.ball.Position().y, 4) << "it fell, rather than flying to where the dead go";
+
+    Handle<render::LineRenderer> line(h.Rope().Line());
+    h.ball.object->GetComponent<RopeComponent>()->Destroy();
+    h.play.Frame();
+    EXPECT_FALSE(line.Alive()) << "the line goes with its rope";
 }
 
 TEST(CarryRope, NoRopeJoinsABodyToItself) {
@@ -53,10 +60,7 @@ TEST(CarryRope, TheLineHangsAsACatenaryWhileSlack) {
     Hanging h;
     h.play.Frame();
     RopeComponent& rope = h.Rope();
-    auto layout = [&](Vec3 a, Vec3 b) {
-        rope.RenderRope(a, b);
-        return rope.linePoints;
-    };
+    auto layout = [&](Vec3 a, Vec3 b) { return rope.RenderRope(a, b); };
     auto vertical = layout({0, 3, 0}, {0, 0, 0});
     ASSERT_EQ(vertical.size(), 2u);
     EXPECT_EQ(vertical[0], Vec3(0, 3, 0));
@@ -83,7 +87,7 @@ TEST(CarryRope, AThinRopeStillTiesWithoutALine) {
     Hanging h;
     h.rope.width = 0;
     h.play.Run(1);
-    EXPECT_FALSE(h.Rope().HasLine());
+    EXPECT_FALSE(h.Rope().Line());
     EXPECT_TRUE(h.Rope().HasSpring());
     EXPECT_NEAR(h.anchor.Position().y - h.ball.Position().y, 5.05f, 0.05f);
 }

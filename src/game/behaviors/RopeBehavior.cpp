@@ -47,9 +47,30 @@ void RopeComponent::EndSpring() {
     springJoint_ = nullptr;
 }
 
+render::LineRenderer* RopeComponent::Line() const {
+    render::LineRenderer* l = line_.Get();
+    return l && !l->Destroyed() ? l : nullptr;
+}
+
+void RopeComponent::ShowLine(bool show) const {
+    if (render::LineRenderer* l = Line()) l->SetEnabled(show);
+}
+
 void RopeComponent::Start() {
-    hasLine_ = behavior->width > 0;
+    if (behavior->width > 0) {
+        auto& line = Object().AddComponent<render::LineRenderer>();
+        line.worldSpace = true;
+        line.width = behavior->width;
+        line.color = Color(behavior->color);
+        line.SetEnabled(false);
+        line_ = Handle<render::LineRenderer>(line);
+    }
     BehaviorComponent::Start();
+}
+
+void RopeComponent::OnDestroy() {
+    if (render::LineRenderer* l = Line()) l->Destroy();
+    EndSpring();
 }
 
 void RopeComponent::BehaviorEnabled() {
@@ -72,7 +93,7 @@ void RopeComponent::BehaviorEnabled() {
 }
 
 void RopeComponent::BehaviorDisabled() {
-    lineVisible = false;
+    ShowLine(false);
     EndSpring();
 }
 
@@ -82,48 +103,45 @@ void RopeComponent::FixedUpdate() {
 }
 
 void RopeComponent::Update() {
-    if (!hasLine_) return;
+    render::LineRenderer* line = Line();
+    if (!line) return;
     if (SceneObject* far = LiveTarget()) {
-        lineVisible = true;
-        RenderRope(Object().Position(), far->Position());
+        line->SetEnabled(true);
+        line->points = RenderRope(Object().Position(), far->Position());
     } else if (Entity* entity = behavior->target.GetEntity(); entity && Object().tag == "EditorPreview") {
-        lineVisible = true;
-        RenderRope(Object().Position(), entity->PositionInEditor());
+        line->SetEnabled(true);
+        line->points = RenderRope(Object().Position(), entity->PositionInEditor());
     } else {
-        lineVisible = false;
+        line->SetEnabled(false);
     }
 }
 
-void RopeComponent::RenderRope(Vec3 p1, Vec3 p2) {
+std::vector<Vec3> RopeComponent::RenderRope(Vec3 p1, Vec3 p2) const {
     float length = behavior->length;
     float distance = glm::distance(p1, p2);
-    linePoints.clear();
-    if (distance < EPSILON) return;
-    if (distance >= length) {
-        linePoints = {p1, p2};
-    } else if (std::abs(p1.x - p2.x) >= EPSILON || std::abs(p1.z - p2.z) >= EPSILON) {
-        RenderCatenaryCurve(p1, p2);
-    } else {
-        Vec3 high = p1.y > p2.y ? p1 : p2, low = p1.y > p2.y ? p2 : p1;
-        linePoints = {high, Vec3(p1.x, (high.y + low.y - length) / 2, p1.z)};
-    }
+    if (distance < EPSILON) return {};
+    if (distance >= length) return {p1, p2};
+    if (std::abs(p1.x - p2.x) >= EPSILON || std::abs(p1.z - p2.z) >= EPSILON) return RenderCatenaryCurve(p1, p2);
+    Vec3 high = p1.y > p2.y ? p1 : p2, low = p1.y > p2.y ? p2 : p1;
+    return {high, Vec3(p1.x, (high.y + low.y - length) / 2, p1.z)};
 }
 
-void RopeComponent::RenderCatenaryCurve(Vec3 p1, Vec3 p2) {
+std::vector<Vec3> RopeComponent::RenderCatenaryCurve(Vec3 p1, Vec3 p2) const {
     float h = glm::length(Vec2(p2.x - p1.x, p2.z - p1.z));
     float v = p2.y - p1.y;
     float length = behavior->length;
     float a = CalcCatenaryParameter(h, v, length);
     float x0 = (h - a * std::log((v + length) / (length - v))) / 2;
-    linePoints.clear();
+    std::vector<Vec3> points;
     for (int i = 0; i < NUM_POINTS; i++) {
         float t = float(i) / float(NUM_POINTS - 1);
         float s = std::clamp(t, 0.0f, 1.0f);
-        linePoints.push_back({p1.x + (p2.x - p1.x) * s, p1.y - a * std::cosh(x0 / a) + a * std::cosh((h * t - x0) / a),
-                              p1.z + (p2.z - p1.z) * s});
+        points.push_back({p1.x + (p2.x - p1.x) * s, p1.y - a * std::cosh(x0 / a) + a * std::cosh((h * t - x0) / a),
+                          p1.z + (p2.z - p1.z) * s});
     }
     // Nearly taut, the curve's terms grow past what a float holds: draw it straight instead.
-    if (!std::all_of(linePoints.begin(), linePoints.end(), [](Vec3 p) { return IsFinite(p); })) linePoints = {p1, p2};
+    if (!std::all_of(points.begin(), points.end(), [](Vec3 p) { return IsFinite(p); })) return {p1, p2};
+    return points;
 }
 
 float RopeComponent::CalcCatenaryParameter(float hLen, float vLen, float ropeLen) {

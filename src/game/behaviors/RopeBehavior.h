@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/Joint.h"
+#include "engine/render/LineRenderer.h"
 #include "game/activation/BehaviorComponent.h"
 #include "game/activation/Generic.h"
 #include "world/entities/EntityReference.h"
@@ -22,18 +23,15 @@ public:
     static constexpr float EPSILON = 1e-6f;
     static constexpr float SPRING = 100;
 
-    /// The line as laid out in the last frame, in world space; shown only while `lineVisible`.
-    /// A rope of width 0 has no line at all.
-    bool HasLine() const { return hasLine_; }
-    bool lineVisible = false;
-    std::vector<Vec3> linePoints;
-
+    /// The line, drawn only while the rope leads somewhere; none for a rope of width 0. It goes
+    /// with this component.
+    render::LineRenderer* Line() const;
     bool HasSpring() const;
 
-    /// Lays the line out between two world points: nothing when they meet, straight when taut,
-    /// doubled over when one hangs right below the other, else a catenary.
-    void RenderRope(Vec3 p1, Vec3 p2);
-    void RenderCatenaryCurve(Vec3 p1, Vec3 p2);
+    /// The line's points between two world points: none when they meet, two when taut, two when
+    /// one hangs right below the other (down to where the rope doubles over), else a catenary.
+    std::vector<Vec3> RenderRope(Vec3 p1, Vec3 p2) const;
+    std::vector<Vec3> RenderCatenaryCurve(Vec3 p1, Vec3 p2) const;
     /// The parameter a of y = a cosh(x / a) that spans `hLen` across and `vLen` up with an arc
     /// of `ropeLen`; needs ropeLen > |vLen| and hLen > 0.
     static float CalcCatenaryParameter(float hLen, float vLen, float ropeLen);
@@ -44,13 +42,16 @@ protected:
     void FixedUpdate() override;
     void BehaviorEnabled() override;
     void BehaviorDisabled() override;
+    void OnDestroy() override;
 
 private:
     /// The far end's object while its entity lives and is not dying.
     SceneObject* LiveTarget() const;
     void EndSpring();
 
-    bool hasLine_ = false;
+    void ShowLine(bool show) const;
+
+    Handle<render::LineRenderer> line_;
     Handle<SpringJoint> springJoint_;
 };
 

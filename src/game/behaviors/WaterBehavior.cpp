@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/behaviors/PhysicsVoxels.h"
-#include "world/entities/DynamicEntity.h"
+#include "world/store/Substance.h"
 
 namespace zx {
 
@@ -13,7 +13,7 @@ const BehaviorType WaterBehavior::objectType = [] {
     t.description = &GUIStringSet::WaterDesc;
     t.longDescription = &GUIStringSet::WaterLongDesc;
     t.iconName = "water";
-    t.rule = BehaviorType::BaseTypeRule(ObjectClass::Of<DynamicEntity>());
+    t.rule = BehaviorType::BaseTypeRule(ObjectClass::Of<Substance>());
     return t;
 }();
 
