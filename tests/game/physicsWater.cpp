@@ -41,6 +41,24 @@ TEST_P(PhysicsWater, ALightBallFloatsAQuarterAboveTheLevelAndAHeavyOneSinks) {
     EXPECT_NEAR(heavy.Position().y, 0.5f, 0.05f) << "on the bottom";
 }
 
+TEST(PhysicsWater, ABlockThatEnteredAndMovedBeforeItsPhysicsStartedFloatsAsIfItJustArrived) {
+    Play play;
+    Pool(play);
+    Thing block = play.Block({10, 10, 10}, {1, 1, 1});
+    block.Sense<SwitchSensor>();
+    block.Behave<PhysicsBehavior>(EntityBehavior::Condition::ON);
+    block.Behave<SolidBehavior>(EntityBehavior::Condition::ON);
+    play.Run(0.2f);
+    block.object->SetPosition({0.5f, 4, 0.5f});  // into the water, while still kinematic
+    play.Run(0.2f);
+    block.Switch().Set(true);
+    play.Run(40);
+    double sum = 0;
+    int n = 0;
+    play.Run(2, [&] { sum += block.Position().y, n++; });
+    EXPECT_NEAR(sum / n, 4.25, 0.03);
+}
+
 TEST(PhysicsWater, ABodyIsInTheWaterWhileItOverlapsAnyOfItsVoxels) {
     Play play;
     Thing water = play.Block({0, 0, 0}, {3, 1, 1});
