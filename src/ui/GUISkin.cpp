@@ -52,7 +52,8 @@ gui::Skin MakeZumbrixSkin() {
     s.button.active.border = accent;
     s.button.active.text = Color::White();
     s.button.onNormal.background = accent;
-    s.button.onHover.background = accent.Lerp(Color::White(), 0.08f);
+    // Darker, not lighter, under the mouse: white text on the accent keeps its contrast.
+    s.button.onHover.background = accent.Lerp(Color(0, 0, 0), 0.12f);
     s.button.onActive.background = accent.Lerp(Color(0, 0, 0), 0.25f);
     s.button.onActive.border = Color::White().WithAlpha(0.6f);
     s.toggle = s.button;
