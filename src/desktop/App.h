@@ -58,6 +58,8 @@ public:
     Choosers& GetChoosers() { return *choosers_; }
     platform::Platform& GetPlatform() { return platform_; }
     platform::Window& GetWindow() { return *window_; }
+    /// The GUI of the running scene, for the driver's view of what is on screen.
+    gui::GuiSystem& GetGui() { return *gui_; }
     const AppOptions& Options() const { return options_; }
     bool Running() const { return running_; }
     void Quit();

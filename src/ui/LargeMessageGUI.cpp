@@ -35,7 +35,8 @@ void LargeMessageGUI::WindowGUI() {
         gui::Label(message, GUIUtils::LabelWordWrapped());
         gui::FlexibleSpace();
     }
-    if (gui::Button(StringSet().Ok(), StyleSet().buttonSmall)) Destroy();
+    // The box is in the buttons' colour, so its one button is drawn in the accent.
+    if (GUIUtils::HighlightedButton(StringSet().Ok(), StyleSet().buttonSmall)) Destroy();
 }
 
 void LargeMessageGUI::OnDestroy() {

@@ -7,11 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/gui/GuiSystem.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
+#include "ui/GUIIconSet.h"
 
 namespace zx::drive {
 
@@ -169,6 +171,46 @@ void Driver::Drag(Vec2 from, Vec2 to, int fingers) {
     RunFrames(2);
 }
 
+namespace {
+
+json RectJson(const Rect& r) {
+    return json::array({r.x, r.y, r.width, r.height});
+}
+
+/// Whether a control goes by `name`: its caption, its icon's name, or the name of the icon set's
+/// field that holds its icon ("overflow" finds the icon "dots-vertical").
+bool Named(const gui::ControlInfo& control, const std::string& name) {
+    if (control.name == name) return true;
+    const gui::Image* icon = GUIIconSet::Standard().Find(name);
+    return icon && !icon->icon.empty() && control.name == icon->icon;
+}
+
+const gui::ControlInfo* Topmost(const std::vector<gui::ControlInfo>& controls, const std::string& name) {
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (Named(*it, name)) return &*it;
+    return nullptr;
+}
+
+}  // namespace
+
+Rect Driver::FindControl(const std::string& name) {
+    gui::Gui& gui = app_->GetGui().gui;
+    // A control scrolled out of its view is brought in by the wheel, a notch at a time.
+    constexpr int kMostNotches = 200;
+    for (int notch = 0; notch <= kMostNotches; notch++) {
+        if (const gui::ControlInfo* c = Topmost(gui.Controls(), name)) return c->rect;
+        const gui::ControlInfo* hidden = Topmost(gui.HiddenControls(), name);
+        if (!hidden || !hidden->scrollView) break;
+        Rect view = *hidden->scrollView;
+        Vec2 over = view.Center();
+        bool above = hidden->rect.y < view.y || hidden->rect.x < view.x;
+        app_->GetEngine().input.FeedMouseMove(over, Vec2(0));
+        app_->Mouse().Wheel(above ? 1.0f : -1.0f, over);
+        RunFrames(2);
+    }
+    throw CommandError("no control named " + name + " on screen");
+}
+
 void Driver::AddCommands() {
     commands_["frames"] = [this](const Args& a) {
         Expect(a, 1, 1, "frames N");
@@ -216,6 +258,12 @@ void Driver::AddCommands() {
         app_->GetEngine().input.FeedKey(key, false);
         RunFrames(1);
         return Ok();
+    };
+    commands_["tap"] = [this](const Args& a) {
+        Expect(a, 1, 1, "tap NAME");
+        Rect r = FindControl(a[0]);
+        Tap(r.Center(), 1);
+        return Ok({{"rect", RectJson(r)}});
     };
     commands_["type"] = [this](const Args& a) {
         Expect(a, 1, 1, "type TEXT");
@@ -272,6 +320,13 @@ void Driver::AddCommands() {
         Scene* scene = app_->GetEngine().CurrentScene();
         s["scene"] = scene ? scene->Name() : "";
         s["frame"] = app_->GetEngine().time.frameCount;
+        const gui::Gui& gui = app_->GetGui().gui;
+        json texts = json::array(), controls = json::array();
+        for (const gui::TextInfo& t : gui.Texts()) texts.push_back({{"text", t.text}, {"rect", RectJson(t.rect)}});
+        for (const gui::ControlInfo& c : gui.Controls())
+            controls.push_back({{"name", c.name}, {"rect", RectJson(c.rect)}, {"enabled", c.enabled}});
+        s["texts"] = std::move(texts);
+        s["controls"] = std::move(controls);
         return Ok(s);
     };
 }

@@ -43,6 +43,8 @@ private:
     void AddCommands();
     void Tap(Vec2 position, int count);
     void Drag(Vec2 from, Vec2 to, int fingers);
+    /// The topmost control on screen of that caption or icon name, scrolled into sight.
+    Rect FindControl(const std::string& name);
 
     DriverOptions options_;
     std::filesystem::path ownedData_;
