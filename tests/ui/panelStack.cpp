@@ -96,8 +96,8 @@ TEST(PanelStack, OnlyTheTopmostFocusStealingPanelAndThoseAboveItAreFocusedAndUnd
 }
 
 TEST(PanelStack, TheBackKeyClosesEveryFocusedPanelNotHeldOpenOnce) {
+    int destroyed = 0;  // outlives the stage, whose end destroys the panels that count
     PanelStage stage;
-    int destroyed = 0;
     auto& below = stage.Open<BoxPanel>();
     below.destroyed = &destroyed;
     auto& held = stage.Open<HeldPanel>();
@@ -134,8 +134,8 @@ TEST(PanelStack, ATapOnTheBackdropClosesNothingAndLeavesThePanelsBelowFocused) {
 }
 
 TEST(PanelStack, PanelsClosingEachOtherWhileWalkedEachCloseOnce) {
+    int destroyed = 0;  // outlives the stage, whose end destroys the panels that count
     PanelStage stage;
-    int destroyed = 0;
     // Each dialog closes the other from its handler, and both are dismissed by the same tap.
     auto& first = stage.Open<DialogGUI>();
     auto& second = stage.Open<DialogGUI>();
