@@ -157,6 +157,25 @@ TEST(PanelStack, PanelsClosingEachOtherWhileWalkedEachCloseOnce) {
     EXPECT_TRUE(GUIPanel::OpenPanels().empty());
 }
 
+TEST(PanelStack, APanelOpenedOrRaisedByAHandlerSurvivesTheTapThatOpenedIt) {
+    PanelStage stage;
+    auto& below = stage.Open<BoxPanel>();
+    Handle<GUIPanel> next, b(below);
+    auto& dialog = DialogGUI::ShowMessageDialog(*GUIPanel::GUIObject(), "Saved.");
+    dialog.yesButtonHandler = [&next, b] {
+        next = Handle<GUIPanel>(DialogGUI::ShowMessageDialog(*GUIPanel::GUIObject(), "Again?"));
+        if (b) b->BringToFront();
+    };
+    stage.Frame();
+    stage.TapControl("OK");
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(b);
+    stage.Frame(2);
+    EXPECT_TRUE(next && b);
+    EXPECT_TRUE(stage.ShowsText("Again?"));
+    EXPECT_EQ(GUIPanel::OpenPanels().back(), b.Get());  // raised after the new one opened
+}
+
 TEST(PanelStack, TheTitleRowsDoneButtonClosesThePanel) {
     PanelStage stage;
     auto& panel = stage.Open<BoxPanel>();
