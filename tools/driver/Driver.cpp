@@ -238,6 +238,10 @@ Rect Driver::FindControl(const std::string& name) {
         app_->Mouse().Wheel(above ? 1.0f : -1.0f, over);
         RunFrames(2);
     }
+    // A text field goes by its text: tapping the text focuses the field.
+    const auto& texts = gui.Texts();
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it)
+        if (it->text == name) return it->rect;
     throw CommandError("no control named " + name + " on screen");
 }
 
