@@ -164,7 +164,7 @@ GUIIconSet MakeStandard() {
     s.del = Glyph("delete");
     s.share = Glyph("share-variant");
     s.bevel = Glyph("vector-curve");
-    s.no = Glyph("block-helper");
+    s.no = Glyph("close-octagon");
     s.pause = Glyph("pause");
     s.restart = Glyph("replay");
     s.editor = Glyph("pencil");

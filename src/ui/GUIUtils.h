@@ -1,4 +1,4 @@
-// Layout helpers and derived label styles shared by every panel. All rectangles are GUI units.
+// Layout functions and derived label styles shared by every panel. All rectangles are GUI units.
 #pragma once
 
 #include <functional>
