@@ -150,7 +150,9 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
 
 }  // namespace
 
-void ChunkPresenter::ChunkCreated(VoxelComponent& chunk) { RendererOf(chunk); }
+void ChunkPresenter::ChunkCreated(VoxelComponent& chunk) {
+    RendererOf(chunk);
+}
 
 void ChunkPresenter::ChunkCopied(const VoxelChunk& /*original*/, VoxelComponent& copy) {
     // A copy draws the same mesh; its colliders are made as for the original in play.
