@@ -27,7 +27,8 @@ public:
 
     /// Adds `amount` (world axes) to this step's translation and asks the body to move there.
     /// With `applyConstraints` the body's rotation is frozen, as is every axis on which the
-    /// step's sum is zero, and its centre of mass goes to its origin.
+    /// step's sum is zero, and its centre of mass goes to its origin. Without (a character) the
+    /// sum sets the body's horizontal velocity instead, so that gravity and walls still act.
     void Translate(Rigidbody& body, Vec3 amount, bool applyConstraints);
     /// Composes `amount` (in the body's own frame) into this step's turn and asks the body to turn.
     void Rotate(Rigidbody& body, Quat amount);
