@@ -72,7 +72,7 @@ const PropertiesObjectType* const kEntityFilterTypes[] = {
 // Substances, objects and their templates are listed here once those entity classes exist.
 
 template <class T, size_t N>
-std::vector<const T*> Column(const auto (&lines)[N]) {
+std::vector<const T*> Column(const auto(&lines)[N]) {
     std::vector<const T*> out;
     for (const auto& line : lines) out.push_back(line.type);
     return out;

@@ -286,8 +286,10 @@ TEST(LogicCheckScore, ComparesThePlayersScoreBothEndsIncluded) {
         int score;
         bool on;
     } cases[] = {
-        {CheckScoreSensor::AboveOrBelow::ABOVE, 100, true},  {CheckScoreSensor::AboveOrBelow::ABOVE, 99, false},
-        {CheckScoreSensor::AboveOrBelow::BELOW, 100, true},  {CheckScoreSensor::AboveOrBelow::BELOW, 101, false},
+        {CheckScoreSensor::AboveOrBelow::ABOVE, 100, true},
+        {CheckScoreSensor::AboveOrBelow::ABOVE, 99, false},
+        {CheckScoreSensor::AboveOrBelow::BELOW, 100, true},
+        {CheckScoreSensor::AboveOrBelow::BELOW, 101, false},
     };
     for (const Case& c : cases) {
         Story story;

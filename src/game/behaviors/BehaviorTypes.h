@@ -9,8 +9,8 @@
 namespace zx {
 
 template <class B>
-BehaviorType MakeBehaviorType(std::string name, Localizer displayName, Localizer description,
-                              Localizer longDescription, std::string icon, EntityRule rule) {
+BehaviorType MakeBehaviorType(std::string name, Localizer displayName, Localizer description, Localizer longDescription,
+                              std::string icon, EntityRule rule) {
     BehaviorType t(std::move(name), ObjectClass::Of<B>());
     t.displayName = std::move(displayName);
     t.description = std::move(description);

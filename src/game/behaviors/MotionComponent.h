@@ -47,7 +47,8 @@ protected:
 
     void Start() override {
         rigidBody = Handle<Rigidbody>(this->Object().template GetComponent<Rigidbody>());
-        entityComponent = Handle<DynamicEntityComponent>(this->Object().template GetComponent<DynamicEntityComponent>());
+        entityComponent =
+            Handle<DynamicEntityComponent>(this->Object().template GetComponent<DynamicEntityComponent>());
         BehaviorComponent<Derived, T>::Start();
     }
     void FixedUpdate() override {

@@ -7,16 +7,17 @@
 
 namespace zx {
 
-const BehaviorType MoveBehavior::objectType = MakeBehaviorType<MoveBehavior>(
-    "Move", &GUIStringSet::MoveName, &GUIStringSet::MoveDesc, &GUIStringSet::MoveLongDesc,
-    "arrow-right-bold-box-outline", DynamicRule());
+const BehaviorType MoveBehavior::objectType =
+    MakeBehaviorType<MoveBehavior>("Move", &GUIStringSet::MoveName, &GUIStringSet::MoveDesc,
+                                   &GUIStringSet::MoveLongDesc, "arrow-right-bold-box-outline", DynamicRule());
 
 PropertyList MoveBehavior::Properties() {
-    return Property::JoinProperties(EntityBehavior::Properties(),
-                                    {
-                                        Field("vel", &GUIStringSet::PropSpeed, &MoveBehavior::speed, PropertyGUIs::Float),
-                                        Field("dir", &GUIStringSet::PropToward, &MoveBehavior::target, PropertyGUIs::Target),
-                                    });
+    return Property::JoinProperties(
+        EntityBehavior::Properties(),
+        {
+            Field("vel", &GUIStringSet::PropSpeed, &MoveBehavior::speed, PropertyGUIs::Float),
+            Field("dir", &GUIStringSet::PropToward, &MoveBehavior::target, PropertyGUIs::Target),
+        });
 }
 
 void MoveComponent::BehaviorEnabled() {

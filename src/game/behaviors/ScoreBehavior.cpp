@@ -9,8 +9,8 @@ const BehaviorType ScoreBehavior::objectType = MakeBehaviorType<ScoreBehavior>(
     "Score", &GUIStringSet::ScoreName, &GUIStringSet::ScoreDesc, Localizer(), "counter", BehaviorType::DefaultRule);
 
 PropertyList ScoreBehavior::Properties() {
-    return Property::JoinProperties(
-        EntityBehavior::Properties(), {Field("num", &GUIStringSet::PropAmount, &ScoreBehavior::amount, PropertyGUIs::Int)});
+    return Property::JoinProperties(EntityBehavior::Properties(), {Field("num", &GUIStringSet::PropAmount,
+                                                                         &ScoreBehavior::amount, PropertyGUIs::Int)});
 }
 
 void ScoreComponent::Awake() {

@@ -10,11 +10,12 @@ const BehaviorType SpinBehavior::objectType =
                                    &GUIStringSet::SpinLongDesc, "format-rotate-90", DynamicRule());
 
 PropertyList SpinBehavior::Properties() {
-    return Property::JoinProperties(EntityBehavior::Properties(),
-                                    {
-                                        Field("vel", &GUIStringSet::PropSpeed, &SpinBehavior::speed, PropertyGUIs::Float),
-                                        Field("axi", &GUIStringSet::PropAxis, &SpinBehavior::axis, PropertyGUIs::TargetStatic),
-                                    });
+    return Property::JoinProperties(
+        EntityBehavior::Properties(),
+        {
+            Field("vel", &GUIStringSet::PropSpeed, &SpinBehavior::speed, PropertyGUIs::Float),
+            Field("axi", &GUIStringSet::PropAxis, &SpinBehavior::axis, PropertyGUIs::TargetStatic),
+        });
 }
 
 Quat SpinComponent::GetRotateFixed() {

@@ -27,7 +27,7 @@ void CheckScoreComponent::Update() {
     bool on = false;
     if (counter) {
         on = sensor->compare == CheckScoreSensor::AboveOrBelow::ABOVE ? counter->score >= sensor->threshold
-                                                                       : counter->score <= sensor->threshold;
+                                                                      : counter->score <= sensor->threshold;
     }
     if (on)
         AddActivator(kEmptyActivator);
