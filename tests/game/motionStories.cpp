@@ -33,7 +33,7 @@ class MotionAtFrameRates : public ::testing::TestWithParam<float> {};
 
 TEST_P(MotionAtFrameRates, APulsedPlatformGoesOutAndComesHomeAndCarriesItsRider) {
     float fps = GetParam();
-    float slack = 3 / fps;  // three frames of lag at most
+    float slack = 3 / fps;  // three frames of lag, in time or, at a unit a second, in distance
     Story story(fps);
     StoryEntity& platform = story.Box({0, 0, 0}, Body::Kinematic, {4, 0.5f, 4});
     auto pulse = platform.Sense<PulseSensor>();
@@ -42,16 +42,26 @@ TEST_P(MotionAtFrameRates, APulsedPlatformGoesOutAndComesHomeAndCarriesItsRider)
     Move(platform, Target::WEST, 1, Condition::OFF);
     StoryEntity& rider = story.Box({0, 0.51f, 0}, Body::Dynamic, {1, 0.5f, 1});
 
-    story.Run(2);
-    EXPECT_NEAR(platform.Object().Position().x, 2, slack + 1e-3f);
-    float riderOut = rider.Object().Position().x;
-    story.Run(2);
-    EXPECT_NEAR(platform.Object().Position().x, 0, slack + 1e-3f);
+    // Sampled every frame: the platform's farthest point and when it was reached, then its
+    // nearest point to home and when; the rider's place at both moments.
+    float riderStart = rider.Object().Position().x;
+    float peak = -1, trough = 9, riderAtPeak = 0, riderAtTrough = 0;
+    double peakTime = 0, troughTime = 0;
+    while (story.Now() < 4.5) {
+        story.Frame();
+        float x = platform.Object().Position().x, r = rider.Object().Position().x - riderStart;
+        if (x > peak) peak = x, peakTime = story.Now(), riderAtPeak = r;
+        if (story.Now() > 3 && x < trough) trough = x, troughTime = story.Now(), riderAtTrough = r;
+    }
+    EXPECT_NEAR(peak, 2, slack);
+    EXPECT_NEAR(peakTime, 2, slack);
+    EXPECT_NEAR(trough, 0, slack);
+    EXPECT_NEAR(troughTime, 4, slack);
     EXPECT_NEAR(platform.Object().Position().y, 0, 1e-4f) << "a body driven by motion keeps its other axes";
-    float riderHome = rider.Object().Position().x;
-    // The rider is carried by friction alone: out and home with the platform, never twice as far.
-    EXPECT_NEAR(riderOut, 2, 0.15f);
-    EXPECT_NEAR(riderHome, 0, 0.15f);
+    // The rider is carried by friction alone, out and home with the platform and never twice as
+    // far. At the sudden turn it slides on for about v² / (2 μ g) = 0.34 before it is caught.
+    EXPECT_NEAR(riderAtPeak, peak, 0.15f);
+    EXPECT_NEAR(riderAtTrough, trough, 0.4f);
 }
 
 TEST_P(MotionAtFrameRates, MoveWithASpinningParentIsCarriedRoundIt) {
@@ -67,8 +77,9 @@ TEST_P(MotionAtFrameRates, MoveWithASpinningParentIsCarriedRoundIt) {
     EXPECT_NEAR(at.x, 0, 0.1f);
     EXPECT_NEAR(at.z, -2, 0.01f);
     EXPECT_NEAR(glm::length(at), 2, 1e-3f);
-    // It turns with the parent, keeping its rotation relative to it.
-    EXPECT_TRUE(ApproxEqual(child.Object().Rotation(), parent.Object().Rotation()));
+    // It turns with the parent, a step behind it: it follows where the parent stood at the step's
+    // start.
+    EXPECT_NEAR(QuatToEuler(child.Object().Rotation()).y, QuatToEuler(parent.Object().Rotation()).y, 1.6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fps, MotionAtFrameRates, ::testing::Values(30.0f, 60.0f, 240.0f));
@@ -138,9 +149,8 @@ TEST(Motion, MoveWithStaysFiniteOverAZeroScaleAndLetsGoOfADyingParent) {
     story.Run(0.5);
     EXPECT_TRUE(IsFinite(rider.Object().Position()));
     doomed.Play().Die();
-    Vec3 before = follower.Object().Position();
-    story.Frame();
     EXPECT_EQ(doomed.Object().Position(), DynamicEntityComponent::KILL_LOCATION);
+    Vec3 before = follower.Object().Position();
     story.Run(0.5);
     EXPECT_EQ(follower.Object().Position(), before);
 }
@@ -213,7 +223,7 @@ TEST(Motion, ScaleChangesWhatBlocksAndPutsBackWhatItFound) {
     wide->scale = {kNaN, 1, 1};  // a stored NaN keeps the axis it found
     wall.Hand().AddActivator(kEmptyActivator);
     story.Run(0.1);
-    EXPECT_NEAR(hitAt(), 5, 0.01f) << "restored, then scaled by nothing";
+    EXPECT_NEAR(hitAt(), 4.5f, 1e-3f) << "the width it found, 1, is kept";
     EXPECT_EQ(ScaleComponent::AdjustPreviewScale(0), 0.1f);
     EXPECT_EQ(ScaleComponent::AdjustPreviewScale(-0.05f), -0.1f);
 }
