@@ -62,6 +62,11 @@ protected:
     void OnCollisionEnter(const Collision&) override {
         if (this->started) StopMotionOnContact(this->Object(), rigidBody.Get());
     }
+
+private:
+    // Only `Derived` derives from it, so that the class test of the last switch-off is exact.
+    MotionComponent() = default;
+    friend Derived;
 };
 
 }  // namespace zx
