@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/activation/BehaviorComponent.h"
 #include "game/activation/EntityComponent.h"
+#include "game/behaviors/RigidbodyMoves.h"
 
 namespace zx {
 
@@ -27,11 +28,11 @@ public:
 };
 
 /// The step shared by every motion component; `body` may be null.
-void ApplyMotionStep(SceneObject& object, Rigidbody* body, Vec3 translate, Quat rotate);
+void ApplyMotionStep(SceneObject& object, Rigidbody* body, RigidbodyMoves& moves, Vec3 translate, Quat rotate);
 /// Frees the axes that motion froze, unless a character drives the body.
-void ReleaseMotionConstraints(SceneObject& object, Rigidbody* body);
+void ReleaseMotionConstraints(Rigidbody* body, const RigidbodyMoves* moves);
 /// Stops a body driven by motion when it begins a collision.
-void StopMotionOnContact(SceneObject& object, Rigidbody* body);
+void StopMotionOnContact(Rigidbody* body, const RigidbodyMoves* moves);
 
 template <class Derived, class T>
 class MotionComponent : public BehaviorComponent<Derived, T>, public IMotionComponent, public ContactListener {
@@ -44,23 +45,27 @@ public:
 protected:
     Handle<Rigidbody> rigidBody;  // taken at the start; a body added later is not seen
     Handle<DynamicEntityComponent> entityComponent;
+    Handle<RigidbodyMoves> moves;  // the object's summed moves
 
     void Start() override {
         rigidBody = Handle<Rigidbody>(this->Object().template GetComponent<Rigidbody>());
         entityComponent =
             Handle<DynamicEntityComponent>(this->Object().template GetComponent<DynamicEntityComponent>());
+        moves = Handle<RigidbodyMoves>(&RigidbodyMoves::Of(this->Object()));
         BehaviorComponent<Derived, T>::Start();
     }
     void FixedUpdate() override {
         // A dying entity keeps the place it died at, whatever its behaviors ask.
         if (DynamicEntityComponent* e = entityComponent.Get(); e && e->Dying()) return;
+        RigidbodyMoves* m = moves.Get();
+        if (!m) return;
         Vec3 t = GetTranslateFixed();
         Quat r = GetRotateFixed();
-        ApplyMotionStep(this->Object(), rigidBody.Get(), t, r);
+        ApplyMotionStep(this->Object(), rigidBody.Get(), *m, t, r);
     }
-    void LastBehaviorDisabled() override { ReleaseMotionConstraints(this->Object(), rigidBody.Get()); }
+    void LastBehaviorDisabled() override { ReleaseMotionConstraints(rigidBody.Get(), moves.Get()); }
     void OnCollisionEnter(const Collision&) override {
-        if (this->started) StopMotionOnContact(this->Object(), rigidBody.Get());
+        if (this->started) StopMotionOnContact(rigidBody.Get(), moves.Get());
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/Handle.h"
 #include "engine/scene/Scene.h"
 
 namespace zx {
@@ -13,8 +14,22 @@ void ScoreCounter::Add(int32_t amount) {
     score = int32_t(sum);
 }
 
+// The last counter made; sensors ask for it every frame, so it is not searched for.
+static Handle<ScoreCounter>& Latest() {
+    static Handle<ScoreCounter> latest;
+    return latest;
+}
+
+void ScoreCounter::Awake() {
+    Latest() = Handle<ScoreCounter>(this);
+}
+
 ScoreCounter* ScoreCounter::Find(const Scene& scene) {
-    return scene.FindComponent<ScoreCounter>();
+    ScoreCounter* c = Latest().Get();
+    if (c && !c->Destroyed() && &c->GetScene() == &scene) return c;
+    c = scene.FindComponent<ScoreCounter>();
+    Latest() = Handle<ScoreCounter>(c);
+    return c;
 }
 
 }  // namespace zx

@@ -22,6 +22,9 @@ public:
 
     /// The scene's counter, or none.
     static ScoreCounter* Find(const Scene& scene);
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace zx
