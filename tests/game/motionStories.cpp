@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/SphereCollider.h"
+#include "game/behaviors/JoystickBehavior.h"
 #include "game/behaviors/LookAtBehavior.h"
 #include "game/behaviors/MoveBehavior.h"
 #include "game/behaviors/MoveWithBehavior.h"
@@ -116,6 +117,7 @@ TEST(Motion, MovesAddUpAndTurnInTheSameStepButNeverPileUpAgainstAWall) {
     story.Run(5);
     EXPECT_LT(pusher.Object().Position().x, 2.05f);
     EXPECT_GT(pusher.Object().Position().x, 1.8f);
+    EXPECT_NEAR(pusher.Object().Position().y, 10, 1e-3f) << "a moved dynamic body hovers: no motion asked, none had";
 }
 
 TEST(Motion, ACharacterKeepsGravityAndNonFiniteValuesMoveNothing) {
@@ -155,6 +157,16 @@ TEST(Motion, MoveWithStaysFiniteOverAZeroScaleAndLetsGoOfADyingParent) {
     EXPECT_EQ(follower.Object().Position(), before);
 }
 
+TEST(Motion, AMoveCannotCarryOffWhatMovesWithAParent) {
+    Story story;
+    StoryEntity& parent = story.Box({0, 0, 0});
+    StoryEntity& child = story.Box({2, 0, 0}, Body::Kinematic, Vec3(0.5f));
+    child.Behave<MoveWithBehavior>()->target = EntityReference(&parent);
+    Move(child, Target::EAST, 3);
+    story.Run(2);
+    EXPECT_NEAR(child.Object().Position().x, 2, 3.0f / 60 + 1e-4f) << "the goal plus one step of Move";
+}
+
 TEST(Motion, LookAtTurnsAtItsSpeedAndStaysFiniteLookingStraightUp) {
     Story story;
     StoryEntity& turner = story.Box({0, 0, 0});
@@ -168,6 +180,27 @@ TEST(Motion, LookAtTurnsAtItsSpeedAndStaysFiniteLookingStraightUp) {
     story.Run(1);
     EXPECT_NEAR(QuatToEuler(turner.Object().Rotation()).y, 90, 0.5f);
     EXPECT_TRUE(IsFinite(up.Object().Rotation()));
+}
+
+TEST(Motion, JoystickPushesAlongItsFacingOrUpAndAlwaysToTheRight) {
+    using Alignment = JoystickBehavior::JoystickAlignment;
+    for (Alignment alignment : {Alignment::HORIZONTAL, Alignment::VERTICAL}) {
+        Story story;
+        StoryEntity& e = story.Box({0, 0, 0});
+        auto joystick = e.Behave<JoystickBehavior>();
+        joystick->facing = Target(Target::WEST);
+        joystick->alignment = alignment;
+        joystick->speed = 2;
+        story.engine.input.FeedKey("W", true);
+        story.engine.input.FeedKey("D", true);
+        story.Run(1);
+        Vec3 at = e.Object().Position();
+        Vec3 forward = alignment == Alignment::HORIZONTAL ? Vec3(-1, 0, 0) : Vec3(0, 1, 0);
+        Vec3 right{0, 0, 1};  // to the right of facing west
+        EXPECT_GT(glm::dot(at, forward), 1) << int(alignment);
+        EXPECT_GT(glm::dot(at, right), 1) << int(alignment);
+        EXPECT_NEAR(glm::length(at - forward * glm::dot(at, forward) - right * glm::dot(at, right)), 0, 1e-4f);
+    }
 }
 
 /// Counts what enters a trigger.
