@@ -30,6 +30,17 @@ static fs::path ExecutableFolder() {
     return ec ? fs::current_path() : exe.parent_path();
 }
 
+/// The device's language as the app names it, from the usual locale variables.
+static std::string DeviceLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(variable);
+        if (!v || !*v) continue;
+        std::string_view locale(v);
+        return locale.starts_with("pt") ? "Portuguese" : "English";
+    }
+    return "English";
+}
+
 platform::Folders FindFolders(const AppOptions& options) {
     platform::Folders f;
     f.data = options.dataFolder ? *options.dataFolder : XdgFolder("XDG_DATA_HOME", ".local/share");
@@ -90,6 +101,7 @@ App::App(const AppOptions& options) : options_(options) {
         };
     }
     platform_.info.version = ZUMBRIX_VERSION;
+    platform_.info.deviceLanguage = DeviceLanguage();
     platform_.info.engineVersion = "Zumbrix engine " ZUMBRIX_VERSION " on " + render::GlInfo::Query().renderer;
     platform::Platform::SetCurrent(&platform_);
 

@@ -3,15 +3,19 @@
 #include <charconv>
 #include <chrono>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "base/File.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
+#include "world/store/MeshExport.h"
+#include "world/store/VoxelArray.h"
 
 namespace zx::drive {
 
@@ -265,6 +269,17 @@ void Driver::AddCommands() {
         render::RenderStats stats = render::Stats();
         WritePngFile(a[0], render::ReadViewport());
         return Ok({{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}, {"milliseconds", ms}});
+    };
+    commands_["mesh"] = [this](const Args& a) {
+        Expect(a, 1, 1, "mesh FILE");
+        Scene* scene = app_->GetEngine().CurrentScene();
+        std::vector<VoxelArray*> stores = scene ? scene->FindComponents<VoxelArray>() : std::vector<VoxelArray*>{};
+        if (stores.empty()) throw CommandError("this scene has no voxels");
+        std::ostringstream obj;
+        for (VoxelArray* store : stores) WriteChunkMeshesObj(*store, obj);
+        std::string text = obj.str();
+        WriteFileAtomically(a[0], std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        return Ok();
     };
     commands_["state"] = [this](const Args& a) {
         Expect(a, 0, 0, "state");
