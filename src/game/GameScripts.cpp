@@ -17,6 +17,7 @@
 #include "game/sensors/RandomPulseSensor.h"
 #include "game/sensors/ToggleSensor.h"
 #include "world/entities/Entity.h"
+#include "world/store/Substance.h"
 
 namespace zx {
 
@@ -64,12 +65,14 @@ const BehaviorLine kBehaviors[] = {
     // 3D Sound (Sound) come here.
 };
 
-// Entity types a sensor's filter can name; Substance, Ball and Prop follow "Anything".
+// Entity types a sensor's filter can name; Ball and Prop follow.
 const PropertiesObjectType* const kEntityFilterTypes[] = {
     &Entity::objectType,
+    &Substance::objectType,
 };
 
-// Substances, objects and their templates are listed here once those entity classes exist.
+// The substance templates follow once Visible, Solid and Water exist, and the objects with
+// their templates once the objects do.
 
 template <class T, size_t N>
 std::vector<const T*> Column(const auto(&lines)[N]) {

@@ -35,7 +35,7 @@ TEST(CatalogueTypes, FindsExactNamesOnly) {
     const BehaviorType* joystick = GameScripts::FindTypeWithName(GameScripts::AllBehaviors(), "Joystick");
     ASSERT_NE(joystick, nullptr);
     for (const auto& tab : GameScripts::BehaviorTabs()) EXPECT_EQ(std::ranges::count(tab, joystick), 0);
-    EXPECT_EQ(GameScripts::FindTypeWithName(GameScripts::EntityFilterTypes(), "Anything"), &Entity::objectType);
+    EXPECT_EQ(Names(GameScripts::EntityFilterTypes()), (std::vector<std::string>{"Anything", "Substance"}));
 }
 
 TEST(CatalogueTypes, ListsTypesInOrderAndTabByTab) {

@@ -18,9 +18,9 @@
 #include "engine/scene/Engine.h"
 #include "game/activation/EntityComponent.h"
 #include "game/activation/Generic.h"
-#include "game/behaviors/CloneBehavior.h"
 #include "world/entities/DynamicEntity.h"
 #include "world/entities/EntityBehavior.h"
+#include "world/store/VoxelArray.h"
 
 namespace zx::test {
 
@@ -59,9 +59,9 @@ public:
     /// The hand sensor's component, once play has started.
     HandSensorComponent& Hand() const { return *Object().GetComponent<HandSensorComponent>(); }
 
-    /// Builds a play object in `scene`.
-    DynamicEntityComponent& Spawn(Scene& scene, bool storeComponent) {
-        SceneObject& o = scene.CreateObject("entity");
+    /// Builds a play object under the world's object.
+    DynamicEntityComponent& Spawn(SceneObject& world, bool storeComponent) {
+        SceneObject& o = world.GetScene().CreateObject("entity", &world);
         o.SetPosition(position);
         if (body != Body::None) {
             auto& rb = o.AddComponent<Rigidbody>();
@@ -77,7 +77,9 @@ public:
         return c;
     }
 
-    EntityPlayComponent* InitEntitySceneObject(VoxelArray&, bool) override { return nullptr; }
+    EntityPlayComponent* InitEntitySceneObject(VoxelArray& world, bool storeComponent) override {
+        return &Spawn(world.Object(), storeComponent);
+    }
     Vec3 PositionInEditor() const override { return position; }
     bool AliveInEditor() const override { return false; }
     void SetHighlight(Vec4) override {}
@@ -94,11 +96,8 @@ public:
         PhysicsWorld::Of(GetScene()).SetGravity({0, -9.81f, 0});
         EntityReference::ResetEntityIds();
         EntityReference::DoneLoadingEntities();
-        CloneComponent::buildCopy = [](Entity& e, SceneObject& original) -> EntityPlayComponent* {
-            return &static_cast<StoryEntity&>(e).Spawn(original.GetScene(), false);
-        };
+        world = &GetScene().CreateObject("World").AddComponent<VoxelArray>();
     }
-    ~Story() { CloneComponent::buildCopy = nullptr; }
 
     Scene& GetScene() const { return *engine.CurrentScene(); }
 
@@ -110,7 +109,7 @@ public:
         e->position = position;
         e->body = body;
         e->size = size;
-        e->Spawn(GetScene(), true);
+        e->InitEntitySceneObject(*world, true);
         entities.push_back(e);
         return *e;
     }
@@ -125,6 +124,7 @@ public:
 
     float fps;
     Engine engine;
+    VoxelArray* world = nullptr;
     std::vector<std::shared_ptr<StoryEntity>> entities;
 };
 

@@ -4,14 +4,13 @@
 #include "engine/scene/Routine.h"
 #include "game/activation/EntityComponent.h"
 #include "game/behaviors/BehaviorTypes.h"
+#include "world/store/VoxelArray.h"
 
 namespace zx {
 
 const BehaviorType CloneBehavior::objectType =
     MakeBehaviorType<CloneBehavior>("Clone", &GUIStringSet::CloneName, &GUIStringSet::CloneDesc,
                                     &GUIStringSet::CloneLongDesc, "content-copy", DynamicNotPlayerRule());
-
-CloneComponent::CopyBuilder CloneComponent::buildCopy;
 
 namespace {
 
@@ -46,13 +45,16 @@ int CloneComponent::LivingCopies() {
 
 void CloneComponent::BehaviorEnabled() {
     EntityComponent* e = EntityComponent::FindEntityComponent(*this);
-    if (!e || !e->entity || !buildCopy) return;
+    if (!e || !e->entity) return;
+    SceneObject* root = e->Object().Parent();
+    VoxelArray* world = root ? root->GetComponent<VoxelArray>() : nullptr;
+    if (!world) return;
     if (livingCopies >= kMaxCopies) {
         if (!loggedLimit) LogWarning("Clone: {} copies live already; no more are made", kMaxCopies);
         loggedLimit = true;
         return;
     }
-    EntityPlayComponent* copy = buildCopy(*e->entity, e->Object());
+    EntityPlayComponent* copy = e->entity->InitEntitySceneObject(*world, false);
     if (!copy) return;
     SceneObject& o = copy->Object();
     // Asleep until the next frame: its behaviors, this Clone among them, start only then.
