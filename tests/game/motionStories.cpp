@@ -175,8 +175,14 @@ TEST(Motion, LookAtTurnsAtItsSpeedAndStaysFiniteLookingStraightUp) {
     auto look = up.Behave<LookAtBehavior>();
     look->target = Target(Target::UP);
     look->yawPitch = {true, true};
+    StoryEntity& tilter = story.Box({10, 0, 0});
+    auto tilt = tilter.Behave<LookAtBehavior>();
+    tilt->target = Target(Target::DOWN);
+    tilt->yawPitch = {false, true};
     story.Run(0.5);
     EXPECT_NEAR(QuatToEuler(turner.Object().Rotation()).y, 60, 2.5f);
+    EXPECT_NEAR(QuatToEuler(tilter.Object().Rotation()).x, 60, 2.5f) << "pitches down toward the floor";
+    EXPECT_NEAR(QuatToEuler(tilter.Object().Rotation()).y, 0, 1e-3f) << "no yaw";
     story.Run(1);
     EXPECT_NEAR(QuatToEuler(turner.Object().Rotation()).y, 90, 0.5f);
     EXPECT_TRUE(IsFinite(up.Object().Rotation()));
