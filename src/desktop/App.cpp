@@ -113,13 +113,24 @@ App::App(const AppOptions& options) : options_(options) {
     engine_->input.touchSupported = window_->TouchSupported();
     mouse_ = std::make_unique<MouseTouches>(engine_->input);
     mouse_->SetDpi(window_->Metrics().dpi);
-    gui_ = std::make_unique<gui::GuiSystem>(
-        *engine_,
-        [this] {
-            platform::ScreenMetrics m = window_->Metrics();
-            return Vec2i(m.width, m.height);
-        },
-        gui::MakeGlPainter());
+    auto screenSize = [this] {
+        platform::ScreenMetrics m = window_->Metrics();
+        return Vec2i(m.width, m.height);
+    };
+    // The entry box's GUI is made first, so that the app's GUI is the current one.
+    if (options.keyboard) {
+        entryBox_ = std::make_unique<EntryBox>(screenSize, window_->TouchSupported(), gui::MakeGlPainter());
+        platform_.keyboard = entryBox_.get();
+    }
+    gui_ = std::make_unique<gui::GuiSystem>(*engine_, screenSize, gui::MakeGlPainter());
+    if (entryBox_) {
+        // The box is drawn over the app's GUI.
+        engine_->onAfterRender = [this, drawGui = std::move(engine_->onAfterRender)] {
+            if (drawGui) drawGui();
+            entryBox_->Frame(engine_->time.unscaledDeltaTime);
+        };
+        if (!options.headless) static_cast<SdlWindow*>(window_.get())->entryBox = entryBox_.get();
+    }
     mouse_->overPanel = [this](Vec2 pixel) { return gui_->OverWindow(pixel); };
     screens::RegisterScenes(*engine_);
     engine_->LoadSceneNow(screens::kFirstScene);
@@ -130,6 +141,7 @@ App::~App() {
     if (preferences_) preferences_->Save();
     gui_.reset();
     engine_.reset();
+    entryBox_.reset();
     AudioOutput::SetCurrent(nullptr);
     window_.reset();
     if (platform::Platform* p = &platform_; p) platform::Platform::SetCurrent(nullptr);

@@ -27,13 +27,13 @@ render::MeshRenderer& RendererOf(VoxelComponent& chunk) {
     r.batched = true;
     // A substance's chunk in play tells its play object what the camera sees of it.
     r.onVisibilityChanged = [object = Handle<SceneObject>(o)](bool visible) {
-        SceneObject* chunk = object.Get();
-        if (!chunk || !chunk->Parent()) return;
-        auto* component = chunk->GetComponent<VoxelComponent>();
+        SceneObject* self = object.Get();
+        if (!self || !self->Parent()) return;
+        auto* component = self->GetComponent<VoxelComponent>();
         if (!component || !component->GetSubstance()) return;
         VoxelArray* store = component->GetVoxelArray();
         if (!store || store->InEditor()) return;
-        for (const auto& c : chunk->Parent()->Components())
+        for (const auto& c : self->Parent()->Components())
             if (auto* receiver = dynamic_cast<ChunkVisibilityReceiver*>(c.get()); receiver && !c->Destroyed())
                 receiver->ChunkVisibilityChanged(visible);
     };
@@ -150,7 +150,9 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
 
 }  // namespace
 
-void ChunkPresenter::ChunkCreated(VoxelComponent& chunk) { RendererOf(chunk); }
+void ChunkPresenter::ChunkCreated(VoxelComponent& chunk) {
+    RendererOf(chunk);
+}
 
 void ChunkPresenter::ChunkCopied(const VoxelChunk& /*original*/, VoxelComponent& copy) {
     // A copy draws the same mesh; its colliders are made as for the original in play.
@@ -163,8 +165,10 @@ void ChunkPresenter::ChunkRebuilt(VoxelComponent& chunk, bool inEditor) {
     render::MeshRenderer& renderer = RendererOf(chunk);
     FillRenderMesh(chunk.Mesh(), renderer);
     Substance* substance = chunk.GetSubstance();
-    // In play a substance's chunk is drawn only once its behaviors switch it on.
+    // In play a substance's chunk is drawn only once its behaviors switch it on. A substance may
+    // move, so its chunks are drawn by themselves rather than merged with the still world.
     renderer.SetEnabled(!substance || inEditor);
+    renderer.batched = !substance;
     if (substance && !inEditor) return BuildVoxelTriggers(chunk);
     SceneObject& o = chunk.Object();
     for (auto* c : o.GetComponents<BoxCollider>()) c->Destroy();
