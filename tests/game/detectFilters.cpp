@@ -6,6 +6,7 @@
 #include "game/sensors/TouchSensor.h"
 #include "physicsPlay.h"
 #include "ui/texts/GUIStringSet.h"
+#include "world/store/Substance.h"
 
 namespace zx::test {
 namespace {
@@ -89,13 +90,13 @@ TEST(DetectFilters, ATypeReadBackByAnUnknownNameMatchesEverything) {
     EXPECT_TRUE(lost.EntityMatches(a.component));
     EXPECT_EQ(lost.EntityType()->fullName, "Anything");
     Filter::EntityTypeFilter found;
-    Filter::EntityTypeFilter::findType = [](std::string_view name) -> const PropertiesObjectType* {
-        return name == "Solid" ? &SolidBehavior::objectType : nullptr;
-    };
-    found.SetStoredName("Solid");
+    found.SetStoredName("Solid");  // a behavior type, found in the catalogue
     EXPECT_FALSE(found.EntityMatches(a.component));
     EXPECT_EQ(found.ToString(GUIStringSet()), "Solid");
-    Filter::EntityTypeFilter::findType = nullptr;
+    Filter::EntityTypeFilter substance;
+    substance.SetStoredName("Substance");
+    EXPECT_FALSE(substance.EntityMatches(a.component));
+    EXPECT_TRUE(substance.EntityType()->type == ObjectClass::Of<Substance>());
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include "engine/physics/Collider.h"
 #include "game/behaviors/CharacterBehavior.h"
+#include "game/behaviors/MoveBehavior.h"
 #include "game/behaviors/PhysicsBehavior.h"
 #include "game/behaviors/PhysicsComponent.h"
+#include "game/behaviors/RigidbodyMoves.h"
 #include "game/behaviors/SolidBehavior.h"
 #include "physicsPlay.h"
 
@@ -98,11 +100,11 @@ TEST(PhysicsBehaviors, CharacterCountsAsPhysicsButNotTheReverse) {
         t.Behave<SolidBehavior>();
         play.Floor();
         play.Run(0.2f);
-        EXPECT_TRUE(CharacterComponent::IsCharacter(*t.object));
+        EXPECT_TRUE(RigidbodyMoves::IsCharacter(*t.object));
         t.Switch().Set(true);
         play.Run(0.2f);
         EXPECT_EQ(t.Body().IsKinematic(), c.kinematicAfter);
-        EXPECT_EQ(CharacterComponent::IsCharacter(*t.object), c.physicsOff);
+        EXPECT_EQ(RigidbodyMoves::IsCharacter(*t.object), c.physicsOff);
         EXPECT_EQ(t.Body().Constraints() == kFreezeRotation, c.physicsOff) << "upright only while a Character";
     }
 }
@@ -117,11 +119,9 @@ TEST_P(PhysicsCharacter, WalksOffALedgeUprightAndStopsAtAWall) {
     Thing walker = play.Cube({-1, 1.5f, 0});
     walker.Behave<CharacterBehavior>();
     walker.Behave<SolidBehavior>();
-    // Walks on +X at 2 a second, as Move would.
-    walker.object->AddComponent<StepHook>().step = [](SceneObject& o) {
-        Rigidbody& rb = *o.GetComponent<Rigidbody>();
-        if (!rb.IsKinematic()) rb.SetVelocity({2, rb.Velocity().y, rb.Velocity().z});
-    };
+    auto& move = walker.Behave<MoveBehavior>();
+    move.speed = 2;
+    move.target = Target(Target::EAST);
     float lowest = 10;
     play.Run(6, [&] { lowest = std::min(lowest, walker.Position().y); });
     EXPECT_NEAR(walker.Position().y, 0.5f, 0.05f) << "it came down to the ground";

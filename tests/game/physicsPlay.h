@@ -53,17 +53,6 @@ public:
     void Set(bool on) { on ? AddActivator(kEmptyActivator) : RemoveActivator(kEmptyActivator); }
 };
 
-/// Runs `step` in every physics step: a stand-in for a behavior that is not the subject.
-class StepHook final : public Component {
-public:
-    std::function<void(SceneObject&)> step;
-
-protected:
-    void FixedUpdate() override {
-        if (step) step(Object());
-    }
-};
-
 struct Thing {
     SceneObject* object;
     DynamicEntityComponent* component;

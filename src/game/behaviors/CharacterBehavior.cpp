@@ -1,6 +1,7 @@
 #include "game/behaviors/CharacterBehavior.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "game/behaviors/RigidbodyMoves.h"
 #include "world/entities/DynamicEntity.h"
 
 namespace zx {
@@ -28,19 +29,15 @@ Component& CharacterBehavior::MakeComponent(SceneObject& object) {
     return c;
 }
 
-bool CharacterComponent::IsCharacter(const SceneObject& object) {
-    for (CharacterComponent* c : object.GetComponents<CharacterComponent>())
-        if (c->IsActive()) return true;
-    return false;
-}
-
 void CharacterComponent::BehaviorEnabled() {
     PhysicsComponent::BehaviorEnabled();
+    RigidbodyMoves::Of(Object()).isCharacter = true;
     if (Rigidbody* rb = Body()) rb->SetConstraints(kFreezeRotation);
 }
 
 void CharacterComponent::LastBehaviorDisabled() {
     PhysicsComponent::LastBehaviorDisabled();
+    RigidbodyMoves::Of(Object()).isCharacter = false;
     if (Rigidbody* rb = Body()) rb->SetConstraints(kConstraintsNone);
 }
 

@@ -1,5 +1,5 @@
 // A rigid body like Physics that stays upright: its rotation is frozen while on. Motion
-// behaviors walk a character rather than push it (IsCharacter).
+// behaviors walk a character rather than push it (RigidbodyMoves::isCharacter).
 #pragma once
 
 #include "game/behaviors/BasePhysicsBehavior.h"
@@ -8,10 +8,6 @@
 namespace zx {
 
 class CharacterComponent final : public PhysicsComponent {
-public:
-    /// Whether an enabled Character component is on `object`.
-    static bool IsCharacter(const SceneObject& object);
-
 protected:
     void BehaviorEnabled() override;
     void LastBehaviorDisabled() override;

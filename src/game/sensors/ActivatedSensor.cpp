@@ -1,6 +1,7 @@
 #include "game/sensors/ActivatedSensor.h"
 
 #include "base/Log.h"
+#include "game/GameScripts.h"
 #include "game/activation/EntityComponent.h"
 #include "ui/texts/GUIStringSet.h"
 #include "world/entities/Entity.h"
@@ -31,8 +32,6 @@ std::string ActivatedSensor::EntityFilter::ToString(const GUIStringSet& strings)
     return std::string(strings.EntityRefNone());
 }
 
-std::function<const PropertiesObjectType*(std::string_view)> ActivatedSensor::EntityTypeFilter::findType;
-
 void ActivatedSensor::EntityTypeFilter::SetEntityType(const PropertiesObjectType& type) {
     type_ = PropertiesObjectType(type, type.constructor);  // a plain copy: no rule
     hasType_ = true;
@@ -48,9 +47,9 @@ const PropertiesObjectType* ActivatedSensor::EntityTypeFilter::EntityType() cons
     if (!hasType_) return nullptr;
     if (type_.type.IsNone()) {
         // Read back by name: resolve once and keep the result.
-        const PropertiesObjectType* found = nullptr;
-        if (findType) found = findType(type_.fullName);
-        if (!found && type_.fullName == Entity::objectType.fullName) found = &Entity::objectType;
+        const PropertiesObjectType* found =
+            GameScripts::FindTypeWithName(GameScripts::EntityFilterTypes(), type_.fullName);
+        if (!found) found = GameScripts::FindTypeWithName(GameScripts::AllBehaviors(), type_.fullName);
         if (!found) {
             LogMessage("Couldn't find matching filter type for {}!", type_.fullName);
             found = &Entity::objectType;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,13 +61,10 @@ public:
 };
 
 /// Passes entities of a type, or entities with an active behavior of a behavior type. World
-/// files store only the type's name; it is resolved on first use.
+/// files store only the type's name; it is resolved on first use, among the catalogue's filter
+/// types and then its behaviors.
 class ActivatedSensor::EntityTypeFilter final : public ActivatedSensor::Filter {
 public:
-    /// Finds a stored type name among the catalogue's filter types and then its behaviors; the
-    /// catalogue installs it. Without it only "Anything" is known.
-    static std::function<const PropertiesObjectType*(std::string_view name)> findType;
-
     EntityTypeFilter() = default;
     explicit EntityTypeFilter(const PropertiesObjectType& type) { SetEntityType(type); }
 
