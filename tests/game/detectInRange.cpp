@@ -3,6 +3,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/behaviors/PhysicsBehavior.h"
+#include "game/sensors/DelaySensor.h"
 #include "game/sensors/InRangeSensor.h"
 #include "game/sensors/TouchComponent.h"
 #include "physicsPlay.h"
@@ -43,6 +44,32 @@ TEST_P(DetectInRange, IsOnWhileAPassingBallIsWithinTheDistance) {
     double frame = std::max(1 / play.fps, 0.5f / 60);
     EXPECT_NEAR(on, start + (10 - 5.398) / 2, 3 * frame);
     EXPECT_NEAR(off, start + (10 + 5.398) / 2, 3 * frame);
+}
+
+TEST_P(DetectInRange, ThroughADelayItHoldsAPassingBallFromASecondInToTwoSecondsOut) {
+    Play play(GetParam());
+    Thing post = play.Ball({0, 0, 0});
+    post.Sense<InRangeSensor>().distance = 5;
+    Thing lamp = play.Ball({0, 30, 0});
+    auto& delay = lamp.Sense<DelaySensor>();
+    delay.input = EntityReference(post.entity.get());
+    delay.onTime = 1;
+    delay.offTime = 2;
+    Thing ball = play.Ball({-10, 0, 1});
+    ball.Behave<PhysicsBehavior>().gravity = false;
+    play.Frame();
+    ball.Body().SetVelocity({2, 0, 0});
+    double start = play.engine.time.fixedTime;
+    double on = -1, off = -1;
+    play.Run(12, [&] {
+        bool isOn = lamp.component->IsOn();
+        if (isOn && on < 0) on = play.Now();
+        if (!isOn && on >= 0 && off < 0) off = play.Now();
+    });
+    // In range from 2.301 s to 7.699 s, and one frame per hop from the ball to the lamp.
+    double frame = std::max(1 / play.fps, 0.5f / 60);
+    EXPECT_NEAR(on, start + 2.301 + 1, 3 * frame + 1 / play.fps);
+    EXPECT_NEAR(off, start + 7.699 + 2, 3 * frame + 1 / play.fps);
 }
 
 TEST_P(DetectInRange, FollowsItsEntityAndClearsWhenEitherSideDies) {
