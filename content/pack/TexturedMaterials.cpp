@@ -50,7 +50,7 @@ BrickCell Brick(float u, float v, int cols, int rows) {
     int col = Wrap(int(std::floor(x)), cols);
     float aspect = float(rows) / float(cols);  // brick length in brick heights
     float fx = Frac(x), fy = Frac(y);
-    float edge = std::min(std::min(fx, 1 - fx) / aspect, std::min(fy, 1 - fy));
+    float edge = std::min(std::min(fx, 1 - fx) * aspect, std::min(fy, 1 - fy));
     return {edge, Hash(col, row, 5)};
 }
 
@@ -60,7 +60,7 @@ void Bricks(Layers& l, Vec3 brick, Vec3 mortar, float spread, uint32_t seed) {
         float tone = float(b.id % 1000) / 1000.0f - 0.5f;
         float blotch = Fbm(u, v, 8, 4, seed);
         float grit = ValueNoise(u, v, 128, seed + 1) - 0.5f;
-        float mortarWidth = 0.09f + 0.03f * GradientNoise(u, v, 16, seed + 2);
+        float mortarWidth = 0.05f + 0.02f * GradientNoise(u, v, 16, seed + 2);
         float inBrick = SmoothStep(mortarWidth, mortarWidth + 0.05f, b.edge);
         Vec3 c = Shade(brick, tone * spread + blotch * 0.15f + grit * 0.12f);
         // Some bricks burnt darker, some paler.
@@ -278,12 +278,13 @@ void Terracotta(Layers& l) {
 
 void Grass(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
-        float patch = Fbm(u, v, 4, 4, 81);
-        float blades = GradientNoise(u, v, 96, 128, 82) * 0.5f + GradientNoise(u, v, 192, 160, 83) * 0.5f;
-        float dry = SmoothStep(0.15f, 0.45f, Fbm(u, v, 3, 3, 84));
-        Vec3 c = Mix(Vec3(0.23f, 0.42f, 0.12f), Vec3(0.45f, 0.5f, 0.2f), dry);
-        l.color[i] = Shade(c, patch * 0.2f + blades * 0.25f);
-        l.height[i] = blades * 0.5f + patch * 0.2f;
+        // Blades are pixel-sized specks, lighter and darker; clumps and dry patches are broad.
+        float clump = Fbm(u, v, 8, 3, 81);
+        float blade = ValueNoise(u, v, 128, 128, 82) * 0.6f + ValueNoise(u, v, 64, 96, 83) * 0.4f;
+        float dry = SmoothStep(0.1f, 0.5f, Fbm(u, v, 2, 3, 84)) * 0.6f;
+        Vec3 c = Mix(Vec3(0.14f, 0.3f, 0.07f), Vec3(0.4f, 0.58f, 0.18f), blade * 1.3f - 0.15f + clump * 0.5f);
+        l.color[i] = Mix(c, Shade({0.58f, 0.52f, 0.26f}, blade - 0.5f), dry * blade);
+        l.height[i] = blade * 0.8f + clump * 0.3f;
         l.rough[i] = 0.95f;
     });
 }
@@ -386,17 +387,18 @@ void ChainLink(Layers& l) {
 
 void Vines(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
-        // Stems are where a noise field crosses zero; leaves sit on cells near them.
+        // Stems run where a noise field crosses zero; leaves crowd the cells close to a stem.
         float field = Fbm(u, v, 3, 3, 141);
-        float stem = 1 - SmoothStep(0.01f, 0.025f, std::abs(field));
-        Voronoi leaf = CellNoise(u, v, 20, 142);
-        float near = 1 - SmoothStep(0.0f, 0.2f, std::abs(Fbm(u, v, 3, 3, 141)));
-        float leafShape = (1 - SmoothStep(0.25f, 0.35f, leaf.f1)) * near;
+        float stem = 1 - SmoothStep(0.012f, 0.022f, std::abs(field));
+        Voronoi leaf = CellNoise(u, v, 28, 142);
+        float nearStem = 1 - SmoothStep(0.04f, 0.09f, std::abs(field));
+        float leafShape = (1 - SmoothStep(0.32f, 0.42f, leaf.f1)) * nearStem;
         float tone = float(leaf.id % 100) / 100.0f - 0.5f;
-        Vec3 c = Mix(Vec3(0.3f, 0.22f, 0.1f), Shade({0.22f, 0.45f, 0.15f}, tone * 0.4f), leafShape > stem ? 1 : 0);
+        bool isLeaf = leafShape > 0.5f;
+        Vec3 c = isLeaf ? Shade({0.24f, 0.46f, 0.15f}, tone * 0.5f + (0.3f - leaf.f1)) : Vec3(0.32f, 0.24f, 0.12f);
         l.color[i] = c;
         l.alpha[i] = std::max(stem, leafShape);
-        l.height[i] = std::max(stem, leafShape * (1 - leaf.f1));
+        l.height[i] = isLeaf ? 1 - leaf.f1 : stem * 0.6f;
         l.rough[i] = 0.7f;
     });
 }
@@ -417,9 +419,9 @@ void Cracks(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
         float wu = Frac(u + 0.03f * Fbm(u, v, 6, 3, 161)), wv = Frac(v + 0.03f * Fbm(u, v, 6, 3, 162));
         Voronoi c = CellNoise(wu, wv, 5, 163);
-        float crack = 1 - SmoothStep(0.005f, 0.02f, c.f2 - c.f1);
+        float crack = 1 - SmoothStep(0.02f, 0.04f, c.f2 - c.f1);
         // Only some of the cell edges break.
-        float mask = SmoothStep(-0.05f, 0.15f, Fbm(u, v, 3, 3, 164));
+        float mask = SmoothStep(-0.15f, 0.05f, Fbm(u, v, 3, 3, 164));
         l.color[i] = {0.12f, 0.11f, 0.1f};
         l.alpha[i] = crack * mask;
         l.height[i] = -crack * mask;
@@ -441,8 +443,8 @@ void HazardStripes(Layers& l) {
 
 void Arrows(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
-        // One arrow pointing up the face (+v): a shaft and a head.
-        float x = u - 0.5f, y = 0.5f - v;
+        // One arrow pointing along +v, which runs down the picture's rows: a shaft and a head.
+        float x = u - 0.5f, y = v - 0.5f;
         float shaft = std::abs(x) < 0.07f && y > -0.35f && y < 0.1f ? 1.0f : 0.0f;
         float head = y >= 0.1f && y < 0.38f && std::abs(x) < (0.38f - y) * 0.9f ? 1.0f : 0.0f;
         float paint = std::max(shaft, head);
