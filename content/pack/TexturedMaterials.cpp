@@ -419,9 +419,9 @@ void Cracks(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
         float wu = Frac(u + 0.03f * Fbm(u, v, 6, 3, 161)), wv = Frac(v + 0.03f * Fbm(u, v, 6, 3, 162));
         Voronoi c = CellNoise(wu, wv, 5, 163);
-        float crack = 1 - SmoothStep(0.02f, 0.04f, c.f2 - c.f1);
+        float crack = 1 - SmoothStep(0.03f, 0.055f, c.f2 - c.f1);
         // Only some of the cell edges break.
-        float mask = SmoothStep(-0.15f, 0.05f, Fbm(u, v, 3, 3, 164));
+        float mask = SmoothStep(-0.1f, 0.1f, Fbm(u, v, 3, 3, 164));
         l.color[i] = {0.12f, 0.11f, 0.1f};
         l.alpha[i] = crack * mask;
         l.height[i] = -crack * mask;
