@@ -39,6 +39,18 @@ Image DrawSky(const std::shared_ptr<render::Material>& sky) {
     return harness.Frame();
 }
 
+Image DrawModel(const std::shared_ptr<render::Mesh>& mesh, const std::shared_ptr<render::Material>& paint,
+                const std::shared_ptr<render::Material>& sky) {
+    testing::RenderHarness harness(kCell, kCell, [&](Scene& scene) {
+        render::RenderSystem::Of(scene).settings.sky = sky;
+        float size = glm::length(mesh->GetBounds().Size());
+        testing::AddCamera(scene, Vec3(-0.8f, 0.6f, -1.0f) * size * 1.1f, {0, 0, 0}, 40);
+        testing::AddSun(scene, glm::normalize(Vec3(0.5f, -0.7f, 0.6f)), 1.1f, true);
+        testing::AddMesh(scene, mesh, paint, {0, 0, 0});
+    });
+    return harness.Frame();
+}
+
 void Paste(Image& sheet, const Image& cell, int x0, int y0) {
     for (int y = 0; y < cell.Height() && y0 + y < sheet.Height(); y++)
         for (int x = 0; x < cell.Width() && x0 + x < sheet.Width(); x++) sheet.Set(x0 + x, y0 + y, cell.At(x, y));
@@ -58,7 +70,11 @@ int main(int argc, char** argv) {
         for (auto& info : pack->GetMaterials()) (info->type == pack::MaterialType::Sky ? skies : shown).push_back(info);
         int rows = int(shown.size() + kColumns - 1) / kColumns;
         int skyRows = int(skies.size() + kColumns / 2 - 1) / (kColumns / 2);
-        Image sheet(kCell * kColumns, kCell * (rows + skyRows), {40, 40, 40, 255});
+        std::vector<std::string> models{"error_model"};
+        for (auto& category : pack->GetModelCategories())
+            models.insert(models.end(), category.models.begin(), category.models.end());
+        int modelRows = int(models.size() + kColumns - 1) / kColumns;
+        Image sheet(kCell * kColumns, kCell * (rows + skyRows + modelRows), {40, 40, 40, 255});
         for (size_t i = 0; i < shown.size(); i++) {
             std::printf("%zu %s\n", i, shown[i]->name.c_str());
             auto material = pack->LoadMaterial(*shown[i], true);
@@ -69,6 +85,13 @@ int main(int argc, char** argv) {
             std::printf("sky %zu %s\n", i, skies[i]->name.c_str());
             Image cell = DrawSky(pack->LoadMaterial(*skies[i], true));
             Paste(sheet, cell, int(i % (kColumns / 2)) * kCell * 2, (rows + int(i / (kColumns / 2))) * kCell);
+        }
+        auto white = pack::AssetPack::InstantiateMaterial(*pack->FindMaterial("MATTE", true));
+        white->SetColor({1, 1, 1, 1});
+        for (size_t i = 0; i < models.size(); i++) {
+            std::printf("model %zu %s\n", i, models[i].c_str());
+            Image cell = DrawModel(pack->LoadModel(models[i]), white, daySky);
+            Paste(sheet, cell, int(i % kColumns) * kCell, (rows + skyRows + int(i / kColumns)) * kCell);
         }
         WritePngFile(argv[2], sheet);
     } catch (const std::exception& e) {
