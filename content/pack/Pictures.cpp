@@ -74,19 +74,27 @@ std::string Number(float f) {
 
 std::string MaterialConfig(const std::string& heading, const std::vector<ConfigEntry>& entries) {
     std::string text = "# " + heading + "\n";
-    std::string category = "\x01", sound = "GENERIC";
+    std::string category, sound = "GENERIC";
+    // A run of entries with one footstep kind shares a block, so the kind ends with the block.
+    auto closeSound = [&] {
+        if (sound != "GENERIC") text += "}\n";
+        sound = "GENERIC";
+    };
     for (const ConfigEntry& e : entries) {
         if (e.category != category) {
+            closeSound();
             text += "\ncat " + e.category + "\n";
             category = e.category;
         }
-        // Each entry names its own footstep kind inside braces, so that it applies to it alone.
-        bool ownSound = e.sound != "GENERIC";
-        if (ownSound) text += "{\nsound " + e.sound + "\n";
+        if (e.sound != sound) {
+            closeSound();
+            if (e.sound != "GENERIC") text += "{\nsound " + e.sound + "\n";
+            sound = e.sound;
+        }
         text += "mat " + e.name + "\n";
         for (const std::string& line : e.extra) text += line + "\n";
-        if (ownSound) text += "}\n";
     }
+    closeSound();
     return text;
 }
 

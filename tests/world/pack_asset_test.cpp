@@ -246,6 +246,45 @@ TEST(AssetPack, ADamagedMaterialFileNamesTheProblem) {
     for (const char* name : {"A", "B", "C"}) EXPECT_THROW(pack->FindMaterial(name, true), ConfigException) << name;
 }
 
+// How much neighbouring columns (or rows) differ: across the picture's wrap, and at most inside.
+// A pattern may put a joint at the edge, but a seam is a step that the inside never has.
+std::pair<float, float> EdgeAndInnerStep(const Image& image, bool rows) {
+    int n = rows ? image.Height() : image.Width(), m = rows ? image.Width() : image.Height();
+    auto at = [&](int i, int j) { return rows ? image.At(j, i) : image.At(i, j); };
+    auto step = [&](int a, int b) {
+        float sum = 0;
+        for (int j = 0; j < m; j++) {
+            Color32 p = at(a, j), q = at(b, j);
+            sum += std::abs(float(p.r) - float(q.r)) + std::abs(float(p.g) - float(q.g)) +
+                   std::abs(float(p.b) - float(q.b)) + std::abs(float(p.a) - float(q.a));
+        }
+        return sum / float(m);
+    };
+    float inner = 0;
+    for (int i = 0; i + 1 < n; i++) inner = std::max(inner, step(i, i + 1));
+    return {step(n - 1, 0), inner};
+}
+
+TEST(AssetPack, TexturedMaterialsTileWithoutASeam) {
+    AssetPack& pack = Default();
+    int textured = 0;
+    for (const auto& info : pack.GetMaterials()) {
+        if (info->type == MaterialType::Sky) continue;
+        auto material = pack.LoadMaterial(*info, true);
+        for (const char* slot : {"_MainTex", "_BumpMap"}) {
+            if (!material->HasProperty(slot) || !material->GetTexture(slot)) continue;
+            const Image& image = material->GetTexture(slot)->Pixels();
+            if (image.Width() < 64) continue;  // the missing-material checker is meant to be blocky
+            textured++;
+            for (bool rows : {false, true}) {
+                auto [edge, inner] = EdgeAndInnerStep(image, rows);
+                EXPECT_LE(edge, inner * 1.1f + 2) << info->name << " " << slot << (rows ? " rows" : " columns");
+            }
+        }
+    }
+    EXPECT_GT(textured, 40);
+}
+
 // Footsteps play often and side by side: they must start and end silent and be about as loud
 // as each other.
 TEST(AssetPack, FootstepClipsAreEvenAndDoNotClick) {
