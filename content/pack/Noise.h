@@ -83,6 +83,14 @@ inline float Fbm(float u, float v, int cells, int octaves, uint32_t seed, float 
     return Fbm(u, v, cells, cells, octaves, seed, gain);
 }
 
+/// Fbm whose point is first pushed about by two coarser fields, which bends the blobs into
+/// streaks and hides the grid the noise is built on. Still wraps at the square's edges.
+inline float WarpedFbm(float u, float v, int cells, int octaves, uint32_t seed, float amount = 0.08f) {
+    float du = amount * Fbm(u, v, 3, 3, seed + 1001), dv = amount * Fbm(u, v, 3, 3, seed + 2002);
+    float wu = u + du - std::floor(u + du), wv = v + dv - std::floor(v + dv);
+    return Fbm(wu, wv, cells, octaves, seed);
+}
+
 /// The nearest and second-nearest of one jittered point a cell, and the nearest cell's id.
 struct Voronoi {
     float f1 = 1e9f, f2 = 1e9f;  // distances in cells

@@ -214,7 +214,7 @@ void BrushedPlate(Layers& l) {
 // Tread plate: raised lozenges, turned alternately, on a steel sheet.
 void DiamondPlate(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
-        const int n = 12;
+        const int n = 6;
         float x = u * n, y = v * n;
         int cx = int(std::floor(x)), cy = int(std::floor(y));
         float fx = Frac(x) - 0.5f, fy = Frac(y) - 0.5f;
@@ -231,7 +231,7 @@ void DiamondPlate(Layers& l) {
 
 void RustyMetal(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
-        float rust = Fbm(u, v, 3, 6, 64) + 0.15f;
+        float rust = WarpedFbm(u, v, 6, 5, 64) + 0.1f;
         float fine = ValueNoise(u, v, 128, 65) - 0.5f;
         float amount = SmoothStep(-0.05f, 0.25f, rust);
         Vec3 steel = Shade({0.5f, 0.5f, 0.52f}, fine * 0.1f);
@@ -405,7 +405,7 @@ void Vines(Layers& l) {
 
 void Moss(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
-        float cover = Fbm(u, v, 4, 5, 151);
+        float cover = WarpedFbm(u, v, 6, 5, 151, 0.1f) - 0.05f;
         float fine = ValueNoise(u, v, 128, 152) - 0.5f;
         float a = SmoothStep(0.0f, 0.12f, cover + fine * 0.15f);
         l.color[i] = Shade({0.3f, 0.42f, 0.14f}, fine * 0.4f + cover * 0.3f);

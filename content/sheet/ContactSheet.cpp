@@ -1,7 +1,9 @@
 // Draws every material of a pack, three repeats each way on a square under a sun, and every sky
 // towards its sun, into one picture for a person to look over:
-//   zumbrix-pack-sheet PACK OUTPUT.png
+//   zumbrix-pack-sheet PACK OUTPUT.png [NAME...]
+// With names, only the materials of those names are drawn, larger.
 // Cells run left to right, top to bottom, in config order; the names are printed in that order.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -13,8 +15,8 @@ using namespace zx;
 
 namespace {
 
-constexpr int kCell = 240;
-constexpr int kColumns = 6;
+int kCell = 240;
+int kColumns = 6;
 
 Image DrawMaterial(pack::AssetPack& pack, const std::shared_ptr<render::Material>& material,
                    const std::shared_ptr<render::Material>& sky, bool overlay) {
@@ -22,7 +24,8 @@ Image DrawMaterial(pack::AssetPack& pack, const std::shared_ptr<render::Material
     testing::RenderHarness harness(kCell, kCell, [&](Scene& scene) {
         render::RenderSystem::Of(scene).settings.sky = sky;
         testing::AddCamera(scene, {0, 4.6f, -1.2f}, {0, 0, 0}, 40);
-        testing::AddSun(scene, glm::normalize(Vec3(0.5f, -0.7f, 0.6f)), 1.1f, false);
+        // A low sun, so that relief shows.
+        testing::AddSun(scene, glm::normalize(Vec3(0.6f, -0.45f, 0.65f)), 1.2f, false);
         // Texture coordinates in world units, as on voxel faces.
         auto plane = render::MakePlane(Vec2(3), Vec2(3 * repeat));
         if (overlay) testing::AddMesh(scene, plane, pack.FindMaterial("MATTE", true), {0, -0.001f, 0});
@@ -59,20 +62,28 @@ void Paste(Image& sheet, const Image& cell, int x0, int y0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s PACK OUTPUT.png\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PACK OUTPUT.png [NAME...]\n", argv[0]);
         return 2;
     }
     try {
         auto pack = pack::AssetPack::Open(argv[1]);
         auto daySky = pack->FindMaterial("sky5X1", true);
         std::vector<std::shared_ptr<const pack::MaterialInfo>> shown, skies;
-        for (auto& info : pack->GetMaterials()) (info->type == pack::MaterialType::Sky ? skies : shown).push_back(info);
+        std::vector<std::string> only(argv + 3, argv + argc);
+        for (auto& info : pack->GetMaterials()) {
+            if (!only.empty() && std::find(only.begin(), only.end(), info->name) == only.end()) continue;
+            (info->type == pack::MaterialType::Sky ? skies : shown).push_back(info);
+        }
+        if (!only.empty()) kCell = 480, kColumns = 3;
         int rows = int(shown.size() + kColumns - 1) / kColumns;
         int skyRows = int(skies.size() + kColumns / 2 - 1) / (kColumns / 2);
-        std::vector<std::string> models{"error_model"};
-        for (auto& category : pack->GetModelCategories())
-            models.insert(models.end(), category.models.begin(), category.models.end());
+        std::vector<std::string> models;
+        if (only.empty()) {
+            models.push_back("error_model");
+            for (auto& category : pack->GetModelCategories())
+                models.insert(models.end(), category.models.begin(), category.models.end());
+        }
         int modelRows = int(models.size() + kColumns - 1) / kColumns;
         Image sheet(kCell * kColumns, kCell * (rows + skyRows + modelRows), {40, 40, 40, 255});
         for (size_t i = 0; i < shown.size(); i++) {
