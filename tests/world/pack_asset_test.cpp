@@ -235,15 +235,21 @@ TEST(AssetPack, MissingFootstepClipsAreSkipped) {
     EXPECT_THROW(noGeneric->GetMaterialSoundData(MaterialSound::WOOD), ConfigException);
 }
 
-TEST(AssetPack, ADamagedMaterialFileNamesTheProblem) {
+TEST(AssetPack, DamagedAssetsFailRatherThanLoadHalfway) {
     auto pack =
-        SmallPack("bad_material_file", {
-                                           {"Config/materials", "mat A\nmat B\nmat C\n"},
-                                           {"Materials/A", "shader Nonsense\n"},
-                                           {"Materials/B", "shader Standard\ntexture _MainTex Textures/none.png\n"},
-                                           {"Materials/C", "shader Standard\nfloat _Nothing 1\n"},
-                                       });
+        SmallPack("damaged_assets", {
+                                        {"Config/materials", "mat A\nmat B\nmat C\n"},
+                                        {"Materials/A", "shader Nonsense\n"},
+                                        {"Materials/B", "shader Standard\ntexture _MainTex Textures/none.png\n"},
+                                        {"Materials/C", "shader Standard\nfloat _Nothing 1\n"},
+                                        {"Models/corners.obj", "v 0 0 0\nv 1 0 0\nf 1 2 7\n"},
+                                        {"Models/empty.obj", "# nothing\n"},
+                                        {"Thumbnails/junk.png", "not a picture"},
+                                    });
     for (const char* name : {"A", "B", "C"}) EXPECT_THROW(pack->FindMaterial(name, true), ConfigException) << name;
+    EXPECT_THROW(pack->LoadModel("corners"), PackError);
+    EXPECT_THROW(pack->LoadModel("empty"), PackError);
+    EXPECT_THROW(pack->GetModelThumbnail("junk"), PackError);
 }
 
 // How much neighbouring columns (or rows) differ: across the picture's wrap, and at most inside.

@@ -1,5 +1,8 @@
 #include "world/pack/AssetPack.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <tiny_obj_loader.h>
 #include <zip.h>
 
@@ -60,18 +63,24 @@ std::shared_ptr<render::Mesh> MeshFromObj(const std::string& text, const std::st
     bool hasNormals = !a.normals.empty(), hasUvs = !a.texcoords.empty();
     // Models are written in the app's own left-handed frame, so coordinates are taken as they
     // stand. Every corner becomes its own vertex: models are small and often faceted.
+    // A corner that points past its list (or lacks a normal or texture coordinate that others
+    // have) makes the model damaged rather than read out of bounds.
+    auto index = [&](int i, size_t count, size_t width) {
+        if (i < 0 || size_t(i) * width + width > count) throw PackError("The model " + name + " is damaged");
+        return size_t(i);
+    };
     for (const tinyobj::shape_t& shape : reader.GetShapes()) {
         for (const tinyobj::index_t& i : shape.mesh.indices) {
-            size_t v = size_t(i.vertex_index);
+            size_t v = index(i.vertex_index, a.vertices.size(), 3);
             positions.emplace_back(a.vertices[3 * v], a.vertices[3 * v + 1], a.vertices[3 * v + 2]);
             if (a.colors.size() == a.vertices.size())
                 colors.emplace_back(a.colors[3 * v], a.colors[3 * v + 1], a.colors[3 * v + 2]);
             if (hasNormals) {
-                size_t n = size_t(i.normal_index);
+                size_t n = index(i.normal_index, a.normals.size(), 3);
                 normals.emplace_back(a.normals[3 * n], a.normals[3 * n + 1], a.normals[3 * n + 2]);
             }
             if (hasUvs) {
-                size_t t = size_t(std::max(i.texcoord_index, 0));
+                size_t t = index(i.texcoord_index, a.texcoords.size(), 2);
                 uvs.emplace_back(a.texcoords[2 * t], a.texcoords[2 * t + 1]);
             }
             indices.push_back(uint32_t(indices.size()));
@@ -82,9 +91,10 @@ std::shared_ptr<render::Mesh> MeshFromObj(const std::string& text, const std::st
     mesh->name = name;
     mesh->SetVertices(std::move(positions));
     if (!colors.empty()) {
+        auto byte = [](float f) { return uint8_t(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
         std::vector<Color32> c;
-        for (Vec3 v : colors)
-            c.push_back({uint8_t(v.x * 255 + 0.5f), uint8_t(v.y * 255 + 0.5f), uint8_t(v.z * 255 + 0.5f), 255});
+        c.reserve(colors.size());
+        for (Vec3 v : colors) c.push_back({byte(v.x), byte(v.y), byte(v.z), 255});
         mesh->SetColors(std::move(c));
     }
     if (hasUvs) mesh->SetUvs(std::move(uvs));
@@ -179,27 +189,25 @@ std::string AssetPack::LoadConfigFile(std::string_view name) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
-void AssetPack::EnsureMaterialsLoaded() {
-    if (materials_) return;
+MaterialCatalog& AssetPack::EnsureMaterialsLoaded() {
+    if (materials_) return *materials_;
     // Committed only once all four configs have parsed, so that a failed read is not taken for
     // a pack that lacks materials.
-    materials_ = ReadMaterialConfigs([this](std::string_view name) { return LoadConfigFile(name); });
+    return materials_.emplace(ReadMaterialConfigs([this](std::string_view name) { return LoadConfigFile(name); }));
 }
 
 const std::vector<std::shared_ptr<MaterialInfo>>& AssetPack::GetMaterials() {
-    EnsureMaterialsLoaded();
-    return materials_->materials;
+    return EnsureMaterialsLoaded().materials;
 }
 
 const std::vector<std::string>& AssetPack::GetMaterialCategories(MaterialType type) {
-    EnsureMaterialsLoaded();
-    return materials_->materialCategories[type];
+    return EnsureMaterialsLoaded().materialCategories[type];
 }
 
 std::shared_ptr<const MaterialInfo> AssetPack::FindMaterialInfo(std::string_view name) {
-    EnsureMaterialsLoaded();
-    auto it = materials_->namedMaterials.find(name);
-    return it == materials_->namedMaterials.end() ? nullptr : it->second;
+    const MaterialCatalog& catalog = EnsureMaterialsLoaded();
+    auto it = catalog.namedMaterials.find(name);
+    return it == catalog.namedMaterials.end() ? nullptr : it->second;
 }
 
 const std::vector<ModelCategory>& AssetPack::GetModelCategories() {
@@ -207,13 +215,17 @@ const std::vector<ModelCategory>& AssetPack::GetModelCategories() {
         std::vector<ModelCategory> categories;
         for (ModelCategoryEntry& e : ReadModelConfig(LoadConfigFile("models")))
             categories.push_back({e.icon + ".png", std::move(e.models)});
-        modelCategories_ = std::move(categories);
+        return modelCategories_.emplace(std::move(categories));
     }
     return *modelCategories_;
 }
 
 void AssetPack::EnsureMaterialSoundsLoaded() {
-    if (materialSounds_) return;
+    LoadedMaterialSounds();
+}
+
+std::map<MaterialSound, MaterialSoundData>& AssetPack::LoadedMaterialSounds() {
+    if (materialSounds_) return *materialSounds_;
     std::map<MaterialSound, MaterialSoundData> sounds;
     for (auto& [kind, entry] : ReadMaterialSoundConfig(LoadConfigFile("matsounds"))) {
         MaterialSoundData data{entry.volume, {}, {}};
@@ -225,13 +237,13 @@ void AssetPack::EnsureMaterialSoundsLoaded() {
         sounds.emplace(kind, std::move(data));
     }
     if (!sounds.contains(MaterialSound::GENERIC)) throw ConfigException("The footstep config has no GENERIC entry");
-    materialSounds_ = std::move(sounds);
+    return materialSounds_.emplace(std::move(sounds));
 }
 
 const MaterialSoundData& AssetPack::GetMaterialSoundData(MaterialSound sound) {
-    EnsureMaterialSoundsLoaded();
-    auto it = materialSounds_->find(sound);
-    return it != materialSounds_->end() ? it->second : materialSounds_->at(MaterialSound::GENERIC);
+    const auto& sounds = LoadedMaterialSounds();
+    auto it = sounds.find(sound);
+    return it != sounds.end() ? it->second : sounds.at(MaterialSound::GENERIC);
 }
 
 // --- Assets ---

@@ -139,7 +139,8 @@ public:
 private:
     struct Archive;
     AssetPack(std::filesystem::path path, std::unique_ptr<Archive> archive);
-    void EnsureMaterialsLoaded();
+    MaterialCatalog& EnsureMaterialsLoaded();
+    std::map<MaterialSound, MaterialSoundData>& LoadedMaterialSounds();
     std::optional<Bytes> ReadEntry(std::string_view path) const;
     MaterialPtr LoadMaterialFile(const std::string& path);
 
