@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/component_wise.hpp>
 
@@ -14,11 +15,14 @@
 #include "engine/render/GlInfo.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Programs.h"
 #include "engine/render/ReflectionProbe.h"
+#include "engine/render/RenderInternals.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ShadowCube.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyEnvironment.h"
 #include "engine/render/StaticBatcher.h"
@@ -34,77 +38,6 @@ bool& DrawingFlag() {
     return on;
 }
 
-struct DrawItem {
-    Mesh* mesh;
-    int subMesh;
-    const Material* material;
-    Mat4 model;
-    float distance;
-    int queue;
-    bool receiveShadows;
-    int order = 0;  // as gathered
-};
-
-Mat3 NormalMatrix(const Mat4& model) {
-    Mat3 linear(model);
-    float det = glm::determinant(linear);
-    // A flattened object has no inverse; its normals then keep their direction.
-    if (!std::isfinite(det) || std::abs(det) < 1e-12f) return linear;
-    return glm::inverseTranspose(linear);
-}
-
-bool SeenBy(const Camera& camera, int layer) {
-    return layer < 0 || layer > 31 || ((camera.cullingMask >> layer) & 1u);
-}
-
-bool Drawable(const Material* m) {
-    return m && !m->GetShader().IsSky();
-}
-
-bool CastsShadow(const Material* m) {
-    if (!Drawable(m)) return false;
-    ShaderKind k = m->GetShader().Kind();
-    return k == ShaderKind::Standard && m->RenderQueue() < queue::kOverlay;
-}
-
-/// Distance for sorting; a NaN would break the sort's ordering, so it counts as 0.
-float SortDistance(Vec3 a, Vec3 b) {
-    float d = glm::distance(a, b);
-    return std::isfinite(d) ? d : 0.0f;
-}
-
-void HashIn(uint64_t& h, uint64_t v) {
-    h = (h ^ v) * 0x100000001B3ull;
-}
-
-}  // namespace
-
-/// A multisampled colour and depth buffer that a camera draws into before it is resolved onto
-/// the screen.
-struct MultisampleTarget {
-    GLuint framebuffer = 0, color = 0, depth = 0;
-    int width = 0, height = 0, samples = 0;
-    uint64_t epoch = 0;
-
-    void Bind(int w, int h, int s) {
-        if (epoch != ContextEpoch()) framebuffer = color = depth = 0, width = 0, epoch = ContextEpoch();
-        if (!framebuffer) {
-            glGenFramebuffers(1, &framebuffer);
-            glGenRenderbuffers(1, &color);
-            glGenRenderbuffers(1, &depth);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        if (w == width && h == height && s == samples) return;
-        width = w, height = h, samples = s;
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_RGBA8, w, h);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_DEPTH24_STENCIL8, w, h);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-    }
-};
-
 int AutoSamples(int setting) {
     if (setting >= 0) return setting;
     static uint64_t epoch = 0;
@@ -113,18 +46,9 @@ int AutoSamples(int setting) {
     return software ? 1 : 4;
 }
 
-struct RenderSystem::Gpu {
-    ShadowMap shadow;
-    MultisampleTarget multisample;
-    SkyEnvironment sky;
-    std::vector<DrawItem> items;
-    GLuint program = 0;
-    const Material* material = nullptr;
+}  // namespace
 
-    void BindMaterial(const LitProgram& p, const Material& m, bool normalMap, bool roughnessMap);
-    void Draw(const DrawItem& item);
-    void DrawRange(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
-};
+using namespace detail;
 
 RenderSystem::RenderSystem() : batcher_(std::make_unique<StaticBatcher>()), gpu_(std::make_unique<Gpu>()) {}
 RenderSystem::~RenderSystem() = default;
@@ -162,7 +86,8 @@ void RenderSystem::Remove(MeshRenderer& r) {
     batcher_->Remove(r);
     if (r.visible_) {
         r.visible_ = false;
-        if (r.onVisibilityChanged) r.onVisibilityChanged(false);
+        // While the scene is torn down, whoever listens may already be gone.
+        if (r.onVisibilityChanged && !r.GetScene().TearingDown()) r.onVisibilityChanged(false);
     }
 }
 
@@ -171,6 +96,13 @@ void RenderSystem::Add(ReflectionProbe& p) {
 }
 void RenderSystem::Remove(ReflectionProbe& p) {
     probes_.Erase(&p);
+}
+
+void RenderSystem::Add(LineRenderer& l) {
+    lines_.Insert(&l);
+}
+void RenderSystem::Remove(LineRenderer& l) {
+    lines_.Erase(&l);
 }
 
 void RenderSystem::Render() {
@@ -200,7 +132,8 @@ void RenderSystem::Render() {
     {
         Frustum frustum = eye ? Frustum(eye->ViewProjection()) : Frustum();
         for (MeshRenderer* r : renderers_) {
-            bool visible = eye && r->mesh && SeenBy(*eye, r->Object().layer) && frustum.Intersects(r->WorldBounds());
+            bool visible =
+                eye && r->mesh && SeenBy(eye->cullingMask, r->Object().layer) && frustum.Intersects(r->WorldBounds());
             if (visible != r->visible_) {
                 r->visible_ = visible;
                 if (r->onVisibilityChanged) changed.emplace_back(r);
@@ -209,7 +142,8 @@ void RenderSystem::Render() {
     }
 
     if (Drawing()) {
-        for (ReflectionProbe* p : probes_) p->pending_ = false;
+        for (ReflectionProbe* p : probes_)
+            if (p->IsActive() && p->RenderPending()) CaptureProbe(*p);
         // Renderers marked batched after they were enabled join now.
         for (MeshRenderer* r : renderers_)
             if (r->batched != batcher_->Contains(*r)) r->batched ? batcher_->Add(*r) : batcher_->Remove(*r);
@@ -240,75 +174,32 @@ void RenderSystem::Render() {
         if (MeshRenderer* r = h.Get(); r && r->onVisibilityChanged) r->onVisibilityChanged(r->visible_);
 }
 
-void RenderSystem::Gpu::BindMaterial(const LitProgram& p, const Material& m, bool normalMap, bool roughnessMap) {
-    glActiveTexture(GL_TEXTURE0 + kUnitMain);
-    auto main = m.MainTexture();
-    (main ? main : Texture::White())->GlName();
-    if (normalMap) {
-        glActiveTexture(GL_TEXTURE0 + kUnitBump);
-        m.GetTexture("_BumpMap")->GlName();
-    }
-    if (roughnessMap) {
-        glActiveTexture(GL_TEXTURE0 + kUnitRoughness);
-        m.GetTexture("_RoughnessMap")->GlName();
-    }
-    Color c = m.GetShader().Kind() == ShaderKind::Unlit || m.HasProperty("_Color") ? m.GetColor() : Color::White();
-    Color lc = c.Linear();
-    glUniform4f(p.color, lc.r, lc.g, lc.b, c.a);
-    glUniform4f(p.surface, m.GetFloat("_Roughness"), m.GetFloat("_Metallic"),
-                m.HasProperty("_BumpScale") ? m.GetFloat("_BumpScale") : 1.0f, m.GetFloat("_Cutoff"));
-    Color e = m.GetColor("_EmissionColor").Linear();
-    glUniform4f(p.emission, e.r, e.g, e.b, 0);
-    glUniform4f(p.water, m.GetFloat("_WaveScale"), m.GetFloat("_WaveSpeed"), 0, 0);
-    Vec2 scale = m.GetTextureScale("_MainTex"), offset = m.GetTextureOffset("_MainTex");
-    glUniform4f(p.mainST, scale.x, scale.y, offset.x, offset.y);
-
-    switch (m.cull) {
-        case CullMode::Back: glEnable(GL_CULL_FACE), glCullFace(GL_BACK); break;
-        case CullMode::Front: glEnable(GL_CULL_FACE), glCullFace(GL_FRONT); break;
-        case CullMode::Off: glDisable(GL_CULL_FACE); break;
-    }
-}
-
-void RenderSystem::Gpu::Draw(const DrawItem& item) {
-    const Material& m = *item.material;
-    ShaderKind kind = m.GetShader().Kind();
-    bool normalMap = m.HasProperty("_BumpMap") && m.GetTexture("_BumpMap") && kind != ShaderKind::Water;
-    bool roughnessMap = m.HasProperty("_RoughnessMap") && m.GetTexture("_RoughnessMap");
-    bool vertexColors = item.mesh->Colors().size() == item.mesh->VertexCount() && item.mesh->VertexCount() > 0;
-    const LitProgram& p = Programs::Current().Lit(kind, normalMap, roughnessMap, vertexColors);
-    if (p.id != program) {
-        glUseProgram(p.id);
-        program = p.id;
-        material = nullptr;
-    }
-    if (&m != material) {
-        BindMaterial(p, m, normalMap, roughnessMap);
-        material = &m;
-    }
-    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    Mat3 normalMatrix = NormalMatrix(item.model);
-    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform1f(p.receiveShadows, item.receiveShadows ? 1.0f : 0.0f);
-    item.mesh->Bind();
-    gl::DrawTriangles(GLsizei(item.mesh->IndexCount(item.subMesh)), item.mesh->IndexOffset(item.subMesh));
-}
-
-void RenderSystem::Gpu::DrawRange(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
-    for (auto it = begin; it != end; ++it) Draw(*it);
-}
-
 void RenderSystem::DrawCamera(Camera& camera) {
+    View v;
+    v.view = camera.ViewMatrix();
+    v.projection = camera.ProjectionMatrix();
+    v.eye = camera.Object().Position();
+    v.cullingMask = camera.cullingMask;
+    v.clear = camera.clear;
+    v.background = camera.background;
+    v.lens = &camera;
+    v.texture = camera.target.get();
+    v.viewport = camera.viewport;
+    DrawView(v);
+}
+
+void RenderSystem::DrawView(const View& v) {
     Gpu& g = *gpu_;
+    const bool offscreen = v.texture || v.probe;
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     GLint screenViewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, screenViewport);
 
     FrameUniforms f;
-    f.viewProj = camera.ViewProjection();
+    f.viewProj = v.projection * v.view;
     f.invViewProj = glm::inverse(f.viewProj);
-    Vec3 eye = camera.Object().Position();
+    Vec3 eye = v.eye;
     f.camera = Vec4(eye, float(std::fmod(Time::Current().time, 3600.0)));
     Frustum frustum(f.viewProj);
 
@@ -320,71 +211,10 @@ void RenderSystem::DrawCamera(Camera& camera) {
     }
 
     // The sun's shadows: redrawn only when the map would show something else.
-    bool shadows = sun && sun->shadows && sun->shadowStrength > 0 && settings.shadowDistance > 0;
+    bool shadows = sun && sun->shadows && sun->shadowStrength > 0 && settings.shadowDistance > 0 &&
+                   (v.lens || g.shadow.TexelSize() > 0);
     if (shadows) {
-        g.shadow.Fit(camera, sun->Object().Forward(), settings.shadowDistance, settings.shadowResolution);
-        Frustum lightFrustum(g.shadow.LightViewProjection());
-        uint64_t signature = 0xCBF29CE484222325ull;
-        const float* lm = glm::value_ptr(g.shadow.LightViewProjection());
-        for (int i = 0; i < 16; i++) {
-            uint32_t bits;
-            std::memcpy(&bits, &lm[i], 4);
-            HashIn(signature, bits);
-        }
-        for (MeshRenderer* r : renderers_) {
-            if (r->castShadows == ShadowCasting::Off || !r->mesh) continue;
-            HashIn(signature, reinterpret_cast<uintptr_t>(r));
-            HashIn(signature, r->Object().TransformVersion());
-            HashIn(signature, r->mesh->Version());
-            HashIn(signature, r->MaterialsSignature());
-            HashIn(signature, uint64_t(r->castShadows) + (r->batched ? 8 : 0));
-        }
-        if (signature != g.shadow.signature) {
-            g.shadow.BindForDrawing();
-            g.shadow.signature = signature;
-            Stats().shadowMapRenders++;
-            glDepthMask(GL_TRUE);
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LEQUAL);
-            glDisable(GL_BLEND);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(1.5f, 3);
-            glFrontFace(GL_CW);
-            const ShadowProgram& sp = Programs::Current().Shadow();
-            glUseProgram(sp.id);
-            g.program = sp.id;
-            glUniformMatrix4fv(sp.lightViewProj, 1, GL_FALSE, glm::value_ptr(g.shadow.LightViewProjection()));
-            auto cull = [](ShadowCasting mode) {
-                if (mode == ShadowCasting::TwoSided) {
-                    glDisable(GL_CULL_FACE);
-                } else {
-                    glEnable(GL_CULL_FACE);
-                    glCullFace(GL_BACK);
-                }
-            };
-            const Mat4 identity(1);
-            for (auto& b : batcher_->Batches()) {
-                if (b->members.empty() || b->shadows == ShadowCasting::Off || !CastsShadow(b->material.get())) continue;
-                if (!lightFrustum.Intersects(b->bounds)) continue;
-                cull(b->shadows);
-                glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(identity));
-                b->mesh.Bind();
-                gl::DrawTriangles(GLsizei(b->mesh.IndexCount(0)), b->mesh.IndexOffset(0));
-            }
-            for (MeshRenderer* r : renderers_) {
-                if (r->castShadows == ShadowCasting::Off || !r->mesh || batcher_->Contains(*r)) continue;
-                if (!lightFrustum.Intersects(r->WorldBounds())) continue;
-                cull(r->castShadows);
-                Mat4 model = r->Object().LocalToWorld();
-                glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(model));
-                r->mesh->Bind();
-                for (int s = 0; s < r->mesh->SubMeshCount(); s++)
-                    if (CastsShadow(r->MaterialFor(s).get()))
-                        gl::DrawTriangles(GLsizei(r->mesh->IndexCount(s)), r->mesh->IndexOffset(s));
-            }
-            glDisable(GL_POLYGON_OFFSET_FILL);
-        }
+        DrawSunShadow(v, *sun);
         f.shadowMatrix = g.shadow.TextureMatrix();
         f.shadow = Vec4(g.shadow.TexelSize(), 0.03f / g.shadow.DepthRange(), settings.shadowDistance,
                         Clamp01(sun->shadowStrength));
@@ -396,7 +226,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         f.fogColor = Vec4(fc.r, fc.g, fc.b, mode);
         f.fog = Vec4(std::max(0.0f, settings.fogDensity), settings.fogStart, settings.fogEnd, 0);
     }
-    f.fog.w = camera.target ? 0 : 1;  // a render texture is sRGB and encodes by itself
+    f.fog.w = offscreen ? 0 : 1;  // render textures and probes are sRGB and encode by themselves
 
     g.sky.Apply(settings, f);
     // The smallest probe around the eye sets how strongly the sky is reflected.
@@ -405,6 +235,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (p->IsActive() && p->Contains(eye) && (!probe || glm::compMul(p->size) < glm::compMul(probe->size)))
             probe = p;
     if (probe) f.ambSky.w = std::max(0.0f, probe->intensity);
+    // A probe that has been captured is reflected instead of the sky; one being captured is not.
+    if (probe && !v.probe && probe->captured_) {
+        f.probe = Vec4(1, std::log2(float(ReflectionProbe::kResolution)), 0, 0);
+        glActiveTexture(GL_TEXTURE0 + kUnitProbe);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, probe->cube_);
+    }
 
     // The nearest point lights that reach into the view.
     std::vector<std::tuple<float, int, Light*>> points;
@@ -420,41 +256,55 @@ void RenderSystem::DrawCamera(Camera& camera) {
         f.pointColor[size_t(i)] = Vec4(l->Radiance(), 0);
     }
     f.counts.x = count;
+
+    // The nearest point light with shadows casts them; its map is redrawn when what it sees changes.
+    for (int i = 0; i < count; i++) {
+        Light* l = std::get<2>(points[size_t(i)]);
+        if (!l->shadows || l->shadowStrength <= 0) continue;
+        DrawPointShadow(*l);
+        f.pointShadow = Vec4(float(i), ShadowCube::kNear, l->range, 0.0002f);
+        glActiveTexture(GL_TEXTURE0 + kUnitPointShadow);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, g.pointShadow.Texture());
+        break;
+    }
     Programs::Current().SetFrame(f);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
 
     // Where to draw.
     Vec2 full;
-    if (camera.target) {
-        camera.target->BindFramebuffer();
-        full = Vec2(float(camera.target->Width()), float(camera.target->Height()));
+    if (v.texture) {
+        v.texture->BindFramebuffer();
+        full = Vec2(float(v.texture->Width()), float(v.texture->Height()));
+    } else if (v.probe) {
+        v.probe->BindFace(v.face);
+        full = Vec2(float(ReflectionProbe::kResolution));
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
         full = Vec2(float(screenViewport[2]), float(screenViewport[3]));
     }
-    const Rect& r = camera.viewport;
+    const Rect& r = v.viewport;
     GLint vx = GLint(std::lround(r.x * full.x)), vy = GLint(std::lround(r.y * full.y));
     GLsizei vw = std::max(1, int(std::lround(r.width * full.x))), vh = std::max(1, int(std::lround(r.height * full.y)));
-    if (!camera.target) vx += screenViewport[0], vy += screenViewport[1];
+    if (!offscreen) vx += screenViewport[0], vy += screenViewport[1];
     // Multisampling needs a camera that clears: what lay on the screen before is not in the buffer.
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     int samples = std::min(AutoSamples(settings.msaaSamples), int(maxSamples));
-    bool multisampled =
-        samples > 1 && !camera.target && (camera.clear == ClearMode::Sky || camera.clear == ClearMode::SolidColor);
+    bool multisampled = samples > 1 && !offscreen && (v.clear == ClearMode::Sky || v.clear == ClearMode::SolidColor);
     // A resolve must copy to the same rectangle it reads, so the buffer spans the screen.
     if (multisampled) g.multisample.Bind(vx + vw, vy + vh, samples);
     glViewport(vx, vy, vw, vh);
     glScissor(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
 
-    bool drawSky = camera.clear == ClearMode::Sky && settings.sky && settings.sky->GetShader().IsSky();
+    bool drawSky = v.clear == ClearMode::Sky && settings.sky && settings.sky->GetShader().IsSky();
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (camera.clear == ClearMode::Nothing) {
-    } else if (camera.clear == ClearMode::DepthOnly) {
+    if (v.clear == ClearMode::Nothing) {
+    } else if (v.clear == ClearMode::DepthOnly) {
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
-        Color bg = camera.target ? camera.background.Linear() : camera.background;
+        Color bg = offscreen ? v.background.Linear() : v.background;
         glClearColor(bg.r, bg.g, bg.b, bg.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -468,12 +318,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
     auto& items = g.items;
     items.clear();
     for (auto& b : batcher_->Batches()) {
-        if (b->members.empty() || !SeenBy(camera, b->layer) || !frustum.Intersects(b->bounds)) continue;
+        if (b->members.empty() || !SeenBy(v.cullingMask, b->layer) || !frustum.Intersects(b->bounds)) continue;
         items.push_back({&b->mesh, 0, b->material.get(), Mat4(1), SortDistance(b->bounds.Center(), eye),
-                         b->material->RenderQueue(), b->receiveShadows});
+                         b->material->RenderQueue(), b->receiveShadows, 0, true});
     }
     for (MeshRenderer* mr : renderers_) {
-        if (!mr->mesh || !SeenBy(camera, mr->Object().layer)) continue;
+        if (!mr->mesh || !SeenBy(v.cullingMask, mr->Object().layer)) continue;
         Bounds bounds = mr->WorldBounds();
         if (!frustum.Intersects(bounds)) continue;
         bool merged = batcher_->Contains(*mr);
@@ -485,6 +335,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
             items.push_back({mr->mesh.get(), s, m, model, distance, m->RenderQueue(), mr->receiveShadows});
         }
     }
+    for (LineRenderer* line : lines_) {
+        if (line->points.size() < 2 || line->width <= 0 || !SeenBy(v.cullingMask, line->Object().layer)) continue;
+        Mesh& ribbon = line->BuildRibbon(eye);
+        if (!frustum.Intersects(ribbon.GetBounds())) continue;
+        const Material& m = line->DrawMaterial();
+        items.push_back(
+            {&ribbon, 0, &m, Mat4(1), SortDistance(ribbon.GetBounds().Center(), eye), m.RenderQueue(), false});
+    }
     for (size_t i = 0; i < items.size(); i++) items[i].order = int(i);
     auto firstOverlay = std::partition(items.begin(), items.end(), [](auto& i) { return i.queue < queue::kOverlay; });
     auto firstTransparent =
@@ -494,6 +352,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (a.material->ShaderPtr() != b.material->ShaderPtr())
             return a.material->ShaderPtr().get() < b.material->ShaderPtr().get();
         if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     };
     std::sort(items.begin(), firstOverlay, byState);
@@ -508,10 +368,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
     g.program = 0, g.material = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);
+    // A probe's faces are drawn mirrored, as cube maps are laid out, which turns the winding.
+    glFrontFace(v.probe ? GL_CCW : GL_CW);
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    g.DrawRange(items.begin(), firstOverlay);
+    g.instancing = settings.instancing;
+    g.DrawOpaque(items.begin(), firstOverlay);
 
     if (drawSky) {
         // After the opaque things, so that only the pixels they left are shaded.
@@ -534,8 +396,37 @@ void RenderSystem::DrawCamera(Camera& camera) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     g.DrawRange(firstTransparent, items.end());
 
-    glDisable(GL_BLEND);
+    // Halos glow over everything in front of which they are.
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE);
+    bool haloProgram = false;
+    const Mat4& view = v.view;
+    Vec3 right(view[0][0], view[1][0], view[2][0]), up(view[0][1], view[1][1], view[2][1]);
+    for (Light* l : lights_) {
+        if (!l->IsActive() || l->haloSize <= 0 || l->type != LightType::Point) continue;
+        Vec3 centre = l->Object().Position();
+        if (!frustum.Intersects(centre, l->haloSize)) continue;
+        const HaloProgram& hp = Programs::Current().Halo();
+        if (!haloProgram) {
+            glUseProgram(hp.id);
+            glBindVertexArray(Programs::Current().EmptyVertexArray());
+            glUniform3f(hp.right, right.x, right.y, right.z);
+            glUniform3f(hp.up, up.x, up.y, up.z);
+            haloProgram = true;
+            g.program = 0;
+        }
+        // A halo at intensity 1.4 glows in the light's colour as picked.
+        Color c = l->color * std::max(0.0f, l->intensity / 1.4f);
+        glUniform3f(hp.center, centre.x, centre.y, centre.z);
+        glUniform1f(hp.radius, l->haloSize);
+        glUniform3f(hp.color, c.r, c.g, c.b);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        Stats().drawCalls++;
+        Stats().triangles += 2;
+    }
+
+    glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (multisampled) {
@@ -543,7 +434,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(screen));
         glBlitFramebuffer(vx, vy, vx + vw, vy + vh, vx, vy, vx + vw, vy + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    if (camera.target || multisampled) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
+    if (offscreen || multisampled) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
     glViewport(screenViewport[0], screenViewport[1], screenViewport[2], screenViewport[3]);
 }
 
