@@ -164,21 +164,15 @@ TEST(AssetPack, AFaceSoundsLikeItsOverlayUnlessTheOverlayIsGeneric) {
     ASSERT_EQ(pack.FindMaterialInfo("Moss")->sound, MaterialSound::GRASS);
     ASSERT_EQ(pack.FindMaterialInfo("MATTE_overlay")->sound, MaterialSound::GENERIC);
     struct Case {
-        render::Material* material;
-        render::Material* overlay;
+        MaterialRef material, overlay;
         MaterialSound expected;
     };
     const Case cases[] = {
-        {rock.get(), grass.get(), MaterialSound::GRASS}, {rock.get(), plain.get(), MaterialSound::ROCK},
-        {rock.get(), nullptr, MaterialSound::ROCK},      {nullptr, grass.get(), MaterialSound::GRASS},
+        {rock, grass, MaterialSound::GRASS},        {rock, plain, MaterialSound::ROCK},
+        {rock, nullptr, MaterialSound::ROCK},       {nullptr, grass, MaterialSound::GRASS},
         {nullptr, nullptr, MaterialSound::GENERIC},
     };
-    for (const Case& c : cases) {
-        VoxelFace face;
-        face.material = AsFaceMaterial(c.material);
-        face.overlay = AsFaceMaterial(c.overlay);
-        EXPECT_EQ(pack.GetMaterialSound(face), c.expected);
-    }
+    for (const Case& c : cases) EXPECT_EQ(pack.GetMaterialSound(VoxelFace{c.material, c.overlay}), c.expected);
     // A custom texture sounds like its base; a name the pack does not know is generic.
     render::Material custom("Standard", "Custom:Cobblestone:6a3c2b1e-0000-4000-8000-000000000001");
     EXPECT_EQ(pack.GetMaterialSound(&custom), MaterialSound::ROCK);

@@ -347,8 +347,8 @@ MaterialSound AssetPack::GetMaterialSound(const render::Material* material) {
 }
 
 MaterialSound AssetPack::GetMaterialSound(const VoxelFace& face) {
-    MaterialSound overlay = GetMaterialSound(FromFaceMaterial(face.overlay));
-    return overlay != MaterialSound::GENERIC ? overlay : GetMaterialSound(FromFaceMaterial(face.material));
+    MaterialSound overlay = GetMaterialSound(face.overlay.get());
+    return overlay != MaterialSound::GENERIC ? overlay : GetMaterialSound(face.material.get());
 }
 
 }  // namespace zx::pack

@@ -40,15 +40,6 @@ class Texture;
 
 namespace zx::pack {
 
-/// Voxel faces hold render materials by an opaque pointer of identity; these are the one place
-/// where the two meet.
-inline MaterialRef AsFaceMaterial(const render::Material* m) {
-    return reinterpret_cast<MaterialRef>(m);
-}
-inline const render::Material* FromFaceMaterial(MaterialRef m) {
-    return reinterpret_cast<const render::Material*>(m);
-}
-
 /// The pack cannot be opened or one of its assets is damaged. The text is for the user.
 class PackError : public std::runtime_error {
 public:
@@ -132,8 +123,7 @@ public:
     /// The footstep kind of the entry named after the material (a custom texture counts by its
     /// base material's name); GENERIC for none or an unknown name.
     MaterialSound GetMaterialSound(const render::Material* material);
-    /// The overlay's kind unless it is GENERIC, else the material's. The face's materials are
-    /// render materials, referred to by identity.
+    /// The overlay's kind unless it is GENERIC, else the material's.
     MaterialSound GetMaterialSound(const VoxelFace& face);
 
 private:
