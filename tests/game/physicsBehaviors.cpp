@@ -8,7 +8,9 @@
 #include "game/behaviors/PhysicsComponent.h"
 #include "game/behaviors/RigidbodyMoves.h"
 #include "game/behaviors/SolidBehavior.h"
+#include "game/behaviors/WaterBehavior.h"
 #include "physicsPlay.h"
+#include "world/store/Substance.h"
 
 namespace zx::test {
 namespace {
@@ -21,6 +23,14 @@ bool AllSolid(const Thing& t) {
         for (Collider* c : chunk->GetComponents<Collider>())
             if (c->IsTrigger()) return false;
     return true;
+}
+
+TEST(PhysicsBehaviors, WaterGoesOnlyOnSubstances) {
+    Substance substance;
+    StandIn ball;
+    EXPECT_TRUE(WaterBehavior::objectType.rule(substance));
+    EXPECT_FALSE(WaterBehavior::objectType.rule(ball));
+    EXPECT_TRUE(PhysicsBehavior::objectType.rule(ball));
 }
 
 TEST(PhysicsBehaviors, MassIsVolumeTimesDensity) {

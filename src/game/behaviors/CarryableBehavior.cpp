@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
 #include "game/activation/EntityComponent.h"
-#include "world/entities/DynamicEntity.h"
+#include "game/behaviors/BehaviorTypes.h"
 
 namespace zx {
 
@@ -17,7 +17,7 @@ const BehaviorType CarryableBehavior::objectType = [] {
     t.description = &GUIStringSet::CarryableDesc;
     t.longDescription = &GUIStringSet::CarryableLongDesc;
     t.iconName = "coffee";
-    t.rule = BehaviorType::BaseTypeRule(ObjectClass::Of<DynamicEntity>());
+    t.rule = DynamicNotPlayerRule();
     return t;
 }();
 

@@ -1,8 +1,8 @@
 #include "game/behaviors/CharacterBehavior.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "game/behaviors/BehaviorTypes.h"
 #include "game/behaviors/RigidbodyMoves.h"
-#include "world/entities/DynamicEntity.h"
 
 namespace zx {
 
@@ -12,7 +12,7 @@ const BehaviorType CharacterBehavior::objectType = [] {
     t.description = &GUIStringSet::CharacterDesc;
     t.longDescription = &GUIStringSet::CharacterLongDesc;
     t.iconName = "human";
-    t.rule = BehaviorType::BaseTypeRule(ObjectClass::Of<DynamicEntity>());
+    t.rule = DynamicNotPlayerRule();
     return t;
 }();
 

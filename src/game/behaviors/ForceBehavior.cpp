@@ -2,7 +2,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
-#include "world/entities/DynamicEntity.h"
+#include "game/behaviors/BehaviorTypes.h"
 
 namespace zx {
 
@@ -12,7 +12,7 @@ const BehaviorType ForceBehavior::objectType = [] {
     t.description = &GUIStringSet::ForceDesc;
     t.longDescription = &GUIStringSet::ForceLongDesc;
     t.iconName = "rocket";
-    t.rule = BehaviorType::BaseTypeRule(ObjectClass::Of<DynamicEntity>());
+    t.rule = DynamicRule();
     return t;
 }();
 

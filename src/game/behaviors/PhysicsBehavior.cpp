@@ -1,7 +1,7 @@
 #include "game/behaviors/PhysicsBehavior.h"
 
+#include "game/behaviors/BehaviorTypes.h"
 #include "game/behaviors/PhysicsComponent.h"
-#include "world/entities/DynamicEntity.h"
 
 namespace zx {
 
@@ -11,7 +11,7 @@ const BehaviorType PhysicsBehavior::objectType = [] {
     t.description = &GUIStringSet::PhysicsDesc;
     t.longDescription = &GUIStringSet::PhysicsLongDesc;
     t.iconName = "soccer";
-    t.rule = BehaviorType::BaseTypeRule(ObjectClass::Of<DynamicEntity>());
+    t.rule = DynamicNotPlayerRule();
     return t;
 }();
 

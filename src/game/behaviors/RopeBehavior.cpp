@@ -5,7 +5,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/activation/EntityComponent.h"
-#include "world/entities/DynamicEntity.h"
+#include "game/behaviors/BehaviorTypes.h"
 #include "world/entities/Entity.h"
 
 namespace zx {
@@ -15,7 +15,7 @@ const BehaviorType RopeBehavior::objectType = [] {
     t.displayName = &GUIStringSet::RopeName;
     t.description = &GUIStringSet::RopeDesc;
     t.iconName = "lasso";
-    t.rule = BehaviorType::BaseTypeRule(ObjectClass::Of<DynamicEntity>());
+    t.rule = DynamicRule();
     return t;
 }();
 

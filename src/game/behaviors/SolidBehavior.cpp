@@ -1,7 +1,7 @@
 #include "game/behaviors/SolidBehavior.h"
 
 #include "engine/physics/Collider.h"
-#include "world/entities/DynamicEntity.h"
+#include "game/behaviors/BehaviorTypes.h"
 
 namespace zx {
 
@@ -10,7 +10,7 @@ const BehaviorType SolidBehavior::objectType = [] {
     t.displayName = &GUIStringSet::SolidName;
     t.description = &GUIStringSet::SolidDesc;
     t.iconName = "wall";
-    t.rule = BehaviorType::BaseTypeRule(ObjectClass::Of<DynamicEntity>());
+    t.rule = DynamicNotPlayerRule();
     return t;
 }();
 
