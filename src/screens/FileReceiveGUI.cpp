@@ -43,10 +43,13 @@ const gui::Style& FileReceiveGUI::GetStyle() {
 }
 
 void FileReceiveGUI::WindowGUI() {
-    gui::Row row;
-    gui::FlexibleSpace();
-    gui::Label(StringSet().ImportingFile(), StyleSet().labelTitle);
-    gui::FlexibleSpace();
+    static const gui::Style centred = [] {
+        gui::Style s = StyleSet().labelTitle;
+        s.alignment = gui::Anchor::UpperCenter;
+        s.padding = gui::Edges::Symmetric(16, 24);
+        return s;
+    }();
+    gui::Label(StringSet().ImportingFile(), centred, {.expandWidth = true});
 }
 
 void FileReceiveGUI::FailWith(std::string message) {
