@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "engine/gui/Controls.h"
+#include "engine/gui/Gui.h"
 #include "engine/gui/Scopes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -104,6 +105,28 @@ const gui::Style& MenuGUI::BrandStyle() {
     return style;
 }
 
+namespace {
+
+/// The name as it fits `width` in `style`: whole, or cut at a character and ended with an ellipsis.
+std::string FitName(const std::string& name, const gui::Style& style, float width) {
+    gui::Gui& g = gui::Gui::Current();
+    if (g.ContentSize(gui::Content(name), style).x <= width) return name;
+    std::vector<size_t> starts;  // where each character begins
+    for (size_t i = 0; i < name.size(); i++)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
+    size_t low = 0, high = starts.size();  // the longest fitting count lies in [low, high)
+    while (high - low > 1) {
+        size_t mid = (low + high) / 2;
+        if (g.ContentSize(gui::Content(name.substr(0, starts[mid]) + "\u2026"), style).x <= width)
+            low = mid;
+        else
+            high = mid;
+    }
+    return name.substr(0, low < starts.size() ? starts[low] : name.size()) + "\u2026";
+}
+
+}  // namespace
+
 void MenuGUI::WorldList() {
     const GUIStyleSet& styles = StyleSet();
     const gui::Style& large = styles.buttonLarge;
@@ -130,7 +153,9 @@ void MenuGUI::WorldList() {
     for (size_t i = 0; i < worldPaths.size(); i++) {
         bool open = worldOverflowMenu && selectedWorldPath == worldPaths[i];
         gui::Row row;
-        if (GUIUtils::HighlightedButton(gui::Content(worldNames[i]), WorldButtonStyle(), open,
+        if (GUIUtils::HighlightedButton(gui::Content(FitName(worldNames[i], WorldButtonStyle(),
+                                                             nameWidth - WorldButtonStyle().padding.Horizontal())),
+                                        WorldButtonStyle(), open,
                                         {.minWidth = 0, .maxWidth = nameWidth, .expandWidth = true})) {
             OpenWorld(GetEngine(), worldPaths[i], "editScene");
             return;

@@ -234,8 +234,18 @@ TEST(Menu, ALongNameNeitherWidensTheRowNorHidesItsMenu) {
         m.folder.Put(std::string(200, 'W') + ".zumbrix");
         m.folder.Put("Short.zumbrix", "", 10);
         m.OpenMenu();
-        Rect longRow = m.stage.Control(std::string(200, 'W')), shortRow = m.stage.Control("Short");
-        EXPECT_FLOAT_EQ(longRow.width, shortRow.width);
+        Rect shortRow = m.stage.Control("Short");
+        // The long name is cut at a character and ends in an ellipsis, on one row as wide as any.
+        const gui::ControlInfo* longRow = nullptr;
+        for (const auto& c : m.stage.system.gui.Controls())
+            if (c.name.starts_with("WWW")) longRow = &c;
+        ASSERT_NE(longRow, nullptr);
+        EXPECT_TRUE(longRow->name.ends_with("\u2026")) << longRow->name;
+        EXPECT_LT(longRow->name.size(), 200u);
+        EXPECT_FLOAT_EQ(longRow->rect.width, shortRow.width);
+        for (const auto& t : m.stage.system.gui.Texts()) {
+            EXPECT_LE(t.rect.XMax(), shortRow.XMax()) << t.text;
+        }
         for (const auto& c : m.stage.system.gui.Controls()) {
             if (c.name == "dots-vertical") {
                 EXPECT_LE(c.rect.XMax(), float(size.x)) << size.x;
