@@ -88,6 +88,7 @@ void WorldFiles::ListWorlds(std::vector<fs::path>& worldPaths, std::vector<std::
     struct Entry {
         fs::path path;
         fs::file_time_type time;
+        size_t order;  // as the folder listed it, which breaks ties of time
     };
     std::vector<Entry> entries;
     std::error_code ec;
@@ -99,10 +100,11 @@ void WorldFiles::ListWorlds(std::vector<fs::path>& worldPaths, std::vector<std::
         if (!it->is_regular_file(fileEc)) continue;
         fs::file_time_type time = it->last_write_time(fileEc);
         if (fileEc) continue;  // it went away while we looked
-        entries.push_back({it->path(), time});
+        entries.push_back({it->path(), time, entries.size()});
     }
     if (ec) throw IoError("cannot list " + GetWorldsDirectory().string() + ": " + ec.message());
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time > b.time; });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.time != b.time ? a.time > b.time : a.order < b.order; });
 
     for (const Entry& e : entries) {
         std::string name = WorldName(e.path);
