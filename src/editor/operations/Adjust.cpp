@@ -228,14 +228,12 @@ void VoxelArrayEditor::PushObject(const std::shared_ptr<ObjectEntity>& obj, Vec3
     // Each object in the way moves half a cell and shoves its own occupant in turn: walk the row
     // first, then move it from the far end. An object never stands in its own way.
     std::vector<std::pair<std::shared_ptr<ObjectEntity>, Vec3>> row;
+    OrderedSet<const ObjectEntity*> inRow;
     row.emplace_back(obj, SnapToObjectGrid(obj->position + Vec3(direction) * scale));
+    inRow.Insert(obj.get());
     for (;;) {
-        Vec3 target = row.back().second;
-        const std::shared_ptr<ObjectEntity>* next = IterateObjects().Find(ObjectPositionKey(target));
-        if (!next || *next == row.back().first) break;
-        bool seen = false;
-        for (const auto& [o, t] : row) seen |= o == *next;
-        if (seen) break;
+        const std::shared_ptr<ObjectEntity>* next = IterateObjects().Find(ObjectPositionKey(row.back().second));
+        if (!next || !inRow.Insert(next->get())) break;
         row.emplace_back(*next, SnapToObjectGrid((*next)->position + Vec3(direction) * 0.5f));
     }
     for (auto it = row.rbegin(); it != row.rend(); ++it) MoveObject(it->first, it->second);
