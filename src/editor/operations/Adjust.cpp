@@ -7,6 +7,28 @@
 
 namespace zx {
 
+namespace {
+
+// A merge sort: things that compare equal keep the selection's order.
+template <class T, class Less>
+void StableSort(std::vector<T>& items, const Less& less) {
+    std::vector<T> scratch;
+    scratch.reserve(items.size());
+    for (size_t width = 1; width < items.size(); width *= 2) {
+        scratch.clear();
+        for (size_t lo = 0; lo < items.size(); lo += 2 * width) {
+            size_t mid = std::min(lo + width, items.size()), hi = std::min(lo + 2 * width, items.size());
+            size_t i = lo, j = mid;
+            while (i < mid && j < hi) scratch.push_back(less(items[j], items[i]) ? items[j++] : items[i++]);
+            while (i < mid) scratch.push_back(items[i++]);
+            while (j < hi) scratch.push_back(items[j++]);
+        }
+        items.swap(scratch);
+    }
+}
+
+}  // namespace
+
 void VoxelArrayEditor::Adjust(Vec3i adjustDirection, int count, float scale) {
     PositionSet voxelsToUpdate;
     for (int i = 0; i < count; i++) SingleAdjust(adjustDirection, voxelsToUpdate, scale);
@@ -37,8 +59,7 @@ void VoxelArrayEditor::SingleAdjust(Vec3i adjustDirection, PositionSet& voxelsTo
     MergeStoredSelected();
     AdjustComparer comparer(Voxel::FaceIForDirection(Vec3(adjustDirection)));
     std::vector<EditorSelectable> order = selectedThings.ToVector();
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const EditorSelectable& a, const EditorSelectable& b) { return comparer.Compare(a, b) < 0; });
+    StableSort(order, [&](const EditorSelectable& a, const EditorSelectable& b) { return comparer.Compare(a, b) < 0; });
     bool createdBlock = false;
     for (const EditorSelectable& thing : order) {
         if (thing.IsMarker()) {
