@@ -70,6 +70,29 @@ TEST(Adjust, PushingAFloorBesideAWallContinuesTheWallDown) {
     EXPECT_EQ(s.SelectedFaces(), (std::vector<VoxelFaceLoc>{{{0, -1, 0}, kUp}}));
 }
 
+TEST(Adjust, SlidingCopiesPaintAlongFromTheFurthestFaceAndDropsFacesPastTheEnd) {
+    EditorScene s;
+    s.Floor({0, 0, 0}, {3, 0, 0});
+    VoxelArrayEditor& e = s.editor();
+    MaterialRef a = TestMaterial(1), b = TestMaterial(2);
+    e.VoxelAt({0, 0, 0}, false)->faces[kUp].material = a;
+    e.VoxelAt({1, 0, 0}, false)->faces[kUp].material = b;
+    e.SelectFace({0, 0, 0}, kUp);
+    e.SelectFace({1, 0, 0}, kUp);
+    e.SelectFace({3, 0, 0}, kUp);
+
+    e.Adjust({1, 0, 0}, 1, 1);
+
+    EXPECT_EQ(e.FaceAt({{0, 0, 0}, kUp}).material, a) << "the trailing face keeps its paint";
+    EXPECT_EQ(e.FaceAt({{1, 0, 0}, kUp}).material, a);
+    EXPECT_EQ(e.FaceAt({{2, 0, 0}, kUp}).material, b);
+    auto selected = s.SelectedFaces();
+    std::sort(selected.begin(), selected.end(),
+              [](const VoxelFaceLoc& l, const VoxelFaceLoc& r) { return l.position.x < r.position.x; });
+    EXPECT_EQ(selected, (std::vector<VoxelFaceLoc>{{{1, 0, 0}, kUp}, {{2, 0, 0}, kUp}}))
+        << "the face at the floor's end slid off";
+}
+
 TEST(Adjust, PullingWithASubstanceWaitingBuildsBlocksAndSelectsTheirFronts) {
     EditorScene s;
     s.Floor({0, 0, 0}, {1, 0, 0});
