@@ -42,6 +42,18 @@ std::map<std::tuple<int, int, int>, std::string> Describe(World& w) {
     return out;
 }
 
+// The same voxels at the same positions, compared directly; Describe says where they differ.
+bool SameVoxels(World& a, World& b) {
+    if (a.e().VoxelCount() != b.e().VoxelCount()) return false;
+    for (const auto& [p, v] : a.e().IterateVoxelPairs()) {
+        const Voxel* w = b.e().FindVoxel(p);
+        if (!w || v.faces != w->faces || v.edges != w->edges ||
+            a.SubstanceIndex(v.substance.get()) != b.SubstanceIndex(w->substance.get()))
+            return false;
+    }
+    return true;
+}
+
 // The positions at which two descriptions differ, with both sides.
 std::string Difference(const std::map<std::tuple<int, int, int>, std::string>& a,
                        const std::map<std::tuple<int, int, int>, std::string>& b) {
@@ -162,8 +174,9 @@ TEST(RandomEdits, KeepTheWorldsRulesAndStepsAddUp) {
         }
         CheckRules(a, step);
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Difference(Describe(a), Describe(b)), "")
-            << "step " << step << " (" << what << "): one Adjust of n differs from n steps";
+        if (!SameVoxels(a, b))
+            FAIL() << "step " << step << " (" << what << "): one Adjust of n differs from n steps\n"
+                   << Difference(Describe(a), Describe(b));
         std::vector<VoxelFaceLoc> sa, sb;
         for (const auto& t : a.e().IterateSelected()) sa.push_back(t.FaceLoc());
         for (const auto& t : b.e().IterateSelected()) sb.push_back(t.FaceLoc());
