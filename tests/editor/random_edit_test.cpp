@@ -123,6 +123,7 @@ void CheckMeshesAreFresh(World& w, int step) {
 
 TEST(RandomEdits, KeepTheWorldsRulesAndStepsAddUp) {
     World a, b;
+    const size_t startVoxels = a.e().VoxelCount();
     std::mt19937 rng(12345);
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     const int kSteps = 1500;
@@ -186,6 +187,9 @@ TEST(RandomEdits, KeepTheWorldsRulesAndStepsAddUp) {
             if (HasFatalFailure()) return;
         }
     }
+    // The run did reshape the world: new substances stand in it and the world's cells changed.
+    EXPECT_GT(a.e().IterateSubstances().size(), 2u);
+    EXPECT_NE(a.e().VoxelCount(), startVoxels);
 }
 
 }  // namespace
