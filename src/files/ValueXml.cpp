@@ -203,6 +203,21 @@ EntityBehavior::BehaviorTargetProperty XmlContent<EntityBehavior::BehaviorTarget
     return v;
 }
 
+void XmlContent<Pivot>::Write(const Pivot& v, XmlElement& e) {
+    WriteMember(e, "x", v.x);
+    WriteMember(e, "y", v.y);
+    WriteMember(e, "z", v.z);
+}
+
+Pivot XmlContent<Pivot>::Read(const XmlElement& e) {
+    // A new pivot is at the minimum on every axis, as the stored type's first member is.
+    Pivot p{Pivot::Pos::Min, Pivot::Pos::Min, Pivot::Pos::Min};
+    ReadMember(e, "x", p.x);
+    ReadMember(e, "y", p.y);
+    ReadMember(e, "z", p.z);
+    return p;
+}
+
 void XmlContent<const PropertiesObjectType*>::Write(const PropertiesObjectType* v, XmlElement& e) {
     WriteMember(e, "fullName", v ? v->fullName : std::string());
 }
@@ -236,6 +251,7 @@ ValueCodecs::ValueCodecs() {
     Register<Target>("Target");
     Register<EntityBehavior::BehaviorTargetProperty>("BehaviorTargetProperty");
     Register<EntityBehavior::Condition>("Condition");
+    Register<Pivot>("Pivot");
 }
 
 const ValueCodec* ValueCodecs::ForType(const PropertyValueType& type) const {

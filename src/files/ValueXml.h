@@ -32,6 +32,7 @@
 #include "world/entities/EntityReference.h"
 #include "world/entities/Target.h"
 #include "world/properties/PropertyValue.h"
+#include "world/store/Substance.h"
 
 namespace zx {
 
@@ -249,6 +250,12 @@ struct XmlContent<EntityBehavior::BehaviorTargetProperty> {
     static constexpr bool structured = true;
     static void Write(const EntityBehavior::BehaviorTargetProperty& v, XmlElement& e);
     static EntityBehavior::BehaviorTargetProperty Read(const XmlElement& e);
+};
+template <>
+struct XmlContent<Pivot> {
+    static constexpr bool structured = true;
+    static void Write(const Pivot& v, XmlElement& e);
+    static Pivot Read(const XmlElement& e);
 };
 /// A type descriptor, of which only the stored name is written; read through the registry's
 /// type-name lookup. A name that finds nothing reads as null: the caller decides what that means.

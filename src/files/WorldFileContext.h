@@ -2,6 +2,7 @@
 // the catalogue of stored types and the app's version. A read also gathers its warnings here.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,23 @@
 
 namespace zx {
 
+class ObjectEntity;
+class PropertiesObject;
+class Substance;
+
 struct WorldFileContext {
     WorldAssets& assets;
     const WorldTypes& types;
     /// Written as the file's app version.
     std::string appVersion;
+    /// The world's sky, lighting and fog settings ("g"); none writes and reads no settings.
+    PropertiesObject* worldProperties = nullptr;
+    /// Resets the settings a file does not give before its own are read.
+    std::function<void()> initDefaultWorldProperties;
+    /// The editor's hook for each object read (its marker); none in play or without an editor.
+    std::function<void(ObjectEntity&)> initObjectMarker;
+    /// The editor's hook for each substance once all voxels are in (its previews' positions).
+    std::function<void(Substance&)> updateSubstancePreviews;
 };
 
 }  // namespace zx
