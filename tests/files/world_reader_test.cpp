@@ -1,0 +1,336 @@
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "base/File.h"
+#include "files/MapReadException.h"
+#include "files/MessagePackWorldReader.h"
+#include "files/WorldFixture.h"
+
+namespace zx {
+namespace {
+
+using test::Ball;
+using test::FakeAssets;
+using test::Mover;
+using test::PlayerObject;
+using test::Watcher;
+using test::WorldTest;
+
+MpBytes File(const MpValue& world) {
+    MpBytes bytes{'m'};
+    PackInto(bytes, world);
+    return bytes;
+}
+
+MpValue Minimal(MpMap extra = {}) {
+    MpMap m{{"w", 13}, {"r", 12}, {"a", "1.0"}};
+    for (auto& kv : extra) m.push_back(std::move(kv));
+    return m;
+}
+
+class WorldReader : public WorldTest {
+protected:
+    /// The message a read of `bytes` fails with; empty when it succeeds.
+    std::string Failure(const MpBytes& bytes, bool editor = true) {
+        try {
+            Read(bytes, editor);
+        } catch (const MapReadException& e) {
+            return e.Message();
+        }
+        return {};
+    }
+};
+
+TEST_F(WorldReader, AWorldReadsBackEqualAndRewritesToTheSameBytes) {
+    MaterialRef matte = assets.Pack("MATTE").get();
+    auto tinted = assets.InstantiateMaterial(*assets.Pack("MATTE"));
+    FakeAssets::Of(tinted).color = Color(0.5f, 0.25f, 1, 0.5f);
+    auto custom = assets.Loose("Custom:MATTE:abcd");
+    world->customMaterials.push_back(custom);
+    world->type = VoxelArray::WorldType::FLOATING;
+    Paint(*world, {-3, 4, 5}, 0, matte).faces[0].orientation = 6;
+    Paint(*world, {-3, 4, 5}, 5, tinted.get(), assets.Pack("DOTS_overlay").get());
+    Paint(*world, {0, 0, 0}, 2, custom.get()).edges[11] =
+        VoxelEdge(VoxelEdge::BevelType::STAIR_4, VoxelEdge::BevelSize::FULL);
+    auto substance = std::make_shared<Substance>();
+    substance->pivot = {Pivot::Pos::Max, Pivot::Pos::Min, Pivot::Pos::Center};
+    substance->tag = 5;
+    auto mover = std::make_shared<Mover>();
+    mover->speed = 0.1f;
+    substance->behaviors.push_back(mover);
+    world->SetSubstance({1, 1, 1}, substance);
+    Paint(*world, {1, 1, 1}, 1, matte);
+    auto ball = std::make_shared<Ball>();
+    ball->position = {2.5f, 0, -1};
+    ball->rotation = 90;
+    ball->paint = {matte, nullptr, 1};
+    auto watcher = std::make_shared<Watcher>();
+    watcher->watched = EntityReference(substance.get());  // gives the substance its GUID
+    watcher->threshold = 3;
+    ball->sensor = watcher;
+    world->AddObject(ball);
+    pivot->SetPosition({1, 2, 3});
+    pivot->SetLocalScale(Vec3(2));
+    settings.ambient = 0.75f;
+
+    MpBytes first = Write(*world);
+    pivot->SetPosition({0, 0, 0});
+    settings.ambient = 0;
+    VoxelArray& back = Read(first);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(Write(back), first);
+
+    EXPECT_EQ(back.type, VoxelArray::WorldType::FLOATING);
+    EXPECT_EQ(pivot->Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(pivot->LocalScale(), Vec3(2));
+    EXPECT_EQ(settings.ambient, 0.75f);
+    ASSERT_EQ(back.customMaterials.size(), 1u);
+    EXPECT_EQ(FakeAssets::Of(back.customMaterials[0]).name, "Custom:MATTE:abcd");
+    const Voxel* v = back.FindVoxel({-3, 4, 5});
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->faces[0], (VoxelFace{matte, nullptr, 6}));
+    EXPECT_EQ(FakeAssets::Of(*v->faces[5].material).color, Color(0.5f, 0.25f, 1, 0.5f));
+    EXPECT_EQ(back.FindVoxel({0, 0, 0})->faces[2].material, back.customMaterials[0].get());
+    Substance* s = back.SubstanceAt({1, 1, 1});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->pivot, substance->pivot);
+    EXPECT_EQ(s->tag, 5);
+    ASSERT_EQ(s->behaviors.size(), 1u);
+    EXPECT_EQ(static_cast<Mover&>(*s->behaviors[0]).speed, 0.1f);
+    ObjectEntity* b = back.ObjectAt({2.5f, 0, -1});
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->rotation, 90);
+    EXPECT_EQ(b->paint, (VoxelFace{matte, nullptr, 1}));
+    // References resolve once the whole world is in, to the entity that now carries the GUID.
+    EXPECT_EQ(static_cast<Watcher&>(*b->sensor).watched.GetEntity(), s);
+    EXPECT_EQ(Ball::playObjects, 0);
+}
+
+TEST_F(WorldReader, PlayBuildsPlayObjectsAndLeavesTheCameraAlone) {
+    auto ball = std::make_shared<Ball>();
+    ball->position = {1, 0, 1};
+    world->AddObject(ball);
+    pivot->SetPosition({5, 5, 5});
+    MpBytes bytes = Write(*world);
+    pivot->SetPosition({0, 0, 0});
+    Read(bytes, false);
+    EXPECT_EQ(Ball::playObjects, 1);
+    EXPECT_EQ(pivot->Position(), Vec3(0));
+}
+
+TEST_F(WorldReader, DamagedFilesFailWithTheirMessageInBoundedTime) {
+    const std::string notWorld = "Not a recognized file format";
+    const std::string readError = "An error occurred while reading the file";
+    const std::string worldError = "Error reading world file";
+    auto voxels = [](MpArray v) { return File(Minimal({{"v", std::move(v)}})); };
+    auto cell = [](int x) { return MpArray{x, 0, 0}; };
+    auto object = [](MpValue position) {
+        return File(Minimal({{"o", MpArray{MpMap{{"n", "Ball"}, {"a", std::move(position)}}}}}));
+    };
+    struct Case {
+        const char* name;
+        MpBytes bytes;
+        std::string message;
+    };
+    MpBytes hugeMap{'m', 0xDF, 0xFF, 0xFF, 0xFF, 0xFF};
+    MpBytes hugeText{'m', 0x81, 0xA1, 'w', 0xDB, 0xFF, 0xFF, 0xFF, 0xFF};
+    MpBytes cut = File(Minimal({{"v", MpArray{MpArray{cell(1)}}}}));
+    cut.resize(cut.size() - 1);
+    MpBytes cutFloat = File(Minimal({{"c", MpMap{{"s", 1.0f}}}}));
+    cutFloat.resize(cutFloat.size() - 2);
+    const std::vector<Case> cases = {
+        {"empty", {}, notWorld},
+        {"marker only", {'m'}, notWorld},
+        {"unknown first byte", {'x', 0x80}, notWorld},
+        {"blank before JSON", {' ', '{'}, notWorld},
+        {"array body", File(MpArray{1}), notWorld},
+        {"no writer version", File(MpMap{{"r", 12}}), notWorld},
+        {"never used byte", {'m', 0x81, 0xA1, 'w', 0xC1}, notWorld},
+        {"map of four billion", hugeMap, notWorld},
+        {"ends before a nested value", cut, notWorld},
+        {"text of four gigabytes", hugeText, readError},
+        {"ends inside a float", cutFloat, readError},
+        {"newer reader needed", File(MpMap{{"w", 13}, {"r", 14}, {"a", "2.5"}}),
+         "This world file requires a newer version of the app (v2.5)"},
+        {"newer reader needed, no app", File(MpMap{{"w", 13}, {"r", 14}}),
+         "This world file requires a newer version of the app"},
+        {"version not a number", File(MpMap{{"w", "13"}, {"r", 12}}), readError},
+        {"face index 6", voxels({MpArray{cell(0), MpArray{MpArray{6}}}}), worldError},
+        {"face index -2", voxels({MpArray{cell(0), MpArray{MpArray{-2}}}}), worldError},
+        {"edge index 12", voxels({MpArray{cell(0), MpArray{}, -1, MpArray{MpArray{12, 1}}}}), worldError},
+        {"bevel byte 256", voxels({MpArray{cell(0), MpArray{}, -1, MpArray{MpArray{0, 256}}}}), worldError},
+        {"material index out of range", voxels({MpArray{cell(0), MpArray{MpArray{0, 0}}}}), worldError},
+        {"orientation 8", voxels({MpArray{cell(0), MpArray{MpArray{0, -1, -1, 8}}}}), worldError},
+        {"substance 5 of none", voxels({MpArray{cell(0), MpArray{}, 5}}), worldError},
+        {"cell beyond 2^22", voxels({MpArray{cell((1 << 22) + 1)}}), worldError},
+        {"cell of two numbers", voxels({MpArray{MpArray{1, 2}}}), worldError},
+        {"cell of floats", voxels({MpArray{MpArray{1.5f, 2, 3}}}), worldError},
+        {"voxel entry not an array", voxels({5}), worldError},
+        {"world type 3", File(Minimal({{"t", 3}})), worldError},
+        {"object at NaN", object(MpArray{NAN, 0.0f, 0.0f}), worldError},
+        {"object beyond 2^22", object(MpArray{0.0f, 1e7f, 0.0f}), worldError},
+        {"object without type", File(Minimal({{"o", MpArray{MpMap{}}}})), worldError},
+        {"behavior without type", File(Minimal({{"s", MpArray{MpMap{{"b", MpArray{MpMap{}}}}}}})), worldError},
+        {"tag 8",
+         File(Minimal({{"s", MpArray{MpMap{{"p", MpArray{MpArray{"tag", "<unsignedByte>8</unsignedByte>"}}}}}}})),
+         worldError},
+        {"bad GUID", File(Minimal({{"s", MpArray{MpMap{{"i", "not-a-guid"}}}}})), worldError},
+        {"wrong property type",
+         File(Minimal({{"s", MpArray{MpMap{{"p", MpArray{MpArray{"hea", "<boolean>true</boolean>"}}}}}}})), worldError},
+        {"material table not maps", File(Minimal({{"m", MpArray{1}}})), worldError},
+    };
+    for (const Case& c : cases) {
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Failure(c.bytes), c.message) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.name;
+    }
+    // The full message adds the plea for a report.
+    try {
+        Read({});
+    } catch (const MapReadException& e) {
+        EXPECT_EQ(e.FullMessage().rfind("Not a recognized file format\n\nPlease email me about this!\n", 0), 0u);
+    }
+}
+
+TEST_F(WorldReader, SoftProblemsBecomeWarningsAndTheRestLoads) {
+    MpValue world = Minimal({
+        {"m", MpArray{MpMap{{"n", "NOPE"}}, MpMap{}}},
+        {"s", MpArray{MpMap{{"s", MpMap{{"n", "Sonar"}}}, {"b", MpArray{MpMap{{"n", "Fly"}}, MpMap{{"n", "Mover"}}}}},
+                      MpMap{{"s", MpMap{{"n", "None"}}}}}},
+        {"v", MpArray{MpArray{MpArray{0, 0, 0}, MpArray{MpArray{0, 0}, MpArray{1, 1}, MpArray{-1}, MpArray{3}}, 0},
+                      MpArray{}}},
+        {"o", MpArray{MpMap{{"n", "Kite"}}, MpMap{{"n", "Ball"}, {"p", MpArray{MpArray{"zzz", "<int>1</int>"}}}}}},
+    });
+    VoxelArray& w = Read(File(world));
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Unrecognized material: NOPE", "Error reading material",
+                                                  "Unrecognized sensor: Sonar", "Unrecognized behavior: Fly",
+                                                  "Unrecognized object type: Kite", "Unrecognized property: zzz"}));
+    const Voxel* v = w.FindVoxel({0, 0, 0});
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->faces[0].material, assets.MissingMaterial(false).get());
+    EXPECT_EQ(v->faces[1].material, assets.MissingMaterial(false).get());
+    EXPECT_TRUE(v->faces[3].IsEmpty());
+    ASSERT_TRUE(v->substance);
+    EXPECT_EQ(v->substance->behaviors.size(), 1u);
+    EXPECT_EQ(v->substance->sensor, nullptr);
+    EXPECT_EQ(w.IterateObjects().Size(), 1u);
+}
+
+TEST_F(WorldReader, OlderWritersObjectsMoveAndOneSkyDims) {
+    auto objects = [](int version) {
+        return File(MpMap{
+            {"w", version},
+            {"r", 12},
+            {"g", MpMap{{"p", MpArray{MpArray{"sky", MpMap{{"n", "sky5X3"}}}, MpArray{"amb", "<float>1</float>"}}}}},
+            {"o",
+             MpArray{MpMap{{"n", "Ball"}, {"a", MpArray{3, 0, 5}}}, MpMap{{"n", "Player"}, {"a", MpArray{1, 0, 1}}}}}});
+    };
+    assets.Add("sky5X3", "");
+    VoxelArray& old = Read(objects(10));
+    EXPECT_TRUE(old.ObjectAt({3.5f, 0.5f, 5.5f}));
+    EXPECT_TRUE(old.ObjectAt({1.5f, 0, 1.5f}));
+    EXPECT_FLOAT_EQ(settings.ambient, 0.67f);
+    VoxelArray& newer = Read(objects(12));
+    EXPECT_TRUE(newer.ObjectAt({3, 0, 5}));
+    EXPECT_TRUE(newer.ObjectAt({1, 0, 1}));
+    EXPECT_FLOAT_EQ(settings.ambient, 1);
+}
+
+TEST_F(WorldReader, TheFirstOfTwoEqualGuidsWins) {
+    const char* guid = "0123abcd-0000-4000-8000-00000000beef";
+    MpValue world = Minimal({
+        {"s", MpArray{MpMap{{"i", guid}}, MpMap{{"i", guid}}}},
+        {"v", MpArray{MpArray{MpArray{0, 0, 0}, MpArray{}, 0}, MpArray{MpArray{1, 0, 0}, MpArray{}, 1}}},
+        {"o", MpArray{MpMap{{"n", "Ball"},
+                            {"s", MpMap{{"n", "Watcher"},
+                                        {"p", MpArray{MpArray{"ent", std::string("<EntityReference><guid>") + guid +
+                                                                         "</guid></EntityReference>"}}}}}}}},
+    });
+    VoxelArray& w = Read(File(world));
+    ObjectEntity* ball = w.ObjectAt({0, 0, 0});
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(static_cast<Watcher&>(*ball->sensor).watched.GetEntity(), w.SubstanceAt({0, 0, 0}));
+    EXPECT_NE(std::find_if(log.lines.begin(), log.lines.end(),
+                           [](const std::string& l) { return l.starts_with("ERROR: 2 entities have the same GUID!"); }),
+              log.lines.end());
+}
+
+TEST_F(WorldReader, ListsEmbeddedDataByShapeAndCustomTexturesWithoutBuilding) {
+    MpValue sound = MpArray{"dat", MpArray{"song", "Audio", MpBytes{1, 2, 3}}};
+    MpValue world = Minimal({
+        {"o", MpArray{MpMap{{"n", "Unknown"}, {"b", MpArray{MpMap{{"n", "FutureSound"}, {"p", MpArray{sound}}}}}}}},
+        {"M", MpArray{MpMap{{"p", MpArray{MpArray{
+                                      "dim", "<ValueTupleOfSingleSingle><Item1>2</Item1></ValueTupleOfSingleSingle>"}}},
+                            {"N", "Custom:MATTE:1"}}}},
+    });
+    std::istringstream stream(std::string(reinterpret_cast<const char*>(File(world).data()), File(world).size()));
+    std::vector<EmbeddedDataEntry> found = ReadWorldFile::ReadEmbeddedData(stream, EmbeddedDataType(1), context);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "song");
+    EXPECT_EQ(found[0].bytes, (MpBytes{1, 2, 3}));
+    std::istringstream again(stream.str());
+    EXPECT_TRUE(ReadWorldFile::ReadEmbeddedData(again, EmbeddedDataType(0), context).empty());
+
+    auto dir = std::filesystem::temp_directory_path() / ("zx-files-read-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    WriteFile(dir / "w.zumbrix", File(world));
+    auto textures = ReadWorldFile::ReadCustomTextures(dir / "w.zumbrix", false, context);
+    ASSERT_EQ(textures.size(), 1u);
+    EXPECT_EQ(FakeAssets::Of(textures[0]).name, "Custom:MATTE:1");
+    EXPECT_TRUE(ReadWorldFile::ReadCustomTextures(dir / "w.zumbrix", true, context).empty());
+
+    // A damaged or missing file opened by path fails to open, whatever its reader would say.
+    WriteFile(dir / "bad.zumbrix", MpBytes{'m', 0x91});
+    for (const char* name : {"bad.zumbrix", "none.zumbrix"}) {
+        try {
+            ReadWorldFile::ReadEmbeddedData(dir / name, EmbeddedDataType(1), context);
+            ADD_FAILURE() << name;
+        } catch (const MapReadException& e) {
+            EXPECT_EQ(e.Message(), "Error opening file") << name;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ReadWorldFile, PicksTheReaderByTheFirstBytes) {
+    test::LogCapture log;
+    test::FakeAssets assets;
+    WorldTypes types;
+    WorldFileContext context{assets, types, "1"};
+    std::vector<AudioFileType> asked;
+    ReadWorldFile::audioReaderFactory = [&](const WorldFileContext& c, AudioFileType t) {
+        asked.push_back(t);
+        return std::make_unique<MessagePackWorldReader>(c);
+    };
+    struct Case {
+        std::string bytes;
+        bool recognized;
+    };
+    const std::vector<Case> cases = {
+        {"Exte", true},     {"FORM", true},      {"IMPM", true}, {"ID3x", true}, {"IDX", false},
+        {"OggS", true},     {"RIFF", true},      {"m", true},    {"{", false},   {"\xFF\xE0", true},
+        {"\xFF\xFB", true}, {"\xFF\xDF", false}, {"", false},    {"RIF", false},
+    };
+    for (const Case& c : cases) {
+        std::istringstream s(c.bytes);
+        bool ok = true;
+        try {
+            ReadWorldFile::GetReaderForStream(s, context);
+        } catch (const InvalidMapFileException&) {
+            ok = false;
+        }
+        EXPECT_EQ(ok, c.recognized) << c.bytes;
+        EXPECT_EQ(s.tellg(), 0) << c.bytes;
+    }
+    EXPECT_EQ(asked, (std::vector<AudioFileType>{AudioFileType::XM, AudioFileType::AIFF, AudioFileType::IT,
+                                                 AudioFileType::MPEG, AudioFileType::OGGVORBIS, AudioFileType::WAV,
+                                                 AudioFileType::MPEG, AudioFileType::MPEG}));
+    ReadWorldFile::audioReaderFactory = nullptr;
+}
+
+}  // namespace
+}  // namespace zx
