@@ -2,6 +2,9 @@
 // opaque objects: names, colour slots and styles, lookups by name, private copies, and custom
 // texture materials. The app implements it over the current asset pack; tests over a few fakes.
 //
+// Voxels refer to materials by address only, so the assets keep every material they hand out
+// (pack materials and the copies made from them) alive for as long as a world may use it.
+//
 // Names are only ever looked up in the pack's own index: a name read from a file never becomes
 // a path.
 #pragma once

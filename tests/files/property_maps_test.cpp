@@ -204,3 +204,46 @@ TEST_F(PropertyMaps, MaterialMapsNameColourAndStyle) {
 
 }  // namespace
 }  // namespace zx
+
+#include "engine/image/ImageCodecs.h"
+#include "engine/render/Texture.h"
+
+namespace zx {
+namespace {
+
+class Picture : public PropertiesObject {
+public:
+    static const PropertiesObjectType objectType;
+    std::shared_ptr<render::Texture> texture = std::make_shared<render::Texture>(1, 1);
+    const PropertiesObjectType& ObjectType() const override { return objectType; }
+    PropertyList Properties() override { return {Field("tex", {}, &Picture::texture, PropertyGUIs::Texture)}; }
+};
+const PropertiesObjectType Picture::objectType("Picture", ObjectClass::Of<Picture>());
+
+TEST_F(PropertyMaps, TexturesArePngAndAnUnreadablePictureIsAWarning) {
+    Picture picture;
+    Image image(3, 2, {10, 20, 30, 255});
+    picture.texture->SetPixels(image);
+    MpValue map = WritePropertiesObject(picture, false, context);
+    const MpArray& entry = map.Find("p")->AsArray()[0].AsArray();
+    EXPECT_EQ(SniffImageFormat(entry[1].AsBinary()), ImageFormat::Png);
+
+    Picture back;
+    ReadPropertiesObject(map, back, context, true, warnings);
+    EXPECT_EQ(back.texture->Pixels(), image);
+    EXPECT_TRUE(warnings.empty());
+
+    // A picture claiming more than 8192 pixels a side is refused from its header alone.
+    MpBytes huge = EncodePng(Image(1, 1));
+    huge[16] = 0, huge[17] = 0, huge[18] = 0x40, huge[19] = 0x00;  // IHDR width 16384
+    for (const MpBytes& bad : {MpBytes{1, 2, 3}, huge}) {
+        Picture p;
+        warnings.clear();
+        Read(p, {MpArray{"tex", bad}});
+        EXPECT_EQ(warnings, std::vector<std::string>{"Error reading texture data"});
+        EXPECT_EQ(p.texture->Width(), 2);
+    }
+}
+
+}  // namespace
+}  // namespace zx

@@ -220,6 +220,25 @@ TEST_F(WorldReader, SoftProblemsBecomeWarningsAndTheRestLoads) {
     EXPECT_EQ(w.IterateObjects().Size(), 1u);
 }
 
+TEST_F(WorldReader, RepeatedCellsMergeAndTrailingBytesAreIgnored) {
+    MpValue world = Minimal({
+        {"m", MpArray{MpMap{{"n", "MATTE"}}, MpMap{{"n", "GLASS"}}}},
+        {"v", MpArray{MpArray{MpArray{2, 2, 2}, MpArray{MpArray{0, 0}, MpArray{1, 0}}},
+                      MpArray{MpArray{2, 2, 2}, MpArray{MpArray{1, 1}}, -1, MpArray{MpArray{3, 0x21}, MpArray{4}}}}},
+        {"unknown", MpMap{{"x", 1}}},
+    });
+    MpBytes bytes = File(world);
+    for (uint8_t junk : {0xC1, 0x00, 0xFF}) bytes.push_back(junk);
+    VoxelArray& w = Read(bytes);
+    const Voxel* v = w.FindVoxel({2, 2, 2});
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->faces[0].material, assets.Pack("MATTE").get());
+    EXPECT_EQ(v->faces[1].material, assets.Pack("GLASS").get());
+    EXPECT_EQ(v->edges[3].bevel, 0x21);
+    EXPECT_EQ(w.VoxelCount(), 1u);
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(WorldReader, OlderWritersObjectsMoveAndOneSkyDims) {
     auto objects = [](int version) {
         return File(MpMap{
@@ -330,6 +349,86 @@ TEST(ReadWorldFile, PicksTheReaderByTheFirstBytes) {
                                                  AudioFileType::MPEG, AudioFileType::OGGVORBIS, AudioFileType::WAV,
                                                  AudioFileType::MPEG, AudioFileType::MPEG}));
     ReadWorldFile::audioReaderFactory = nullptr;
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+/// A light as older files stored it, with a halo flag of its own.
+class Light : public EntityBehavior {
+public:
+    static const BehaviorType objectType;
+    float size = 1, intensity = 1;
+    Color color;
+    bool halo = false;
+    const BehaviorType& BehaviorObjectType() const override { return objectType; }
+    PropertyList Properties() override {
+        return Property::JoinProperties(
+            EntityBehavior::Properties(),
+            {Field("siz", {}, &Light::size, PropertyGUIs::Float), Field("col", {}, &Light::color, PropertyGUIs::Color),
+             Field("int", {}, &Light::intensity, PropertyGUIs::Float)});
+    }
+    PropertyList DeprecatedProperties() override { return {Field("hal", {}, &Light::halo, PropertyGUIs::Toggle)}; }
+    Component& MakeComponent(SceneObject& object) override { return object.AddComponent<Component>(); }
+};
+const BehaviorType Light::objectType("Light", ObjectClass::Of<Light>());
+
+class Halo : public EntityBehavior {
+public:
+    static const BehaviorType objectType;
+    float size = 1;
+    Color color;
+    const BehaviorType& BehaviorObjectType() const override { return objectType; }
+    PropertyList Properties() override {
+        return Property::JoinProperties(
+            EntityBehavior::Properties(),
+            {Field("siz", {}, &Halo::size, PropertyGUIs::Float), Field("col", {}, &Halo::color, PropertyGUIs::Color)});
+    }
+    Component& MakeComponent(SceneObject& object) override { return object.AddComponent<Component>(); }
+};
+const BehaviorType Halo::objectType("Halo", ObjectClass::Of<Halo>());
+
+class LightMigration : public test::WorldTest {
+protected:
+    /// The behaviors of a substance read with a light of that intensity and halo flag.
+    std::vector<std::shared_ptr<EntityBehavior>> ReadLight(const char* intensity, bool halo) {
+        types.behaviors = {&Light::objectType, &Halo::objectType};
+        MpArray props{MpArray{"con", "<Condition>ON</Condition>"}, MpArray{"siz", "<float>2</float>"},
+                      MpArray{"col", "<Color><r>1</r><g>0.5</g><b>0</b><a>1</a></Color>"},
+                      MpArray{"int", std::string("<float>") + intensity + "</float>"}};
+        if (halo) props.push_back(MpArray{"hal", "<boolean>true</boolean>"});
+        MpValue file = MpMap{{"w", 9},
+                             {"r", 9},
+                             {"s", MpArray{MpMap{{"b", MpArray{MpMap{{"n", "Light"}, {"p", props}}}}}}},
+                             {"v", MpArray{MpArray{MpArray{0, 0, 0}, MpArray{}, 0}}}};
+        MpBytes bytes{'m'};
+        PackInto(bytes, file);
+        return Read(bytes).SubstanceAt({0, 0, 0})->behaviors;
+    }
+};
+
+TEST_F(LightMigration, AHaloFlagBecomesAHaloBehaviorAfterTheLight) {
+    auto behaviors = ReadLight("1.4", true);
+    ASSERT_EQ(behaviors.size(), 2u);
+    auto& light = static_cast<Light&>(*behaviors[0]);
+    auto& halo = dynamic_cast<Halo&>(*behaviors[1]);
+    EXPECT_FALSE(light.halo);
+    EXPECT_EQ(halo.size, 2);
+    EXPECT_EQ(halo.condition, EntityBehavior::Condition::ON);
+    EXPECT_NEAR(halo.color.r, 1, 1e-6);
+    EXPECT_NEAR(halo.color.g, 0.5, 1e-6);
+    EXPECT_NEAR(halo.color.a, 1, 1e-6);
+
+    behaviors = ReadLight("0.7", true);
+    const Color& dim = static_cast<Halo&>(*behaviors[1]).color;
+    EXPECT_NEAR(dim.r, 0.5, 1e-6);
+    EXPECT_NEAR(dim.g, 0.25, 1e-6);
+    EXPECT_NEAR(dim.a, 0.5, 1e-6);
+
+    EXPECT_EQ(ReadLight("1", false).size(), 1u);
 }
 
 }  // namespace
