@@ -9,6 +9,8 @@
 
 #include "base/Log.h"
 #include "desktop/SdlWindow.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/render/GlInfo.h"
 #include "screens/Scenes.h"
 
@@ -91,12 +93,22 @@ App::App(const AppOptions& options) : options_(options) {
     platform_.info.engineVersion = "Zumbrix engine " ZUMBRIX_VERSION " on " + render::GlInfo::Query().renderer;
     platform::Platform::SetCurrent(&platform_);
 
+    // The driver and the tests run silently; the app plays through the default device, if any.
+    if (!options.headless) AudioOutput::SetCurrent(AudioOutput::OpenDefault());
     engine_ = std::make_unique<Engine>();
     engine_->random.Seed(options.seed);
     engine_->resources = Resources(platform_.folders.resources);
     engine_->input.touchSupported = window_->TouchSupported();
     mouse_ = std::make_unique<MouseTouches>(engine_->input);
     mouse_->SetDpi(window_->Metrics().dpi);
+    gui_ = std::make_unique<gui::GuiSystem>(
+        *engine_,
+        [this] {
+            platform::ScreenMetrics m = window_->Metrics();
+            return Vec2i(m.width, m.height);
+        },
+        gui::MakeGlPainter());
+    mouse_->overPanel = [this](Vec2 pixel) { return gui_->OverWindow(pixel); };
     screens::RegisterScenes(*engine_);
     engine_->LoadSceneNow(screens::kFirstScene);
     if (options.file) received_->Deliver(*options.file);
@@ -104,7 +116,9 @@ App::App(const AppOptions& options) : options_(options) {
 
 App::~App() {
     if (preferences_) preferences_->Save();
+    gui_.reset();
     engine_.reset();
+    AudioOutput::SetCurrent(nullptr);
     window_.reset();
     if (platform::Platform* p = &platform_; p) platform::Platform::SetCurrent(nullptr);
 }

@@ -16,6 +16,10 @@
 #include "engine/scene/Engine.h"
 #include "platform/Platform.h"
 
+namespace zx::gui {
+class GuiSystem;
+}
+
 namespace zx::desktop {
 
 struct AppOptions {
@@ -65,6 +69,7 @@ private:
     std::unique_ptr<FilePreferences> preferences_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<MouseTouches> mouse_;
+    std::unique_ptr<gui::GuiSystem> gui_;
     std::optional<SingleInstance> instance_;
     std::unique_ptr<ReceivedFiles> received_;
     std::unique_ptr<Choosers> choosers_;

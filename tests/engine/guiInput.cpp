@@ -51,13 +51,18 @@ TEST(GuiButton, DragsAndCancelledPressesClickNothing) {
     }
 }
 
-TEST(GuiButton, CancelledTouchClicksNothing) {
+TEST(GuiButton, CancelledOrVanishedTouchesClickNothingAndLetGo) {
     GuiHarness h;
     int clicks = 0;
     auto draw = [&] { clicks += Button(kButton, "OK") ? 1 : 0; };
     h.Down(kInside, draw);
     h.Frame(draw, {GuiHarness::Finger(kInside, TouchPhase::Canceled)});
     EXPECT_EQ(clicks, 0);
+    h.Down(kInside, draw);
+    h.Frame(draw);  // the finger is simply gone
+    EXPECT_EQ(h.gui.hotControl, 0u);
+    h.Tap(kInside, draw);
+    EXPECT_EQ(clicks, 1) << "the next finger is followed";
 }
 
 TEST(GuiButton, GroupButtonLosesToTheButtonsInsideIt) {
@@ -213,6 +218,10 @@ TEST(GuiScrollView, ClipsHitsAndTheWheelMovesTheCallersOffset) {
     Vec2 onHidden(window.x + 20 + rows[size_t(hidden)].Center().x, window.y + 20 + rows[size_t(hidden)].Center().y);
     h.Tap(onHidden, draw);
     EXPECT_EQ(clicks[size_t(hidden)], 0) << "a row outside the view takes no touch";
+    ASSERT_FALSE(h.gui.HiddenControls().empty());
+    EXPECT_EQ(h.gui.HiddenControls().back().name, "Row 19");
+    Rect viewOnScreen = *h.gui.HiddenControls().back().scrollView;
+    EXPECT_EQ(viewOnScreen.height, 300) << "the report says which view to scroll";
 
     h.Wheel({300, 300}, -1, draw);
     EXPECT_FLOAT_EQ(scroll.y, 120);
@@ -317,7 +326,7 @@ TEST(GuiReport, ListsLegibleTextsAndNamedControls) {
         Window w(1, {100, 50, 500, 0}, h.gui.skin.window);
         Label("<b>Bold</b> title");
         Button(Content("  Play", Icon("play")));
-        Button(Icon("overflow"));
+        Button(Icon("dots-vertical"));
         ScrollView view(scroll, {}, {.height = 40});
         Label("Visible");
         for (int i = 0; i < 10; i++) Label("Hidden below");
@@ -328,7 +337,7 @@ TEST(GuiReport, ListsLegibleTextsAndNamedControls) {
     for (auto& t : h.gui.Texts()) texts.push_back(t.text);
     for (auto& c : h.gui.Controls()) names.push_back(c.name);
     EXPECT_EQ(texts, (std::vector<std::string>{"Bold title", "Play", "Visible"}));
-    EXPECT_EQ(names, (std::vector<std::string>{"Play", "overflow"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Play", "dots-vertical"}));
     Rect play = h.gui.Controls()[0].rect;
     EXPECT_GT(play.x, 100);
     EXPECT_GT(play.y, 50);

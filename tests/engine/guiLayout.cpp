@@ -31,7 +31,7 @@ std::vector<Rect> LayOut(GuiHarness& h, F&& body) {
     return r.rects;
 }
 
-TEST(GuiLayout, RowSharesItsWidthBetweenFixedNaturalAndStretchingParts) {
+TEST(Layout, RowSharesItsWidthBetweenFixedNaturalAndStretchingParts) {
     struct Case {
         const char* story;
         Options middle;
@@ -63,7 +63,7 @@ TEST(GuiLayout, RowSharesItsWidthBetweenFixedNaturalAndStretchingParts) {
     }
 }
 
-TEST(GuiLayout, FlexibleSpacePushesTheRestToTheFarEdge) {
+TEST(Layout, FlexibleSpacePushesTheRestToTheFarEdge) {
     GuiHarness h;
     auto rects = LayOut(h, [&](Recorded& r) {
         Window w(1, {0, 0, 600, 0}, Plain());
@@ -78,7 +78,7 @@ TEST(GuiLayout, FlexibleSpacePushesTheRestToTheFarEdge) {
     EXPECT_EQ(rects[1].XMax(), 590);
 }
 
-TEST(GuiLayout, MarginsCollapseBetweenNeighboursAndAddToPadding) {
+TEST(Layout, MarginsCollapseBetweenNeighboursAndAddToPadding) {
     GuiHarness h;
     Style spaced;
     spaced.margin = Edges::All(6);
@@ -102,7 +102,7 @@ TEST(GuiLayout, MarginsCollapseBetweenNeighboursAndAddToPadding) {
     EXPECT_EQ(window.width, 16 + 10 + 100 + 10 + 16) << "fitted to the widest part";
 }
 
-TEST(GuiLayout, WindowFitsItsContentAndGrowsPastAGivenSize) {
+TEST(Layout, WindowFitsItsContentAndGrowsPastAGivenSize) {
     // The content: a rigid 200 x 100 part over a scroll view of 200 x 200 that may shrink.
     struct Case {
         Rect given;
@@ -131,7 +131,7 @@ TEST(GuiLayout, WindowFitsItsContentAndGrowsPastAGivenSize) {
     }
 }
 
-TEST(GuiLayout, WrappedTextTakesItsHeightFromItsWidth) {
+TEST(Layout, WrappedTextTakesItsHeightFromItsWidth) {
     Style wrapped = GuiHarness().gui.skin.label;
     wrapped.wordWrap = true;
     auto heightAt = [&](float width) {
@@ -147,7 +147,7 @@ TEST(GuiLayout, WrappedTextTakesItsHeightFromItsWidth) {
     EXPECT_GT(narrow, wide * 2.5f);
 }
 
-TEST(GuiLayout, LastRectIsTheGroupJustClosedAndNestedGroupsAreInside) {
+TEST(Layout, LastRectIsTheGroupJustClosedAndNestedGroupsAreInside) {
     GuiHarness h;
     Style box = Plain(8);
     auto rects = LayOut(h, [&](Recorded& r) {
@@ -170,7 +170,7 @@ TEST(GuiLayout, LastRectIsTheGroupJustClosedAndNestedGroupsAreInside) {
     EXPECT_EQ(leaf, (Rect{18, 18, 50, 50}));
 }
 
-TEST(GuiLayout, ControlsMayDifferBetweenPassesOfAFrame) {
+TEST(Layout, ControlsMayDifferBetweenPassesOfAFrame) {
     GuiHarness h;
     bool showExtra = false;
     int clicks = 0;

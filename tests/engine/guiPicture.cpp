@@ -19,13 +19,6 @@
 #define ZX_GUI_TEST_ASAN 1
 #endif
 #endif
-#if defined(__SANITIZE_ADDRESS__) || defined(ZX_GUI_TEST_ASAN)
-// Mesa unloads its driver when the display is terminated, after which the leak checker cannot
-// name the driver's own allocations and so cannot suppress them. Keeping libraries loaded lets it.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-#endif
 
 namespace zx::gui::testing {
 namespace {
@@ -143,7 +136,7 @@ struct Sample {
         Space(8);
         {
             Row tabs;
-            std::vector<Content> cells{Content("  Look", Icon("palette")), Content("  Sound", Icon("music")),
+            std::vector<Content> cells{Content("  Look", Icon("palette")), Content("  Sound", Icon("music-note")),
                                        Content("  Play", Icon("play"))};
             tab = SelectionGrid(tab, cells, 3);
         }
@@ -165,8 +158,14 @@ struct Sample {
         {
             ScrollView list(scroll, {}, {.height = 330}, skin.box);
             const char* names[] = {"Ball", "Box", "Door", "Light", "Player", "Sound", "Trigger", "Water"};
-            const char* icons[] = {"circle",  "cube-outline", "exit-to-app", "lightbulb-outline",
-                                   "account", "volume-high",  "target",      "waves"};
+            const char* icons[] = {"checkbox-blank-circle-outline",
+                                   "cube-outline",
+                                   "exit-to-app",
+                                   "lightbulb-outline",
+                                   "account",
+                                   "volume-high",
+                                   "target",
+                                   "water"};
             for (int i = 0; i < 8; i++) Button(Content("  " + std::string(names[i]), Icon(icons[i])), row);
         }
         Space(8);
@@ -198,6 +197,18 @@ TEST(GuiPicture, SampleWindowDrawsInAFewBatchedCalls) {
     };
     h.Frame(draw);
     h.Frame(draw);
+    // Show the states: the name selected in its field (a double tap) and a list row under the
+    // mouse.
+    auto find = [&](const std::string& name) {
+        for (const ControlInfo& c : h.gui.Controls())
+            if (c.name == name) return c.rect;
+        return Rect{};
+    };
+    for (const TextInfo& t : h.gui.Texts())
+        if (t.text == sample.name) h.Tap(t.rect.Center(), draw, 2);
+    h.mouse = find("Light").Center();
+    h.Frame(draw);
+    EXPECT_TRUE(h.gui.HasKeyboard());
 
     glClearColor(0.33f, 0.39f, 0.45f, 1);
     glClear(GL_COLOR_BUFFER_BIT);

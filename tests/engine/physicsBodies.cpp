@@ -24,6 +24,16 @@ TEST(PhysicsBodies, BallComesToRestOnTheFloorAndSleeps) {
     EXPECT_TRUE(ball.IsSleeping());
 }
 
+TEST(PhysicsBodies, TumblingCrateSettlesOnAFace) {
+    PhysicsStage stage;
+    stage.Floor();
+    SceneObject& crate = stage.Crate({0, 2, 0});
+    crate.SetRotation(EulerToQuat({0, 0, 30}));
+    stage.Run(4);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.02f);
+    EXPECT_GT(std::abs(glm::dot(crate.Up(), kUp)) + std::abs(glm::dot(crate.Right(), kUp)), 0.999f);
+}
+
 TEST(PhysicsBodies, OutcomeDoesNotDependOnTheFrameRate) {
     auto run = [](float fps) {
         PhysicsStage stage;
@@ -117,9 +127,23 @@ TEST(PhysicsBodies, MoveRequestsApplyAtTheStepAndTheLastWins) {
     stage.Steps(1);
 
     EXPECT_NEAR(mover.Position().x, 1, 1e-5f);
+    EXPECT_NEAR(mover.InterpolatedPosition(0.25f).x, 0.25f, 1e-5f) << "drawn between the steps";
     EXPECT_NEAR(mover.Velocity().x, 60, 1e-2f) << "a kinematic body's velocity is its displacement per step";
     stage.Steps(1);
     EXPECT_EQ(mover.Velocity(), Vec3(0));
+}
+
+TEST(PhysicsBodies, DynamicMoversStopAtWallsAndKeepTheirOwnVelocity) {
+    PhysicsStage stage;
+    stage.Object("Wall", {3, 0, 0}).AddComponent<BoxCollider>().SetSize({1, 4, 4});
+    auto& mover = *stage.Crate({0, 0, 0}).GetComponent<Rigidbody>();
+    mover.useGravity = false;
+    for (int i = 1; i <= 60; i++) {
+        mover.MovePosition({i * 0.1f, 0, 0});
+        stage.Steps(1);
+    }
+    EXPECT_NEAR(mover.Position().x, 2, 0.05f) << "flush against the wall";
+    EXPECT_LT(glm::length(mover.Velocity()), 0.01f) << "the moves lent it no speed";
 }
 
 TEST(PhysicsBodies, KinematicPlatformLiftsAndPushesDynamicBodies) {
@@ -211,6 +235,10 @@ TEST(PhysicsBodies, BadInputIsIgnoredAndZeroScaleLeavesNoNaN) {
     stage.Run(1);
 
     EXPECT_TRUE(IsFinite(body.Position()) && IsFinite(body.Velocity()));
+    body.SetVelocity({1e6f, 0, 0});
+    stage.Steps(1);
+    EXPECT_NEAR(glm::length(body.Velocity()), body.maxSpeed, 0.5f) << "speed has a cap";
+    EXPECT_LT(glm::length(body.Position()), 10) << "also within the step";
     EXPECT_GT(body.Mass(), 0);
     EXPECT_TRUE(IsFinite(squashed.Position()));
     EXPECT_NEAR(squashed.Position().y, 0.5f, 0.05f) << "a restored scale makes a working box again";
@@ -232,6 +260,21 @@ TEST(PhysicsBodies, ForcesMovesAndLostSupportWakeSleepingBodies) {
     floor.Destroy();
     stage.Run(0.5f);
     EXPECT_LT(ball.Position().y, -0.5f) << "it fell once its floor went";
+}
+
+TEST(PhysicsBodies, BodiesSleepOnAStillPlatformAndWakeWhenItMoves) {
+    PhysicsStage stage;
+    auto& platform = *stage.Crate({0, 0, 0}, {4, 0.5f, 4}, true).GetComponent<Rigidbody>();
+    auto& crate = *stage.Crate({0, 0.75f, 0}).GetComponent<Rigidbody>();
+    stage.Run(4);
+    ASSERT_TRUE(crate.IsSleeping());
+
+    for (int i = 1; i <= 30; i++) {
+        platform.MovePosition({0, i * 0.02f, 0});
+        stage.Steps(1);
+    }
+    EXPECT_FALSE(crate.IsSleeping());
+    EXPECT_NEAR(crate.Position().y, 0.75f + 0.6f, 0.03f);
 }
 
 TEST(PhysicsBodies, MeshBodiesFallOntoMeshFloorsAndConvexOnesToo) {

@@ -164,5 +164,47 @@ TEST(PhysicsContacts, EachColliderOfACompoundBodyReportsItsOwnPair) {
     EXPECT_NEAR(bench.Position().y, 0.5f, 0.02f);
 }
 
+TEST(PhysicsContacts, VoxelTriggersTurnedSolidCarryWhatFalls) {
+    PhysicsStage stage;
+    SceneObject& substance = stage.Object("Substance", {0, 0, 0});
+    std::vector<BoxCollider*> voxels;
+    for (int x = -2; x < 2; x++)
+        for (int z = -2; z < 2; z++) {
+            SceneObject& voxel = stage.GetScene().CreateObject("Voxel", &substance);
+            voxel.SetLocalPosition({x + 0.5f, -0.5f, z + 0.5f});
+            voxels.push_back(&voxel.AddComponent<BoxCollider>());
+            voxels.back()->SetTrigger(true);
+        }
+    substance.AddComponent<Rigidbody>().SetKinematic(true);
+    ContactLog& log = PhysicsStage::Log(substance);
+    SceneObject& first = stage.Ball({0.5f, 2, 0.5f}, 0.3f, "First");
+    stage.Run(1.5f);
+    EXPECT_LT(first.Position().y, -2) << "triggers let it through";
+    EXPECT_EQ(log.events.front(), "trigger enter First");
+
+    for (BoxCollider* voxel : voxels) voxel->SetTrigger(false);
+    SceneObject& second = stage.Ball({-0.5f, 2, -0.5f}, 0.3f, "Second");
+    stage.Run(1.5f);
+    EXPECT_NEAR(second.Position().y, 0.3f, 0.02f) << "solid voxels hold it";
+    EXPECT_EQ(log.events.back(), "collision enter Second");
+}
+
+TEST(PhysicsContacts, LayersThatDoNotMeetPassThroughEachOther) {
+    PhysicsStage stage;
+    stage.Floor().layer = 4;
+    SceneObject& ghost = stage.Ball({0, 2, 0}, 0.5f, "Ghost");
+    SceneObject& ball = stage.Ball({3, 2, 0});
+    ghost.layer = 3;
+    stage.World().SetLayerCollision(3, 4, false);
+    stage.Run(1.5f);
+    EXPECT_LT(ghost.Position().y, -2);
+    EXPECT_NEAR(ball.Position().y, 0.5f, 0.02f);
+
+    stage.World().SetLayerCollision(3, 4, true);
+    ghost.SetPosition({0, 2, 0});
+    stage.Run(1.5f);
+    EXPECT_NEAR(ghost.Position().y, 0.5f, 0.02f);
+}
+
 }  // namespace
 }  // namespace zx::test

@@ -2,6 +2,7 @@
 // visibility, drawing into textures and reading pixels back.
 #include <gtest/gtest.h>
 
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/StaticBatcher.h"
 #include "support/RenderScenes.h"
@@ -81,36 +82,47 @@ TEST(RenderDrawing, TransparentThingsBlendBackToFrontWhateverTheirOrder) {
     EXPECT_EQ(pictures[0], pictures[1]);
 }
 
-void Grid(Scene& scene, bool batched) {
+enum class Merge { None, Instanced, Batched };
+
+void Grid(Scene& scene, Merge merge) {
     // All in one region of the batcher.
     FlatScene(scene, {5, 12, -7}, {5, 0, 5});
     AddSun(scene, {0.4f, -1, 0.3f}, 1, false);
+    RenderSystem::Of(scene).settings.instancing = merge == Merge::Instanced;
     auto box = MakeBox(Vec3(0.8f));
     auto paint = ColorMaterial(Color::Hex(0x70A0D0));
     auto other = ColorMaterial(Color::Hex(0xD07050));
     for (int x = 1; x <= 10; x++)
         for (int z = 1; z <= 10; z++) {
-            auto& r = AddMesh(scene, box, (x + z) % 3 ? paint : other, {float(x), 0.4f, float(z)});
-            r.batched = batched;
+            auto& r = AddMesh(scene, box, (x + z) % 3 ? paint : other, {float(x), 0.4f, float(z)},
+                              AngleAxis(float(x * z), kUp));
+            r.batched = merge == Merge::Batched;
         }
 }
 
-TEST(RenderDrawing, BatchingDrawsTheSamePictureInFarFewerCalls) {
-    testing::RenderHarness plain(128, 128, [](Scene& s) { Grid(s, false); });
-    Image expected = plain.Frame();
-    int plainCalls = Stats().drawCalls;
-
-    testing::RenderHarness batched(128, 128, [](Scene& s) { Grid(s, true); });
-    Image picture = batched.Frame();
-    EXPECT_EQ(plainCalls, 100);
-    EXPECT_EQ(Stats().drawCalls, 2) << "one batch a material";
-    int differing = 0;
-    for (int y = 0; y < 128; y++)
-        for (int x = 0; x < 128; x++) {
-            Color32 a = expected.At(x, y), b = picture.At(x, y);
-            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6) differing++;
+int Differing(const Image& a, const Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.Height(); y++)
+        for (int x = 0; x < a.Width(); x++) {
+            Color32 p = a.At(x, y), q = b.At(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 6) n++;
         }
-    EXPECT_LT(differing, 20);
+    return n;
+}
+
+TEST(RenderDrawing, InstancingAndBatchingDrawTheSamePictureInFarFewerCalls) {
+    testing::RenderHarness plain(128, 128, [](Scene& s) { Grid(s, Merge::None); });
+    Image expected = plain.Frame();
+    EXPECT_EQ(Stats().drawCalls, 100);
+
+    testing::RenderHarness instanced(128, 128, [](Scene& s) { Grid(s, Merge::Instanced); });
+    EXPECT_LT(Differing(expected, instanced.Frame()), 20);
+    EXPECT_EQ(Stats().drawCalls, 2) << "one call a material";
+
+    testing::RenderHarness batched(128, 128, [](Scene& s) { Grid(s, Merge::Batched); });
+    Image picture = batched.Frame();
+    EXPECT_EQ(Stats().drawCalls, 2) << "one batch a material";
+    EXPECT_LT(Differing(expected, picture), 20);
 
     // Steady frames merge nothing; moving one box merges only its batch again.
     batched.Frame();
@@ -119,6 +131,24 @@ TEST(RenderDrawing, BatchingDrawsTheSamePictureInFarFewerCalls) {
     Image moved = batched.Frame();
     EXPECT_EQ(Stats().batchRebuilds, 1);
     EXPECT_NE(moved, picture);
+}
+
+TEST(RenderDrawing, AMeshUploadsOnlyTheStreamsThatChanged) {
+    std::shared_ptr<Mesh> mesh = MakeBox();
+    testing::RenderHarness h(16, 16, [&](Scene& scene) {
+        FlatScene(scene, {0, 0, -3}, {0, 0, 0});
+        AddMesh(scene, mesh, ColorMaterial(Color::White()), {0, 0, 0});
+    });
+    h.Frame();
+    const int64_t n = int64_t(mesh->VertexCount());
+    EXPECT_EQ(Stats().bytesUploaded, n * (12 + 12 + 16 + 8) + 36 * 4) << "positions, normals, tangents, uvs, indices";
+    h.Frame();
+    EXPECT_EQ(Stats().bytesUploaded, 0);
+    std::vector<Vec2> uvs = mesh->Uvs();
+    for (Vec2& uv : uvs) uv *= 2.0f;
+    mesh->SetUvs(uvs);
+    h.Frame();
+    EXPECT_EQ(Stats().bytesUploaded, n * 8);
 }
 
 TEST(RenderDrawing, BatchesSplitByRegionAndCullByFrustum) {
@@ -176,6 +206,10 @@ TEST(RenderDrawing, ACameraDrawsIntoATextureThatAnotherShows) {
     EXPECT_GT(centre.g, 150);
     EXPECT_LT(centre.b, 60);
     EXPECT_GT(edge.b, 200) << "the texture camera's background";
+    // And the texture can be read back itself, as a thumbnail is.
+    Image thumbnail = target->Read();
+    EXPECT_NEAR(thumbnail.At(8, 8).g, centre.g, 12);
+    EXPECT_EQ(thumbnail.At(0, 0), (Color32{0, 0, 255, 255}));
 }
 
 TEST(RenderDrawing, PixelsAreReadBackFromTheTop) {
@@ -224,6 +258,61 @@ TEST(RenderDrawing, MultisamplingSmoothsEdges) {
     };
     EXPECT_EQ(grey(1), 0);
     EXPECT_GT(grey(4), 10);
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+using namespace zx::render;
+
+TEST(RenderDrawing, LinesAreAsWideInTheWorldAsTheySay) {
+    // 90 degrees of view at distance 2 spans 4 units over 64 pixels: a unit is 16 pixels.
+    for (float width : {0.25f, 0.5f}) {
+        testing::RenderHarness h(64, 64, [&](Scene& scene) {
+            FlatScene(scene, {0, 0, -2}, {0, 0, 0}, 90);
+            auto& line = scene.CreateObject("Line").AddComponent<LineRenderer>();
+            line.points = {{-3, 0, 0}, {0, 0.01f, 0}, {3, 0, 0}};
+            line.width = width;
+            line.color = Color(1, 1, 0);
+        });
+        Image image = h.Frame();
+        int covered = 0;
+        for (int y = 0; y < 64; y++) covered += image.At(32, y).r > 128 ? 1 : 0;
+        EXPECT_NEAR(covered, width * 16, 1.5) << width;
+        EXPECT_EQ(image.At(32, 32), (Color32{246, 246, 0, 255})) << "unlit, in its colour";
+    }
+}
+
+TEST(RenderDrawing, HalosGlowAroundTheirLightUnlessSomethingIsInFront) {
+    testing::RenderHarness h(64, 64, [](Scene& scene) {
+        FlatScene(scene, {0, 0, -4}, {0, 0, 0}, 60);
+        RenderSystem::Of(scene).settings.ambientSky = Color::Black();
+        for (float x : {-1.0f, 1.0f}) {
+            SceneObject& o = scene.CreateObject("Lamp");
+            o.SetPosition({x, 0, 0});
+            Light& l = o.AddComponent<Light>();
+            l.color = Color(1, 0.5f, 0);
+            l.intensity = 1.4f;
+            l.haloSize = 0.6f;
+        }
+        // A wall before the right one.
+        testing::AddMesh(scene, MakeBox({1.5f, 1.5f, 0.1f}), testing::ColorMaterial(Color::Black(), "Unlit"),
+                         {1, 0, -2});
+    });
+    Image image = h.Frame();
+    const Camera& camera = *h.GetScene().FindComponent<Camera>();
+    auto at = [&](Vec3 p) {
+        Vec3 s = camera.WorldToScreenPoint(p);
+        return image.At(int(s.x), int(s.y));
+    };
+    Color32 centre = at({-1, 0, 0}), rim = at({-1.45f, 0, 0}), hidden = at({1, 0, 0});
+    EXPECT_GT(centre.r, 180);
+    EXPECT_GT(centre.r, centre.g) << "in the light's colour";
+    EXPECT_GT(centre.r, rim.r) << "fading outwards";
+    EXPECT_EQ(hidden.r, 0);
 }
 
 }  // namespace

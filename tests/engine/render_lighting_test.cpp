@@ -1,6 +1,7 @@
 // Light, shadow and the sky, judged from the pixels drawn.
 #include <gtest/gtest.h>
 
+#include "engine/render/ReflectionProbe.h"
 #include "support/RenderScenes.h"
 
 namespace zx {
@@ -90,6 +91,65 @@ TEST(RenderLighting, ShadowsFallAwayFromTheSun) {
         float shaded = Brightness(PixelAt(image, camera, c.shaded));
         float lit = Brightness(PixelAt(image, camera, c.lit));
         EXPECT_LT(shaded + 60, lit) << "sun along " << c.sun.x << " " << c.sun.y << " " << c.sun.z;
+    }
+}
+
+TEST(RenderLighting, APointLightWithShadowsIsStoppedByWhatStandsInItsWay) {
+    float shaded[2], open[2];
+    for (bool shadows : {false, true}) {
+        testing::RenderHarness h(128, 96, [&](Scene& scene) {
+            Dark(scene);
+            DarkCamera(scene, {0, 7, -5}, {0, 0, 0});
+            AddMesh(scene, MakePlane({14, 14}), ColorMaterial(Color::White()), {0, 0, 0});
+            AddMesh(scene, MakeBox({1, 1.5f, 1}), ColorMaterial(Color::White()), {0, 0.75f, 0});
+            SceneObject& o = scene.CreateObject("Lamp");
+            o.SetPosition({-2, 1, 0});
+            Light& lamp = o.AddComponent<Light>();
+            lamp.range = 8;
+            lamp.intensity = 3;
+            lamp.shadows = shadows;
+        });
+        Image image = h.Frame();
+        const Camera& camera = *h.GetScene().FindComponent<Camera>();
+        shaded[shadows] = Brightness(PixelAt(image, camera, {2, 0, 0}));
+        open[shadows] = Brightness(PixelAt(image, camera, {-2, 0, -2.5f}));
+    }
+    EXPECT_GT(shaded[0], 40);
+    EXPECT_LT(shaded[1], shaded[0] * 0.3f) << "behind the box";
+    EXPECT_NEAR(open[1], open[0], 4) << "in the open, shadows take nothing";
+}
+
+TEST(RenderLighting, AProbeMirrorsTheRoomAroundIt) {
+    for (bool probe : {false, true}) {
+        testing::RenderHarness h(64, 64, [&](Scene& scene) {
+            Dark(scene);
+            RenderSystem::Of(scene).settings.reflectionIntensity = 1;
+            DarkCamera(scene, {0, 0, -1.5f}, {0, 0, 1}, 30);
+            // A closed room of unlit walls: red behind the camera, blue ahead, grey around.
+            auto wall = [&](Vec3 at, Vec3 size, Color c) {
+                AddMesh(scene, MakeBox(size), ColorMaterial(c, "Unlit"), at).castShadows = ShadowCasting::Off;
+            };
+            Color grey(0.4f, 0.4f, 0.4f);
+            wall({0, 0, -3}, {6, 6, 0.1f}, Color(1, 0, 0));
+            wall({0, 0, 3}, {6, 6, 0.1f}, Color(0, 0, 1));
+            wall({-3, 0, 0}, {0.1f, 6, 6}, grey);
+            wall({3, 0, 0}, {0.1f, 6, 6}, grey);
+            wall({0, -3, 0}, {6, 0.1f, 6}, grey);
+            wall({0, 3, 0}, {6, 0.1f, 6}, grey);
+            auto mirror = std::make_shared<Material>("Metal");
+            mirror->SetFloat("_Roughness", 0.05f);
+            AddMesh(scene, MakeSphere(0.6f, 3), mirror, {0, 0, 1});
+            if (probe) scene.CreateObject("Probe").AddComponent<ReflectionProbe>().size = Vec3(6);
+        });
+        h.Frame();
+        Color32 centre = h.Frame().At(32, 32);
+        if (probe) {
+            EXPECT_TRUE(h.GetScene().FindComponent<ReflectionProbe>()->Captured());
+            EXPECT_GT(centre.r, 120) << "the red wall behind the camera";
+            EXPECT_LT(centre.b, 40);
+        } else {
+            EXPECT_NEAR(centre.r, centre.b, 10) << "no probe: the sky's grey, not the wall";
+        }
     }
 }
 

@@ -10,35 +10,43 @@ namespace {
 
 using namespace zx::render;
 
-void ManySmallMeshes(Scene& scene, bool batched) {
+enum class Merge { None, Instanced, Batched };
+
+void ManySmallMeshes(Scene& scene, Merge merge) {
     testing::AddCamera(scene, {32, 40, -20}, {32, 0, 32}, 60);
     testing::AddSun(scene, {0.4f, -1, 0.3f});
     RenderSystem::Of(scene).settings.sky = std::make_shared<Material>("Sky/Gradient");
+    RenderSystem::Of(scene).settings.instancing = merge == Merge::Instanced;
     auto shape = MakeSphere(0.45f, 1, true);  // 80 triangles
     std::shared_ptr<Material> paints[3] = {testing::ColorMaterial(Color::Hex(0xD9544D)),
                                            testing::ColorMaterial(Color::Hex(0x79B259)),
                                            testing::ColorMaterial(Color::Hex(0x4A7FC1))};
     for (int x = 0; x < 50; x++)
         for (int z = 0; z < 50; z++)
-            testing::AddMesh(scene, shape, paints[(x * 7 + z * 3) % 3], {x * 1.3f, 0.5f, z * 1.3f}).batched = batched;
+            testing::AddMesh(scene, shape, paints[(x * 7 + z * 3) % 3], {x * 1.3f, 0.5f, z * 1.3f}).batched =
+                merge == Merge::Batched;
 }
 
 TEST(RenderScale, TwoHundredThousandTrianglesInAFewDraws) {
-    double ms[2] = {};
-    int calls[2] = {};
-    for (bool batched : {false, true}) {
-        testing::RenderHarness h(1280, 720, [&](Scene& s) { ManySmallMeshes(s, batched); });
+    double ms[3] = {};
+    int calls[3] = {};
+    for (Merge merge : {Merge::None, Merge::Instanced, Merge::Batched}) {
+        testing::RenderHarness h(1280, 720, [&](Scene& s) { ManySmallMeshes(s, merge); });
         h.Draw();
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 3; i++) h.Draw();
-        ms[batched] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 3;
-        calls[batched] = Stats().drawCalls;
+        int m = int(merge);
+        ms[m] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 3;
+        calls[m] = Stats().drawCalls;
         EXPECT_GE(Stats().triangles, 2500 * 80);
     }
-    std::printf("2,500 meshes, 200,000 triangles at 1280x720: %.1f ms in %d draws one by one, %.1f ms in %d batched\n",
-                ms[0], calls[0], ms[1], calls[1]);
+    std::printf(
+        "2,500 meshes, 200,000 triangles at 1280x720: %.1f ms in %d draws one by one, %.1f ms in %d instanced, "
+        "%.1f ms in %d batched\n",
+        ms[0], calls[0], ms[1], calls[1], ms[2], calls[2]);
     EXPECT_EQ(calls[0], 2501);
-    EXPECT_LE(calls[1], 3 * 9 + 1) << "a draw a material and region, and the sky";
+    EXPECT_EQ(calls[1], 3 + 1) << "a draw a material, and the sky";
+    EXPECT_LE(calls[2], 3 * 9 + 1) << "a draw a material and region, and the sky";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Framebuffer.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ReflectionProbe.h"
 #include "support/RenderScenes.h"
 
 namespace zx {
@@ -96,6 +98,21 @@ void BuildShowcase(Scene& scene, bool dusk) {
     AddMesh(scene, rock, stone, {-5.6f, 0.05f, 1.5f}, EulerToQuat({-15, 80, 0})).batched = true;
     AddMesh(scene, MakeSphere(0.6f, 2, false), blue, {1.5f, 0.6f, -7.5f});
 
+    // A rope from the lamp to the nearest tree, sagging.
+    auto& rope = scene.CreateObject("Rope").AddComponent<LineRenderer>();
+    rope.width = 0.04f;
+    rope.color = Color::Hex(0x6B5440);
+    for (int i = 0; i <= 12; i++) {
+        float t = float(i) / 12;
+        Vec3 a{1.5f, 2.0f, -3.5f}, b{-5.5f, 1.4f, 6};
+        rope.points.push_back(glm::mix(a, b, t) - Vec3(0, 1.1f * 4 * t * (1 - t), 0));
+    }
+
+    // Reflections of the garden on shiny things, captured around the gold ball.
+    SceneObject& probe = scene.CreateObject("ReflectionProbe");
+    probe.SetPosition({6.2f, 1, -3});
+    probe.AddComponent<ReflectionProbe>().size = Vec3(60);
+
     // A lamp: a post, a glowing bulb and its light.
     AddMesh(scene, MakeCylinder(0.06f, 0.06f, 2.2f, 6), Paint(0x3A3F47, 0.5f, 1), {1.5f, 0, -3.5f});
     AddMesh(scene, MakeSphere(0.18f, 1, true), lamp, {1.5f, 2.3f, -3.5f}).castShadows = ShadowCasting::Off;
@@ -116,6 +133,7 @@ void BuildShowcase(Scene& scene, bool dusk) {
         sun.color = Color::Hex(0xFFB37A);
         sun.intensity = 0.9f;
         light.intensity = 4;
+        light.haloSize = 0.9f;
         scene.Find("Camera")->SetPositionAndRotation({-2, 3.2f, -9.5f}, LookRotation(Vec3(3.5f, -2.2f, 6)));
     }
 }

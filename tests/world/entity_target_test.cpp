@@ -118,7 +118,7 @@ TEST_F(TargetTest, DirectionsAreNeverReached) {
 }
 
 struct Translated : GUIStringSet {
-    std::string West() const override { return "Oeste"; }
+    std::string_view West() const override { return "Oeste"; }
     std::string TargetLocalDirection(std::string_view d) const override { return std::string(d) + " local"; }
 };
 

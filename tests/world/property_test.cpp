@@ -128,7 +128,7 @@ TEST_F(EntityTest, ReplacingAnEntityTouchesOnlyTopLevelReferencesToIt) {
 }
 
 struct Translated : GUIStringSet {
-    std::string NoneName() const override { return "Nenhum"; }
+    std::string_view NoneName() const override { return "Nenhum"; }
 };
 
 TEST(PropertiesObjectType, DescriptorsMakeObjectsAndNameThemselves) {

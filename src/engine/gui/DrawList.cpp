@@ -23,6 +23,10 @@ void DrawList::SetClip(std::optional<Rect> clip) {
 }
 
 void DrawList::Quad(const Vertex (&v)[4], const TexturePtr& picture) {
+    // What lies wholly outside the clip is not drawn at all: scrolled lists hold many such rows.
+    Vec2 lo = v[0].position, hi = v[0].position;
+    for (const Vertex& x : v) lo = glm::min(lo, x.position), hi = glm::max(hi, x.position);
+    if (hi.x <= clip_.x || hi.y <= clip_.y || lo.x >= clip_.z || lo.y >= clip_.w) return;
     bool usesPicture = v[0].kind == float(VertexKind::Picture);
     if (commands.empty() || (usesPicture && commands.back().picture && commands.back().picture != picture)) {
         commands.push_back({usesPicture ? picture : TexturePtr(), uint32_t(indices.size()), 0u});
@@ -64,16 +68,45 @@ void DrawList::AddShape(const Mat4& matrix, const Rect& rect, Color fill, Color 
     Quad(v, nullptr);
 }
 
+// A part of a shape's quad: the vertices carry coordinates from the shape's centre, so any
+// piece of the area around a shape computes the same distances as the whole.
+static void ShapePiece(Vertex (&v)[4], const Mat4& matrix, Vec2 center, const Rect& piece) {
+    const Vec2 corners[4] = {
+        {piece.x, piece.y}, {piece.XMax(), piece.y}, {piece.XMax(), piece.YMax()}, {piece.x, piece.YMax()}};
+    for (int i = 0; i < 4; i++) {
+        v[i].local = corners[i] - center;
+        v[i].position = Transform(matrix, corners[i]);
+    }
+}
+
 void DrawList::AddShadow(const Mat4& matrix, const Rect& rect, Color color, float radius, float blur) {
     if (color.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
-    Vertex v[4];
-    ShapeQuad(v, matrix, rect, blur + 1.5f / ScaleOf(matrix));
-    for (Vertex& x : v) {
-        x.shape = Vec4(rect.width / 2, rect.height / 2, std::min(radius, std::min(rect.width, rect.height) / 2), blur);
-        x.color = color.Packed();
-        x.kind = float(VertexKind::Shadow);
+    radius = std::min(radius, std::min(rect.width, rect.height) / 2);
+    float margin = blur + 1.5f / ScaleOf(matrix);
+    Rect outer{rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+    // The middle, where the shadow is solid, lies under the shape that casts it: only the band
+    // around it is drawn, which spares a software rasteriser most of the shadow's pixels.
+    float inset = blur + radius;
+    Rect hole{rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - 2 * inset};
+    std::vector<Rect> pieces;
+    if (hole.width <= 0 || hole.height <= 0) {
+        pieces.push_back(outer);
+    } else {
+        pieces = {{outer.x, outer.y, outer.width, hole.y - outer.y},
+                  {outer.x, hole.YMax(), outer.width, outer.YMax() - hole.YMax()},
+                  {outer.x, hole.y, hole.x - outer.x, hole.height},
+                  {hole.XMax(), hole.y, outer.XMax() - hole.XMax(), hole.height}};
     }
-    Quad(v, nullptr);
+    for (const Rect& piece : pieces) {
+        Vertex v[4];
+        ShapePiece(v, matrix, rect.Center(), piece);
+        for (Vertex& x : v) {
+            x.shape = Vec4(rect.width / 2, rect.height / 2, radius, blur);
+            x.color = color.Packed();
+            x.kind = float(VertexKind::Shadow);
+        }
+        Quad(v, nullptr);
+    }
 }
 
 void DrawList::AddPicture(const Mat4& matrix, const Rect& rect, const Rect& uv, const TexturePtr& picture, Color tint) {

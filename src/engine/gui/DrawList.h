@@ -47,7 +47,8 @@ public:
 
     /// A rounded rectangle given in GUI units and drawn through `matrix` (GUI units to pixels).
     void AddShape(const Mat4& matrix, const Rect& rect, Color fill, Color border, float radius, float borderWidth);
-    /// The soft shadow of a rounded rectangle, `blur` GUI units wide.
+    /// The soft shadow of a rounded rectangle, `blur` GUI units wide, for an opaque shape: the
+    /// part under the shape is left out.
     void AddShadow(const Mat4& matrix, const Rect& rect, Color color, float radius, float blur);
     /// A picture over a rectangle, with texture coordinates `uv` (x, y, width, height in [0, 1]).
     void AddPicture(const Mat4& matrix, const Rect& rect, const Rect& uv, const TexturePtr& picture, Color tint);

@@ -217,6 +217,7 @@ uint32_t FontSet::IconGlyph(std::string_view name) {
     if (it != impl_->icons.end()) return it->second;
     std::string key(name);
     uint32_t glyph = FT_Get_Name_Index(face, key.c_str());
+    if (!glyph) LogWarning("GUI icon {} is not in the icon font", key);
     impl_->icons[key] = glyph;
     return glyph;
 }

@@ -29,7 +29,7 @@ out vec4 vShape;
 out vec4 vColor;
 out vec4 vBorder;
 flat out int vKind;
-out vec4 vClip;
+flat out vec4 vClip;
 void main() {
     vClip = aClip;
     vUv = aUv;
@@ -53,7 +53,7 @@ in vec4 vShape;
 in vec4 vColor;
 in vec4 vBorder;
 flat in int vKind;
-in vec4 vClip;
+flat in vec4 vClip;
 uniform vec2 uViewport;
 out vec4 outColor;
 

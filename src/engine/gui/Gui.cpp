@@ -1,5 +1,7 @@
 #include "engine/gui/Gui.h"
 
+#include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -69,6 +71,12 @@ void Gui::BeginFrame(const FrameInput& input) {
     atlas_.BeginFrame();
     events_.clear();
     events_.push_back({EventType::Layout});
+    // A finger that vanished without ending (a scene change, a lost window) lets go quietly.
+    if (trackedFinger_ >= 0 && std::none_of(input.touches.begin(), input.touches.end(),
+                                            [&](const Touch& t) { return t.fingerId == trackedFinger_; })) {
+        trackedFinger_ = -1;
+        hotControl = 0;
+    }
     for (const Touch& t : input.touches) {
         Event e;
         e.pointer = t.position;
@@ -151,7 +159,8 @@ void Gui::StartEvent() {
         screenDrawing_.Clear();
         screenTexts_.clear();
         screenControls_.clear();
-        for (auto& [id, w] : windows_) w->drawing.Clear(), w->texts.clear(), w->controls.clear();
+        screenHidden_.clear();
+        for (auto& [id, w] : windows_) w->drawing.Clear(), w->texts.clear(), w->controls.clear(), w->hidden.clear();
     }
     context_ = Context{};
     context_.tree = &screenTree_;
@@ -197,6 +206,7 @@ void Gui::ComposeFrame() {
     frameDrawing_.Append(screenDrawing_);
     texts_ = screenTexts_;
     controls_ = screenControls_;
+    hiddenControls_ = screenHidden_;
     std::erase_if(order_, [&](uint64_t id) { return !windows_.contains(id) || windows_[id]->frame != frame_; });
     std::erase_if(windows_, [&](const auto& w) { return w.second->frame != frame_; });
     for (uint64_t id : order_) {
@@ -204,6 +214,7 @@ void Gui::ComposeFrame() {
         frameDrawing_.Append(w.drawing);
         texts_.insert(texts_.end(), w.texts.begin(), w.texts.end());
         controls_.insert(controls_.end(), w.controls.begin(), w.controls.end());
+        hiddenControls_.insert(hiddenControls_.end(), w.hidden.begin(), w.hidden.end());
     }
 }
 
@@ -309,6 +320,7 @@ void Gui::EndGroup() {
 }
 
 Rect Gui::BeginWindow(uint64_t id, Rect rect, const Style& style, bool expandHeight) {
+    assert(id != kScreen && "window id 0 stands for the screen");
     auto& slot = windows_[id];
     if (!slot) {
         slot = std::make_unique<WindowState>();

@@ -106,6 +106,8 @@ struct ControlInfo {
     std::string name;
     Rect rect;
     bool enabled = true;
+    /// For a control scrolled out of sight: the scroll view to scroll, on screen.
+    std::optional<Rect> scrollView;
 };
 
 enum class ScaleMode { Stretch, Fit, Crop };
@@ -150,6 +152,8 @@ public:
     // The last frame's report, in drawing order (the topmost last).
     const std::vector<TextInfo>& Texts() const { return texts_; }
     const std::vector<ControlInfo>& Controls() const { return controls_; }
+    /// Controls drawn in a scroll view but scrolled out of it, each with the view to scroll.
+    const std::vector<ControlInfo>& HiddenControls() const { return hiddenControls_; }
 
     /// Drops the keyboard from the text field that has it.
     void ReleaseKeyboard() { keyboardControl = 0; }
@@ -178,6 +182,11 @@ public:
 
     void PushClip(Rect rect);
     void PopClip();
+    /// Marks where a scroll view's content begins and ends, for the report.
+    void PushScrollView(Rect view) { context_.scrollViews.push_back(ScreenBounds(view)); }
+    void PopScrollView() {
+        if (!context_.scrollViews.empty()) context_.scrollViews.pop_back();
+    }
     /// Whether a screen point lands in a rectangle of the current coordinates, inside every
     /// clip and in the window that has the pointer.
     bool Hit(Rect rect, Vec2 pixel) const;
@@ -239,7 +248,7 @@ private:
         Mat4 matrix{1}, inverse{1};
         DrawList drawing;
         std::vector<TextInfo> texts;
-        std::vector<ControlInfo> controls;
+        std::vector<ControlInfo> controls, hidden;
         uint64_t frame = 0;
     };
     struct Context {
@@ -250,6 +259,7 @@ private:
         std::vector<Clip> clips;
         Mat4 matrix{1};
         std::vector<Rect> groups;
+        std::vector<Rect> scrollViews;  // on screen, innermost last
     };
 
     void StartEvent();
@@ -281,7 +291,7 @@ private:
     LayoutTree screenTree_;
     DrawList screenDrawing_, frameDrawing_;
     std::vector<TextInfo> screenTexts_, texts_;
-    std::vector<ControlInfo> screenControls_, controls_;
+    std::vector<ControlInfo> screenControls_, controls_, screenHidden_, hiddenControls_;
     std::unordered_map<uint64_t, std::unique_ptr<WindowState>> windows_;
     std::vector<uint64_t> order_;  // bottom to top
     Context context_;

@@ -222,9 +222,15 @@ void Gui::ReportControl(std::string name, Rect rect) {
     Rect bounds = ScreenBounds(rect);
     if (!context_.clips.empty()) {
         Rect visible = Intersection(bounds, context_.clips.back().pixels);
-        if (visible.width <= 0 || visible.height <= 0) return;
+        if (visible.width <= 0 || visible.height <= 0) {
+            if (!context_.scrollViews.empty()) {
+                auto& hidden = context_.window ? context_.window->hidden : screenHidden_;
+                hidden.push_back({std::move(name), bounds, enabled, context_.scrollViews.back()});
+            }
+            return;
+        }
     }
-    ControlSink().push_back({std::move(name), bounds, enabled});
+    ControlSink().push_back({std::move(name), bounds, enabled, std::nullopt});
 }
 
 }  // namespace zx::gui

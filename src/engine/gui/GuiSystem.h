@@ -1,6 +1,10 @@
 // Runs the GUI of the current scene once a frame, after the scene has been drawn: each of the
 // frame's GUI events is dispatched to every active component's OnGUI, and the result is painted.
-// It hooks itself into the engine's after-render slot for its lifetime.
+// It hooks itself into the engine's after-render slot for its lifetime:
+//
+//     gui::GuiSystem gui(engine, [&] { return Vec2i(window.Metrics().width, window.Metrics().height); },
+//                        gui::MakeGlPainter());
+//     mouse.overPanel = [&](Vec2 pixel) { return gui.OverWindow(pixel); };
 #pragma once
 
 #include <functional>

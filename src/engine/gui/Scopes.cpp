@@ -23,6 +23,7 @@ ScrollView::ScrollView(Vec2& offset, const ScrollOptions& scroll, const Options&
     view_ = gui_.BeginGroup(Gui::Kind::Scroll, background, options, scroll.horizontal, scroll.vertical);
     if (gui_.Painting()) gui_.DrawBackground(view_, background, background.normal);
     gui_.PushClip(view_);
+    gui_.PushScrollView(view_);
     savedMatrix_ = gui_.matrix;
     // The content has coordinates of its own, from its top-left corner.
     gui_.matrix = gui_.matrix * glm::translate(Mat4(1), Vec3(view_.x - offset.x, view_.y - offset.y, 0));
@@ -65,6 +66,7 @@ ScrollView::~ScrollView() {
             }
         }
     }
+    gui_.PopScrollView();
     gui_.PopClip();
     gui_.SetLastRect(view_);
 }

@@ -89,7 +89,8 @@ private:
 /// A window laid out to its content: `rect` gives its position, and a width or height of 0
 /// fits that dimension to the content (a given one is a minimum). With `expandHeight` the window
 /// grows to show all of its content. The window keeps its place in the window order between
-/// frames; the topmost window under a touch takes it.
+/// frames; the topmost window under a touch takes it. `id` is not 0 (the screen's) and is drawn
+/// once a frame.
 class [[nodiscard]] Window {
 public:
     Window(uint64_t id, Rect rect, const Style& style, bool expandHeight = false);

@@ -178,6 +178,15 @@ public:
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 };
 
+/// The simulation world, able to drop the speculative contacts of fast bodies after a step:
+/// Bullet keeps them until the next one, pointing at bodies that may be gone by then, and they
+/// are guesses rather than touches.
+class SimWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void DropPredictiveContacts() { releasePredictiveContacts(); }
+};
+
 struct World {
     explicit World(PhysicsWorld& owner);
     ~World();
@@ -190,7 +199,7 @@ struct World {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld sim{&dispatcher, &broadphase, &solver, &config};
+    SimWorld sim{&dispatcher, &broadphase, &solver, &config};
     SimFilter simFilter{*this};
     // The queries.
     QueryDispatcher queryDispatcher{&config};
@@ -205,7 +214,6 @@ struct World {
     bool bodiesChanged = false;   // and every collider, since bodies came or went
     bool layersChanged = false;
     bool tearingDown = false;
-    bool stepping = false;
     double lastStepMs = 0;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
@@ -251,7 +259,6 @@ struct World {
     void FindCollisions(std::vector<FoundPair>& found);
     void FindTriggerOverlaps(std::vector<FoundPair>& found);
     void DiffPairs(std::vector<FoundPair>& found);
-    void Deliver(const std::vector<Report>& reports);
     void SendExitsOf(Collider& c);
     void DeliverSide(Collider& self, Collider& other, bool trigger, bool enter, Vec3 point, Vec3 normal,
                      Vec3 relativeVelocity);

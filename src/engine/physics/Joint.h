@@ -49,12 +49,13 @@ private:
 /// Holds the body at its anchor and turned as it was when joined. It drives the body's velocity
 /// towards that pose each step without loading the connected body, so a carried thing cannot
 /// push its carrier about. With a finite break force it breaks, destroying itself, once the body
-/// lags `breakDistance` behind its anchor or the force needed to hold it exceeds the break force.
+/// lags `breakDistance` behind its anchor: a drive of velocities has no force of its own to
+/// compare, and the lag is what grows when something holds the body back.
 class FixedJoint final : public Joint {
 public:
     float breakDistance = 0.5f;
 
-    /// The force the joint needed in the last step.
+    /// The force with which the drive changed the body's velocity in the last step.
     float CurrentForce() const { return currentForce_; }
 
 private:

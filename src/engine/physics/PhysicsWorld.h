@@ -41,9 +41,9 @@ public:
     /// Whether colliders on the two layers meet; all do by default. Casts use their own masks.
     void SetLayerCollision(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
-    /// Contacts with mesh triangles and boxes take the normal of the face they are near (within
-    /// 45°), so that bodies slide over the seams between triangles, meshes and boxes without
-    /// bumping. On by default.
+    /// Contacts with the triangles and boxes of static and kinematic colliders take the normal of
+    /// the face they are near (within 45°), so that bodies slide over the seams between
+    /// triangles, meshes and boxes without bumping. On by default.
     void SetSnapContactNormals(bool snap);
 
     /// The nearest hit along a ray. Back faces of meshes, colliders that contain the origin and

@@ -70,6 +70,10 @@ void World::RemoveBody(Rigidbody& rb) {
     if (!bp) return;
     for (ColliderProxy* cp : std::vector<ColliderProxy*>(bp->colliders)) Detach(*cp);
     RemoveBodyFromWorld(*bp);
+    // Joints that turned off collisions with this body leave its address behind; a later body at
+    // the same address must not inherit that.
+    for (auto& other : bodies)
+        if (other.get() != bp) other->body->setIgnoreCollisionCheck(bp->body.get(), false);
     rb.proxy_ = nullptr;
     rb.world_ = nullptr;
     rb.sleeping_ = false;

@@ -66,6 +66,11 @@ void SnapToBoxFace(btManifoldPoint& cp, const btCollisionObjectWrapper* w, bool 
     cp.m_distance1 = (cp.m_positionWorldOnA - cp.m_positionWorldOnB).dot(cp.m_normalWorldOnB);
 }
 
+bool IsDynamic(const btCollisionObjectWrapper* w) {
+    auto* e = static_cast<const Entry*>(w->getCollisionObject()->getUserPointer());
+    return e && e->body && e->body->dynamic;
+}
+
 bool IsBox(const btCollisionObjectWrapper* w) {
     return w->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
 }
@@ -84,13 +89,16 @@ bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
     }
     auto* e = static_cast<Entry*>(w0->getCollisionObject()->getUserPointer());
     if (e && e->world && e->world->snapContactNormals) {
-        if (s1.triangle)
+        // Only what bodies stand and slide on is made smooth: the faces of a tumbling crate keep
+        // their edges, or it would land on a corner as if on a face.
+        bool still0 = !IsDynamic(w0), still1 = !IsDynamic(w1);
+        if (s1.triangle && still1)
             SnapToFace(cp, s1.triangle, true);
-        else if (s0.triangle)
+        else if (s0.triangle && still0)
             SnapToFace(cp, s0.triangle, false);
-        else if (IsBox(w1))
+        else if (IsBox(w1) && still1)
             SnapToBoxFace(cp, w1, true);
-        else if (IsBox(w0))
+        else if (IsBox(w0) && still0)
             SnapToBoxFace(cp, w0, false);
     }
     return true;
@@ -207,7 +215,7 @@ void World::DiffPairs(std::vector<FoundPair>& found) {
         std::unique(found.begin(), found.end(), [](const FoundPair& x, const FoundPair& y) { return x.key == y.key; }),
         found.end());
 
-    std::vector<Report> exits, enters;
+    std::vector<Report> enters;
     struct Exit {
         Report report;
         bool toA, toB;

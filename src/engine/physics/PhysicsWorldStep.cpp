@@ -33,7 +33,6 @@ Vec3 Capped(Vec3 v, float cap) {
 void World::Step(float dt) {
     if (!(dt > 0)) return;
     auto start = std::chrono::steady_clock::now();
-    stepping = true;
     Sync();
     BeforeSolve(dt);
     StepJoints(dt);
@@ -42,13 +41,13 @@ void World::Step(float dt) {
         bp->preAngular = ToVec(bp->body->getAngularVelocity());
     }
     sim.stepSimulation(dt, 0, dt);
+    sim.DropPredictiveContacts();
     AfterSolve(dt);
     query.performDiscreteCollisionDetection();
     for (auto& cp : colliders) cp->queryMoved = false;
     std::vector<FoundPair> found;
     FindCollisions(found);
     FindTriggerOverlaps(found);
-    stepping = false;
     DiffPairs(found);
     lastStepMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -126,8 +125,8 @@ void World::BeforeSolve(float dt) {
 
         float keep = std::max(0.0f, 1 - rb.drag * dt);
         float keepAngular = std::max(0.0f, 1 - rb.angularDrag * dt);
-        if (keep != 1) body.setLinearVelocity(body.getLinearVelocity() * keep);
-        if (keepAngular != 1) body.setAngularVelocity(body.getAngularVelocity() * keepAngular);
+        body.setLinearVelocity(ToBt(Capped(ToVec(body.getLinearVelocity()) * keep, rb.maxSpeed)));
+        body.setAngularVelocity(ToBt(Capped(ToVec(body.getAngularVelocity()) * keepAngular, rb.maxAngularSpeed)));
 
         if (move) {
             // A dynamic body asked to move travels there as fast as it must for one step and

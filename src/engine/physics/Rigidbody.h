@@ -76,9 +76,12 @@ public:
     void WakeUp();
     void Sleep();
 
-    /// The pose before the last step, for drawing between steps.
+    /// The pose before the last step, and the pose a fraction `t` of the way from it to the
+    /// present one (the engine's step interpolation), for drawing between steps.
     Vec3 PreviousPosition() const { return previousPosition_; }
     Quat PreviousRotation() const { return previousRotation_; }
+    Vec3 InterpolatedPosition(float t) const { return glm::mix(previousPosition_, Position(), Clamp01(t)); }
+    Quat InterpolatedRotation(float t) const { return glm::slerp(previousRotation_, Rotation(), Clamp01(t)); }
 
 protected:
     void OnEnable() override;

@@ -95,6 +95,8 @@ GLuint MakeProgram(std::string_view vertex, std::string_view fragment, std::stri
     glBindAttribLocation(program, 2, "aTangent");
     glBindAttribLocation(program, 3, "aUv");
     glBindAttribLocation(program, 4, "aColor");
+    glBindAttribLocation(program, kInstanceModelSlot, "aModel");
+    glBindAttribLocation(program, kInstanceNormalSlot, "aNormalMatrix");
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -131,6 +133,15 @@ void DrawTriangles(GLsizei indexCount, size_t byteOffset) {
                    reinterpret_cast<const void*>(byteOffset));  // NOLINT(performance-no-int-to-ptr)
     Stats().drawCalls++;
     Stats().triangles += indexCount / 3;
+}
+
+void DrawTrianglesInstanced(GLsizei indexCount, size_t byteOffset, GLsizei instances) {
+    if (indexCount <= 0 || instances <= 0) return;
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(byteOffset),  // NOLINT(performance-no-int-to-ptr)
+                            instances);
+    Stats().drawCalls++;
+    Stats().triangles += int64_t(indexCount / 3) * instances;
 }
 
 }  // namespace gl

@@ -18,5 +18,12 @@ float Anisotropy();
 
 /// Draws `indexCount` indices of the bound element buffer as triangles and counts the call.
 void DrawTriangles(GLsizei indexCount, size_t byteOffset);
+/// The same, `instances` times over, and counted as one call.
+void DrawTrianglesInstanced(GLsizei indexCount, size_t byteOffset, GLsizei instances);
+
+/// Attribute slots of the per-copy matrices of instanced programs: the model matrix's four
+/// columns, then the normal matrix's three.
+inline constexpr GLuint kInstanceModelSlot = 5;
+inline constexpr GLuint kInstanceNormalSlot = 9;
 
 }  // namespace zx::render::gl

@@ -1,6 +1,7 @@
 // A light on a scene object. A directional light shines along its object's +Z; the render
-// settings name one as the sun, which alone casts shadows for now. A point light reaches
-// `range` units and fades smoothly to nothing there.
+// settings name one as the sun, whose shadows are soft. A point light reaches `range` units and
+// fades smoothly to nothing there, and may glow with a halo; of the point lights in view, the
+// nearest one with `shadows` set casts hard shadows.
 #pragma once
 
 #include "engine/render/Color.h"
@@ -18,6 +19,8 @@ public:
     float range = 10;
     bool shadows = false;
     float shadowStrength = 1;  // 0: shadows do not darken at all
+    /// The radius of a glow drawn around a point light, added to what lies behind it; 0: none.
+    float haloSize = 0;
 
     /// The colour times the intensity, linear.
     Vec3 Radiance() const;

@@ -5,6 +5,7 @@
 
 #include "engine/render/Gl.h"
 #include "engine/render/GpuContext.h"
+#include "engine/render/RenderStats.h"
 
 namespace zx::render {
 
@@ -164,6 +165,7 @@ void Mesh::Upload() {
         } else {
             glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), info.data);
         }
+        Stats().bytesUploaded += int64_t(bytes);
         glEnableVertexAttribArray(GLuint(s));
         glVertexAttribPointer(GLuint(s), info.components, info.type, info.normalized, 0, nullptr);
     }
@@ -179,6 +181,7 @@ void Mesh::Upload() {
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[kIndices]);
         size_t bytes = all.size() * sizeof(uint32_t);
+        Stats().bytesUploaded += int64_t(bytes);
         if (bytes > capacity_[kIndices]) {
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(bytes), all.data(), GL_DYNAMIC_DRAW);
             capacity_[kIndices] = bytes;

@@ -10,7 +10,7 @@
 
 namespace zx::render {
 
-static_assert(sizeof(FrameUniforms) == 3 * 64 + 13 * 16 + 16 * 16 + 16, "FrameUniforms must match the block");
+static_assert(sizeof(FrameUniforms) == 3 * 64 + 15 * 16 + 16 * 16 + 16, "FrameUniforms must match the block");
 
 Programs& Programs::Current() {
     static std::unique_ptr<Programs> programs;
@@ -44,10 +44,13 @@ void Programs::BindBlock(GLuint program) {
     unit("uRoughnessMap", kUnitRoughness);
     unit("uShadowMap", kUnitShadow);
     unit("uSkyCube", kUnitSky);
+    unit("uPointShadowMap", kUnitPointShadow);
+    unit("uProbeCube", kUnitProbe);
 }
 
-const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors) {
-    int key = int(kind) * 8 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0) + (vertexColors ? 4 : 0);
+const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors, bool instanced) {
+    int key =
+        int(kind) * 16 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0) + (vertexColors ? 4 : 0) + (instanced ? 8 : 0);
     auto it = lit_.find(key);
     if (it != lit_.end()) return it->second;
     static const char* const kKinds[] = {"KIND_STANDARD", "KIND_UNLIT",   "KIND_TRANSPARENT", "KIND_OVERLAY",
@@ -56,6 +59,7 @@ const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessM
     if (normalMap) defines += "#define NORMAL_MAP\n";
     if (roughnessMap) defines += "#define ROUGHNESS_MAP\n";
     if (vertexColors) defines += "#define VERTEX_COLORS\n";
+    if (instanced) defines += "#define INSTANCED\n";
     if (normalMap || kind == ShaderKind::Water) defines += "#define TANGENT_FRAME\n";
     std::string vertex = std::string(sources::kFrameBlock) + sources::kLitVertex;
     std::string fragment = std::string(sources::kFrameBlock) + sources::kFragmentCommon + sources::kLitFragment;
@@ -90,6 +94,21 @@ const ShadowProgram& Programs::Shadow() {
         shadow_.lightViewProj = glGetUniformLocation(shadow_.id, "uLightViewProj");
     }
     return shadow_;
+}
+
+const HaloProgram& Programs::Halo() {
+    if (!halo_.id) {
+        std::string vertex = std::string(sources::kFrameBlock) + sources::kHaloVertex;
+        std::string fragment = std::string(sources::kFrameBlock) + sources::kHaloFragment;
+        halo_.id = gl::MakeProgram(vertex, fragment, "", "halo");
+        BindBlock(halo_.id);
+        halo_.center = glGetUniformLocation(halo_.id, "uCenter");
+        halo_.right = glGetUniformLocation(halo_.id, "uRight");
+        halo_.up = glGetUniformLocation(halo_.id, "uUp");
+        halo_.radius = glGetUniformLocation(halo_.id, "uRadius");
+        halo_.color = glGetUniformLocation(halo_.id, "uHaloColor");
+    }
+    return halo_;
 }
 
 void Programs::SetFrame(const FrameUniforms& frame) {

@@ -11,7 +11,15 @@
 namespace zx::render {
 
 /// Texture units, fixed for every program.
-enum TextureUnit : int { kUnitMain = 0, kUnitBump = 1, kUnitRoughness = 2, kUnitShadow = 3, kUnitSky = 4 };
+enum TextureUnit : int {
+    kUnitMain = 0,
+    kUnitBump = 1,
+    kUnitRoughness = 2,
+    kUnitShadow = 3,
+    kUnitSky = 4,
+    kUnitPointShadow = 5,
+    kUnitProbe = 6
+};
 
 /// Mirrors the `Frame` block of the shaders (std140: vec4 and mat4 members only).
 struct FrameUniforms {
@@ -20,6 +28,8 @@ struct FrameUniforms {
     Vec4 ambSky{0}, ambEquator{0}, ambGround{0};
     Vec4 fogColor{0}, fog{0};
     Vec4 skyTop{0}, skyHorizon{0}, skyGround{0}, skyTint{0};
+    Vec4 pointShadow{-1, 0, 1, 0};
+    Vec4 probe{0};
     std::array<Vec4, 8> pointPos{}, pointColor{};
     glm::ivec4 counts{0};
 };
@@ -29,6 +39,11 @@ struct LitProgram {
     GLuint id = 0;
     GLint model = -1, normalMatrix = -1, mainST = -1, color = -1, surface = -1, emission = -1, water = -1,
           receiveShadows = -1;
+};
+
+struct HaloProgram {
+    GLuint id = 0;
+    GLint center = -1, right = -1, up = -1, radius = -1, color = -1;
 };
 
 struct ShadowProgram {
@@ -43,9 +58,11 @@ public:
     static Programs& Current();
     Programs();
 
-    const LitProgram& Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors);
+    const LitProgram& Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors,
+                          bool instanced = false);
     GLuint Sky();
     const ShadowProgram& Shadow();
+    const HaloProgram& Halo();
     /// Uploads the block and binds it for every program.
     void SetFrame(const FrameUniforms& frame);
 
@@ -55,6 +72,7 @@ private:
     std::map<int, LitProgram> lit_;
     GLuint sky_ = 0;
     ShadowProgram shadow_;
+    HaloProgram halo_;
     GLuint frameBuffer_ = 0;
     GLuint emptyVao_ = 0;
 

@@ -1,6 +1,7 @@
-// A box in which shiny surfaces reflect with a strength of their own, outranking the scene's
-// reflection intensity. For now a probe reflects the scene's sky, scaled by `intensity`; it does
-// not yet capture the objects around it, so RequestRender only marks it.
+// A box in which shiny surfaces reflect what is around the probe, with a strength of their own,
+// outranking the scene's sky and reflection intensity. The probe captures the scene from its
+// centre into a small cube map when asked (RequestRender), or every frame. Which probe applies
+// is chosen for the eye of each camera: the smallest box that holds it.
 #pragma once
 
 #include "base/Math.h"
@@ -18,6 +19,10 @@ public:
     void RequestRender() { pending_ = true; }
     bool RenderPending() const { return pending_ || everyFrame; }
     bool Contains(Vec3 point) const;
+    /// Whether it has been captured at least once.
+    bool Captured() const { return captured_; }
+
+    static constexpr int kResolution = 128;
 
 protected:
     void OnEnable() override;
@@ -25,7 +30,12 @@ protected:
 
 private:
     friend class RenderSystem;
+    void BindFace(int face);
+
     bool pending_ = true;
+    bool captured_ = false;
+    unsigned cube_ = 0, framebuffer_ = 0, depth_ = 0;
+    uint64_t epoch_ = 0;
 };
 
 }  // namespace zx::render

@@ -44,6 +44,8 @@ struct RenderSettings {
     /// Samples a pixel for cameras that draw to the screen and clear it; -1 chooses 4 with a
     /// GPU and 1 (none) under a software rasteriser, where it costs half as much again.
     int msaaSamples = -1;
+    /// Draws four or more copies of one opaque sub-mesh with one material in one call.
+    bool instancing = true;
 };
 
 }  // namespace zx::render

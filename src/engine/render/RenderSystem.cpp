@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/component_wise.hpp>
 
@@ -14,11 +15,13 @@
 #include "engine/render/GlInfo.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Programs.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ShadowCube.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyEnvironment.h"
 #include "engine/render/StaticBatcher.h"
@@ -42,7 +45,8 @@ struct DrawItem {
     float distance;
     int queue;
     bool receiveShadows;
-    int order = 0;  // as gathered
+    int order = 0;       // as gathered
+    bool batch = false;  // a merged batch: drawn alone
 };
 
 Mat3 NormalMatrix(const Mat4& model) {
@@ -53,8 +57,8 @@ Mat3 NormalMatrix(const Mat4& model) {
     return glm::inverseTranspose(linear);
 }
 
-bool SeenBy(const Camera& camera, int layer) {
-    return layer < 0 || layer > 31 || ((camera.cullingMask >> layer) & 1u);
+bool SeenBy(uint32_t cullingMask, int layer) {
+    return layer < 0 || layer > 31 || ((cullingMask >> layer) & 1u);
 }
 
 bool Drawable(const Material* m) {
@@ -113,8 +117,14 @@ int AutoSamples(int setting) {
     return software ? 1 : 4;
 }
 
+bool SphereTouchesBox(Vec3 centre, float radius, const Bounds& box) {
+    Vec3 nearest = glm::clamp(centre, box.min, box.max);
+    return glm::dot(nearest - centre, nearest - centre) <= radius * radius;
+}
+
 struct RenderSystem::Gpu {
     ShadowMap shadow;
+    ShadowCube pointShadow;
     MultisampleTarget multisample;
     SkyEnvironment sky;
     std::vector<DrawItem> items;
@@ -122,8 +132,22 @@ struct RenderSystem::Gpu {
     const Material* material = nullptr;
 
     void BindMaterial(const LitProgram& p, const Material& m, bool normalMap, bool roughnessMap);
+    bool instancing = true;
+    GLuint instanceBuffer = 0;
+    size_t instanceCapacity = 0;
+    uint64_t instanceEpoch = 0;
+    struct Instance {
+        Mat4 model;
+        Mat3 normal;
+    };
+    std::vector<Instance> instances;
+
     void Draw(const DrawItem& item);
+    /// Draws items [begin, end), which share mesh, sub-mesh and material, in one call.
+    void DrawInstanced(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
     void DrawRange(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
+    /// Draws sorted opaque items, runs of copies of one sub-mesh with one material at once.
+    void DrawOpaque(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
 };
 
 RenderSystem::RenderSystem() : batcher_(std::make_unique<StaticBatcher>()), gpu_(std::make_unique<Gpu>()) {}
@@ -162,7 +186,8 @@ void RenderSystem::Remove(MeshRenderer& r) {
     batcher_->Remove(r);
     if (r.visible_) {
         r.visible_ = false;
-        if (r.onVisibilityChanged) r.onVisibilityChanged(false);
+        // While the scene is torn down, whoever listens may already be gone.
+        if (r.onVisibilityChanged && !r.GetScene().TearingDown()) r.onVisibilityChanged(false);
     }
 }
 
@@ -171,6 +196,13 @@ void RenderSystem::Add(ReflectionProbe& p) {
 }
 void RenderSystem::Remove(ReflectionProbe& p) {
     probes_.Erase(&p);
+}
+
+void RenderSystem::Add(LineRenderer& l) {
+    lines_.Insert(&l);
+}
+void RenderSystem::Remove(LineRenderer& l) {
+    lines_.Erase(&l);
 }
 
 void RenderSystem::Render() {
@@ -200,7 +232,8 @@ void RenderSystem::Render() {
     {
         Frustum frustum = eye ? Frustum(eye->ViewProjection()) : Frustum();
         for (MeshRenderer* r : renderers_) {
-            bool visible = eye && r->mesh && SeenBy(*eye, r->Object().layer) && frustum.Intersects(r->WorldBounds());
+            bool visible =
+                eye && r->mesh && SeenBy(eye->cullingMask, r->Object().layer) && frustum.Intersects(r->WorldBounds());
             if (visible != r->visible_) {
                 r->visible_ = visible;
                 if (r->onVisibilityChanged) changed.emplace_back(r);
@@ -209,7 +242,8 @@ void RenderSystem::Render() {
     }
 
     if (Drawing()) {
-        for (ReflectionProbe* p : probes_) p->pending_ = false;
+        for (ReflectionProbe* p : probes_)
+            if (p->IsActive() && p->RenderPending()) CaptureProbe(*p);
         // Renderers marked batched after they were enabled join now.
         for (MeshRenderer* r : renderers_)
             if (r->batched != batcher_->Contains(*r)) r->batched ? batcher_->Add(*r) : batcher_->Remove(*r);
@@ -294,21 +328,188 @@ void RenderSystem::Gpu::Draw(const DrawItem& item) {
     gl::DrawTriangles(GLsizei(item.mesh->IndexCount(item.subMesh)), item.mesh->IndexOffset(item.subMesh));
 }
 
+void RenderSystem::Gpu::DrawInstanced(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
+    const DrawItem& first = *begin;
+    const Material& m = *first.material;
+    ShaderKind kind = m.GetShader().Kind();
+    bool normalMap = m.HasProperty("_BumpMap") && m.GetTexture("_BumpMap") && kind != ShaderKind::Water;
+    bool roughnessMap = m.HasProperty("_RoughnessMap") && m.GetTexture("_RoughnessMap");
+    bool vertexColors = first.mesh->Colors().size() == first.mesh->VertexCount() && first.mesh->VertexCount() > 0;
+    const LitProgram& p = Programs::Current().Lit(kind, normalMap, roughnessMap, vertexColors, true);
+    if (p.id != program) {
+        glUseProgram(p.id);
+        program = p.id;
+        material = nullptr;
+    }
+    if (&m != material) {
+        BindMaterial(p, m, normalMap, roughnessMap);
+        material = &m;
+    }
+    glUniform1f(p.receiveShadows, first.receiveShadows ? 1.0f : 0.0f);
+    instances.clear();
+    for (auto it = begin; it != end; ++it) instances.push_back({it->model, NormalMatrix(it->model)});
+    if (instanceEpoch != ContextEpoch()) instanceBuffer = 0, instanceCapacity = 0, instanceEpoch = ContextEpoch();
+    if (!instanceBuffer) glGenBuffers(1, &instanceBuffer);
+    first.mesh->Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    size_t bytes = instances.size() * sizeof(Instance);
+    if (bytes > instanceCapacity) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), instances.data(), GL_STREAM_DRAW);
+        instanceCapacity = bytes;
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
+    }
+    auto attribute = [](GLuint slot, GLint size, size_t offset) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+        glVertexAttribDivisor(slot, 1);
+    };
+    for (GLuint c = 0; c < 4; c++) attribute(gl::kInstanceModelSlot + c, 4, sizeof(Vec4) * c);
+    for (GLuint c = 0; c < 3; c++) attribute(gl::kInstanceNormalSlot + c, 3, sizeof(Mat4) + sizeof(Vec3) * c);
+    gl::DrawTrianglesInstanced(GLsizei(first.mesh->IndexCount(first.subMesh)), first.mesh->IndexOffset(first.subMesh),
+                               GLsizei(instances.size()));
+    // The mesh's vertex array is its own again.
+    for (GLuint slot = gl::kInstanceModelSlot; slot < gl::kInstanceNormalSlot + 3; slot++) {
+        glVertexAttribDivisor(slot, 0);
+        glDisableVertexAttribArray(slot);
+    }
+}
+
 void RenderSystem::Gpu::DrawRange(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
     for (auto it = begin; it != end; ++it) Draw(*it);
 }
 
-void RenderSystem::DrawCamera(Camera& camera) {
+void RenderSystem::Gpu::DrawOpaque(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
+    constexpr ptrdiff_t kFewestCopies = 4;  // below this, instancing gains nothing
+    for (auto it = begin; it != end;) {
+        auto run = it + 1;
+        while (run != end && run->mesh == it->mesh && run->subMesh == it->subMesh && run->material == it->material &&
+               run->receiveShadows == it->receiveShadows && !run->batch)
+            ++run;
+        if (instancing && !it->batch && run - it >= kFewestCopies) {
+            DrawInstanced(it, run);
+        } else {
+            for (auto one = it; one != run; ++one) Draw(*one);
+        }
+        it = run;
+    }
+}
+
+void RenderSystem::DrawPointShadow(Light& light) {
     Gpu& g = *gpu_;
+    Vec3 centre = light.Object().Position();
+    float range = std::max(light.range, ShadowCube::kNear * 2);
+    uint64_t signature = 0xCBF29CE484222325ull;
+    HashIn(signature, reinterpret_cast<uintptr_t>(&light));
+    for (float v : {centre.x, centre.y, centre.z, range}) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        HashIn(signature, bits);
+    }
+    std::vector<MeshRenderer*> casters;
+    for (MeshRenderer* r : renderers_) {
+        if (r->castShadows == ShadowCasting::Off || !r->mesh || !SphereTouchesBox(centre, range, r->WorldBounds()))
+            continue;
+        casters.push_back(r);
+        HashIn(signature, reinterpret_cast<uintptr_t>(r));
+        HashIn(signature, r->Object().TransformVersion());
+        HashIn(signature, r->mesh->Version());
+        HashIn(signature, r->MaterialsSignature());
+    }
+    if (signature == g.pointShadow.signature) return;
+    g.pointShadow.signature = signature;
+    Stats().shadowMapRenders++;
+
+    const ShadowProgram& sp = Programs::Current().Shadow();
+    glUseProgram(sp.id);
+    g.program = sp.id;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    // Both sides of every caster: the faces are laid out mirrored, and light leaks through none.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3);
+    const Mat4 identity(1);
+    for (int face = 0; face < 6; face++) {
+        g.pointShadow.BindFace(face, 512);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        Mat4 faceViewProj = ShadowCube::FaceViewProjection(face, centre, ShadowCube::kNear, range);
+        Frustum faceFrustum(faceViewProj);
+        glUniformMatrix4fv(sp.lightViewProj, 1, GL_FALSE, glm::value_ptr(faceViewProj));
+        for (auto& b : batcher_->Batches()) {
+            if (b->members.empty() || b->shadows == ShadowCasting::Off || !CastsShadow(b->material.get())) continue;
+            if (!SphereTouchesBox(centre, range, b->bounds) || !faceFrustum.Intersects(b->bounds)) continue;
+            glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(identity));
+            b->mesh.Bind();
+            gl::DrawTriangles(GLsizei(b->mesh.IndexCount(0)), b->mesh.IndexOffset(0));
+        }
+        for (MeshRenderer* r : casters) {
+            if (batcher_->Contains(*r) || !faceFrustum.Intersects(r->WorldBounds())) continue;
+            Mat4 model = r->Object().LocalToWorld();
+            glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(model));
+            r->mesh->Bind();
+            for (int s = 0; s < r->mesh->SubMeshCount(); s++)
+                if (CastsShadow(r->MaterialFor(s).get()))
+                    gl::DrawTriangles(GLsizei(r->mesh->IndexCount(s)), r->mesh->IndexOffset(s));
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void RenderSystem::CaptureProbe(ReflectionProbe& probe) {
+    GLint framebuffer = 0, viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    Vec3 centre = probe.Object().Position();
+    const float farClip = std::max(1.0f, glm::length(probe.size));
+    for (int face = 0; face < 6; face++) {
+        View v;
+        // The face's matrix split into a view and a projection, as the sky needs its inverse.
+        v.projection = glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 0.05f, farClip);
+        v.view = glm::inverse(v.projection) * ShadowCube::FaceViewProjection(face, centre, 0.05f, farClip);
+        v.eye = centre;
+        v.probe = &probe;
+        v.face = face;
+        DrawView(v);
+    }
+    glBindTexture(GL_TEXTURE_CUBE_MAP, probe.cube_);
+    glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+    probe.captured_ = true;
+    probe.pending_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+    View v;
+    v.view = camera.ViewMatrix();
+    v.projection = camera.ProjectionMatrix();
+    v.eye = camera.Object().Position();
+    v.cullingMask = camera.cullingMask;
+    v.clear = camera.clear;
+    v.background = camera.background;
+    v.lens = &camera;
+    v.texture = camera.target.get();
+    v.viewport = camera.viewport;
+    DrawView(v);
+}
+
+void RenderSystem::DrawView(const View& v) {
+    Gpu& g = *gpu_;
+    const bool offscreen = v.texture || v.probe;
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     GLint screenViewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, screenViewport);
 
     FrameUniforms f;
-    f.viewProj = camera.ViewProjection();
+    f.viewProj = v.projection * v.view;
     f.invViewProj = glm::inverse(f.viewProj);
-    Vec3 eye = camera.Object().Position();
+    Vec3 eye = v.eye;
     f.camera = Vec4(eye, float(std::fmod(Time::Current().time, 3600.0)));
     Frustum frustum(f.viewProj);
 
@@ -320,9 +521,11 @@ void RenderSystem::DrawCamera(Camera& camera) {
     }
 
     // The sun's shadows: redrawn only when the map would show something else.
-    bool shadows = sun && sun->shadows && sun->shadowStrength > 0 && settings.shadowDistance > 0;
+    bool shadows = sun && sun->shadows && sun->shadowStrength > 0 && settings.shadowDistance > 0 &&
+                   (v.lens || g.shadow.TexelSize() > 0);
     if (shadows) {
-        g.shadow.Fit(camera, sun->Object().Forward(), settings.shadowDistance, settings.shadowResolution);
+        // A view without a lens of its own (a probe's face) keeps the map as the last camera fitted it.
+        if (v.lens) g.shadow.Fit(*v.lens, sun->Object().Forward(), settings.shadowDistance, settings.shadowResolution);
         Frustum lightFrustum(g.shadow.LightViewProjection());
         uint64_t signature = 0xCBF29CE484222325ull;
         const float* lm = glm::value_ptr(g.shadow.LightViewProjection());
@@ -396,7 +599,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         f.fogColor = Vec4(fc.r, fc.g, fc.b, mode);
         f.fog = Vec4(std::max(0.0f, settings.fogDensity), settings.fogStart, settings.fogEnd, 0);
     }
-    f.fog.w = camera.target ? 0 : 1;  // a render texture is sRGB and encodes by itself
+    f.fog.w = offscreen ? 0 : 1;  // render textures and probes are sRGB and encode by themselves
 
     g.sky.Apply(settings, f);
     // The smallest probe around the eye sets how strongly the sky is reflected.
@@ -405,6 +608,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (p->IsActive() && p->Contains(eye) && (!probe || glm::compMul(p->size) < glm::compMul(probe->size)))
             probe = p;
     if (probe) f.ambSky.w = std::max(0.0f, probe->intensity);
+    // A probe that has been captured is reflected instead of the sky; one being captured is not.
+    if (probe && !v.probe && probe->captured_) {
+        f.probe = Vec4(1, std::log2(float(ReflectionProbe::kResolution)), 0, 0);
+        glActiveTexture(GL_TEXTURE0 + kUnitProbe);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, probe->cube_);
+    }
 
     // The nearest point lights that reach into the view.
     std::vector<std::tuple<float, int, Light*>> points;
@@ -420,41 +629,55 @@ void RenderSystem::DrawCamera(Camera& camera) {
         f.pointColor[size_t(i)] = Vec4(l->Radiance(), 0);
     }
     f.counts.x = count;
+
+    // The nearest point light with shadows casts them; its map is redrawn when what it sees changes.
+    for (int i = 0; i < count; i++) {
+        Light* l = std::get<2>(points[size_t(i)]);
+        if (!l->shadows || l->shadowStrength <= 0) continue;
+        DrawPointShadow(*l);
+        f.pointShadow = Vec4(float(i), ShadowCube::kNear, l->range, 0.0002f);
+        glActiveTexture(GL_TEXTURE0 + kUnitPointShadow);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, g.pointShadow.Texture());
+        break;
+    }
     Programs::Current().SetFrame(f);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
 
     // Where to draw.
     Vec2 full;
-    if (camera.target) {
-        camera.target->BindFramebuffer();
-        full = Vec2(float(camera.target->Width()), float(camera.target->Height()));
+    if (v.texture) {
+        v.texture->BindFramebuffer();
+        full = Vec2(float(v.texture->Width()), float(v.texture->Height()));
+    } else if (v.probe) {
+        v.probe->BindFace(v.face);
+        full = Vec2(float(ReflectionProbe::kResolution));
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
         full = Vec2(float(screenViewport[2]), float(screenViewport[3]));
     }
-    const Rect& r = camera.viewport;
+    const Rect& r = v.viewport;
     GLint vx = GLint(std::lround(r.x * full.x)), vy = GLint(std::lround(r.y * full.y));
     GLsizei vw = std::max(1, int(std::lround(r.width * full.x))), vh = std::max(1, int(std::lround(r.height * full.y)));
-    if (!camera.target) vx += screenViewport[0], vy += screenViewport[1];
+    if (!offscreen) vx += screenViewport[0], vy += screenViewport[1];
     // Multisampling needs a camera that clears: what lay on the screen before is not in the buffer.
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     int samples = std::min(AutoSamples(settings.msaaSamples), int(maxSamples));
-    bool multisampled =
-        samples > 1 && !camera.target && (camera.clear == ClearMode::Sky || camera.clear == ClearMode::SolidColor);
+    bool multisampled = samples > 1 && !offscreen && (v.clear == ClearMode::Sky || v.clear == ClearMode::SolidColor);
     // A resolve must copy to the same rectangle it reads, so the buffer spans the screen.
     if (multisampled) g.multisample.Bind(vx + vw, vy + vh, samples);
     glViewport(vx, vy, vw, vh);
     glScissor(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
 
-    bool drawSky = camera.clear == ClearMode::Sky && settings.sky && settings.sky->GetShader().IsSky();
+    bool drawSky = v.clear == ClearMode::Sky && settings.sky && settings.sky->GetShader().IsSky();
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (camera.clear == ClearMode::Nothing) {
-    } else if (camera.clear == ClearMode::DepthOnly) {
+    if (v.clear == ClearMode::Nothing) {
+    } else if (v.clear == ClearMode::DepthOnly) {
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
-        Color bg = camera.target ? camera.background.Linear() : camera.background;
+        Color bg = offscreen ? v.background.Linear() : v.background;
         glClearColor(bg.r, bg.g, bg.b, bg.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -468,12 +691,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
     auto& items = g.items;
     items.clear();
     for (auto& b : batcher_->Batches()) {
-        if (b->members.empty() || !SeenBy(camera, b->layer) || !frustum.Intersects(b->bounds)) continue;
+        if (b->members.empty() || !SeenBy(v.cullingMask, b->layer) || !frustum.Intersects(b->bounds)) continue;
         items.push_back({&b->mesh, 0, b->material.get(), Mat4(1), SortDistance(b->bounds.Center(), eye),
-                         b->material->RenderQueue(), b->receiveShadows});
+                         b->material->RenderQueue(), b->receiveShadows, 0, true});
     }
     for (MeshRenderer* mr : renderers_) {
-        if (!mr->mesh || !SeenBy(camera, mr->Object().layer)) continue;
+        if (!mr->mesh || !SeenBy(v.cullingMask, mr->Object().layer)) continue;
         Bounds bounds = mr->WorldBounds();
         if (!frustum.Intersects(bounds)) continue;
         bool merged = batcher_->Contains(*mr);
@@ -485,6 +708,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
             items.push_back({mr->mesh.get(), s, m, model, distance, m->RenderQueue(), mr->receiveShadows});
         }
     }
+    for (LineRenderer* line : lines_) {
+        if (line->points.size() < 2 || line->width <= 0 || !SeenBy(v.cullingMask, line->Object().layer)) continue;
+        Mesh& ribbon = line->BuildRibbon(eye);
+        if (!frustum.Intersects(ribbon.GetBounds())) continue;
+        const Material& m = line->DrawMaterial();
+        items.push_back(
+            {&ribbon, 0, &m, Mat4(1), SortDistance(ribbon.GetBounds().Center(), eye), m.RenderQueue(), false});
+    }
     for (size_t i = 0; i < items.size(); i++) items[i].order = int(i);
     auto firstOverlay = std::partition(items.begin(), items.end(), [](auto& i) { return i.queue < queue::kOverlay; });
     auto firstTransparent =
@@ -494,6 +725,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (a.material->ShaderPtr() != b.material->ShaderPtr())
             return a.material->ShaderPtr().get() < b.material->ShaderPtr().get();
         if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     };
     std::sort(items.begin(), firstOverlay, byState);
@@ -508,10 +741,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
     g.program = 0, g.material = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);
+    // A probe's faces are drawn mirrored, as cube maps are laid out, which turns the winding.
+    glFrontFace(v.probe ? GL_CCW : GL_CW);
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    g.DrawRange(items.begin(), firstOverlay);
+    g.instancing = settings.instancing;
+    g.DrawOpaque(items.begin(), firstOverlay);
 
     if (drawSky) {
         // After the opaque things, so that only the pixels they left are shaded.
@@ -534,8 +769,37 @@ void RenderSystem::DrawCamera(Camera& camera) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     g.DrawRange(firstTransparent, items.end());
 
-    glDisable(GL_BLEND);
+    // Halos glow over everything in front of which they are.
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE);
+    bool haloProgram = false;
+    const Mat4& view = v.view;
+    Vec3 right(view[0][0], view[1][0], view[2][0]), up(view[0][1], view[1][1], view[2][1]);
+    for (Light* l : lights_) {
+        if (!l->IsActive() || l->haloSize <= 0 || l->type != LightType::Point) continue;
+        Vec3 centre = l->Object().Position();
+        if (!frustum.Intersects(centre, l->haloSize)) continue;
+        const HaloProgram& hp = Programs::Current().Halo();
+        if (!haloProgram) {
+            glUseProgram(hp.id);
+            glBindVertexArray(Programs::Current().EmptyVertexArray());
+            glUniform3f(hp.right, right.x, right.y, right.z);
+            glUniform3f(hp.up, up.x, up.y, up.z);
+            haloProgram = true;
+            g.program = 0;
+        }
+        // A halo at intensity 1.4 glows in the light's colour as picked.
+        Color c = l->color * std::max(0.0f, l->intensity / 1.4f);
+        glUniform3f(hp.center, centre.x, centre.y, centre.z);
+        glUniform1f(hp.radius, l->haloSize);
+        glUniform3f(hp.color, c.r, c.g, c.b);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        Stats().drawCalls++;
+        Stats().triangles += 2;
+    }
+
+    glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (multisampled) {
@@ -543,7 +807,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(screen));
         glBlitFramebuffer(vx, vy, vx + vw, vy + vh, vx, vy, vx + vw, vy + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    if (camera.target || multisampled) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
+    if (offscreen || multisampled) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
     glViewport(screenViewport[0], screenViewport[1], screenViewport[2], screenViewport[3]);
 }
 

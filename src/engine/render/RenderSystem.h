@@ -1,7 +1,8 @@
 // Draws a scene: every active camera in order of depth, each showing the scene's renderers lit
 // by its lights, under the scene's sky and fog. Opaque things go first, sorted to share state;
 // then the sky; then overlays over the same triangles (equal depth passes, pulled a little
-// forward so that they never fight the surface below); then transparent things, back to front.
+// forward so that they never fight the surface below); then transparent things, back to front;
+// then the halos of lights, added to what lies behind them.
 //
 // Components find the system themselves (Of), so a scene needs no set-up to draw. Visibility is
 // worked out every frame from the visibility camera, whether or not anything is drawn.
@@ -10,15 +11,17 @@
 #include <memory>
 
 #include "base/OrderedSet.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 
 namespace zx::render {
 
-class Camera;
 class Light;
+class LineRenderer;
 class MeshRenderer;
 class ReflectionProbe;
+class RenderTexture;
 class StaticBatcher;
 
 class RenderSystem final : public SceneSystem {
@@ -49,6 +52,8 @@ public:
     void Remove(MeshRenderer& r);
     void Add(ReflectionProbe& p);
     void Remove(ReflectionProbe& p);
+    void Add(LineRenderer& l);
+    void Remove(LineRenderer& l);
 
     const OrderedSet<Camera*>& Cameras() const { return cameras_; }
     const OrderedSet<MeshRenderer*>& Renderers() const { return renderers_; }
@@ -56,11 +61,28 @@ public:
 
 private:
     struct Gpu;
+    /// What one drawing of the scene looks through and into.
+    struct View {
+        Mat4 view{1}, projection{1};
+        Vec3 eye{0};
+        uint32_t cullingMask = ~0u;
+        ClearMode clear = ClearMode::Sky;
+        Color background;
+        const Camera* lens = nullptr;  // fits the sun's shadows; none keeps the last fit
+        RenderTexture* texture = nullptr;
+        ReflectionProbe* probe = nullptr;  // drawing into this probe's face
+        int face = 0;
+        Rect viewport{0, 0, 1, 1};
+    };
+    void DrawView(const View& view);
+    void DrawPointShadow(Light& light);
+    void CaptureProbe(ReflectionProbe& probe);
 
     OrderedSet<Camera*> cameras_;
     OrderedSet<Light*> lights_;
     OrderedSet<MeshRenderer*> renderers_;
     OrderedSet<ReflectionProbe*> probes_;
+    OrderedSet<LineRenderer*> lines_;
     std::unique_ptr<StaticBatcher> batcher_;
     std::unique_ptr<Gpu> gpu_;
 };

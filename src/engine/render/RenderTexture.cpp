@@ -1,5 +1,6 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/render/Framebuffer.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GpuContext.h"
 
@@ -58,6 +59,15 @@ unsigned RenderTexture::GlName() {
 void RenderTexture::BindFramebuffer() {
     Make();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+}  // namespace zx::render
+
+namespace zx::render {
+
+Image RenderTexture::Read() {
+    BindFramebuffer();
+    return ReadPixels(0, 0, width_, height_);
 }
 
 }  // namespace zx::render

@@ -21,6 +21,8 @@ layout(std140) uniform Frame {
     vec4 uSkyHorizon;   // w: sun disc size
     vec4 uSkyGround;
     vec4 uSkyTint;      // cube tint; w: rotation in radians
+    vec4 uPointShadow;  // which point light casts shadows (-1: none), its near and far, depth bias
+    vec4 uProbe;        // x: 1 when a captured probe is reflected; y: its mip levels
     vec4 uPointPos[8];  // w: range
     vec4 uPointColor[8];
     ivec4 uCounts;      // x: point lights
@@ -66,8 +68,13 @@ vec3 Encode(vec3 c) {
 )";
 
 const char* const kLitVertex = R"(
+#ifdef INSTANCED
+in mat4 aModel;  // one a copy, and its normal matrix
+in mat3 aNormalMatrix;
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+#endif
 uniform vec4 uMainST;
 in vec3 aPosition;
 in vec3 aNormal;
@@ -84,6 +91,10 @@ out vec2 vUv;
 out vec4 vColor;
 #endif
 void main() {
+#ifdef INSTANCED
+    mat4 uModel = aModel;
+    mat3 uNormalMatrix = aNormalMatrix;
+#endif
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
@@ -103,6 +114,8 @@ uniform sampler2D uMainTex;
 uniform sampler2D uBumpMap;
 uniform sampler2D uRoughnessMap;
 uniform highp sampler2DShadow uShadowMap;
+uniform highp samplerCubeShadow uPointShadowMap;
+uniform samplerCube uProbeCube;
 uniform vec4 uColor;      // linear, alpha
 uniform vec4 uSurface;    // roughness, metalness, normal map strength, alpha cut-off
 uniform vec4 uEmission;   // linear
@@ -169,6 +182,16 @@ float SunShadow(vec3 world, vec3 n) {
     lit += texture(uShadowMap, vec3(s.xy + vec2(0.5, 0.5) * texel, z));
     lit *= 0.25;
     return mix(1.0, mix(lit, 1.0, fade), uShadow.w);
+}
+
+// How much of a point light reaches a point `fromLight` away from it, with surface normal `n`.
+float PointShadow(vec3 fromLight, vec3 n) {
+    float distance = max(max(abs(fromLight.x), abs(fromLight.y)), abs(fromLight.z));
+    vec3 p = fromLight + n * distance * 0.012;
+    float m = max(max(abs(p.x), abs(p.y)), abs(p.z));
+    float near = uPointShadow.y, far = uPointShadow.z;
+    float depth = (far + near) / (far - near) - 2.0 * far * near / ((far - near) * m);
+    return texture(uPointShadowMap, vec4(p, depth * 0.5 + 0.5 - uPointShadow.w));
 }
 
 vec3 ApplyFog(vec3 color, float alpha) {
@@ -247,13 +270,16 @@ void main() {
         float x = d2 / (r * r);
         float window = clamp(1.0 - x * x, 0.0, 1.0);
         float falloff = window * window / (1.0 + 12.0 * x);
+        if (i == int(uPointShadow.x) && falloff > 0.0) falloff *= PointShadow(-d, geometric);
         if (falloff > 0.0)
             lit += Shade(n, v, d * inversesqrt(max(d2, 1e-12)), uPointColor[i].rgb * falloff, diffuse, f0, a, specular);
     }
     vec3 envBrdf = EnvironmentBrdf(f0, roughness, nv);
     vec3 r = reflect(-v, n);
     // Rough surfaces see only a blur of the sky, which the ambient gradient already is.
-    vec3 reflection = roughness > 0.6 ? Ambient(r) : mix(SkyColor(r, 0.0), Ambient(r), roughness);
+    vec3 reflection;
+    if (uProbe.x > 0.5) reflection = textureLod(uProbeCube, r, roughness * uProbe.y).rgb;
+    else reflection = roughness > 0.6 ? Ambient(r) : mix(SkyColor(r, 0.0), Ambient(r), roughness);
     lit += diffuse * Ambient(n) + uEmission.rgb;
     specular += reflection * envBrdf * uAmbSky.w;
 
@@ -297,6 +323,34 @@ void main() {
         color = mix(color, uFogColor.rgb, haze * clamp(uFog.x * 100.0, 0.0, 1.0));
     }
     fragColor = vec4(Encode(color), 1.0);
+}
+)";
+
+const char* const kHaloVertex = R"(
+uniform vec3 uCenter;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform float uRadius;
+out vec2 vOffset;
+void main() {
+    const vec2 corners[6] = vec2[6](vec2(-1, -1), vec2(-1, 1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(1, -1));
+    vOffset = corners[gl_VertexID];
+    // Pulled towards the eye by its radius, so that the lamp it surrounds does not cut it.
+    vec3 toEye = normalize(uCamera.xyz - uCenter);
+    vec3 p = uCenter + toEye * uRadius * 0.5 + (uRight * vOffset.x + uUp * vOffset.y) * uRadius;
+    gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+const char* const kHaloFragment = R"(
+uniform vec3 uHaloColor;
+in vec2 vOffset;
+out vec4 fragColor;
+void main() {
+    float r = length(vOffset);
+    float glow = clamp(1.0 - r, 0.0, 1.0);
+    glow = glow * glow * (0.35 + 0.65 * glow);
+    fragColor = vec4(uHaloColor * glow, 0.0);
 }
 )";
 

@@ -12,6 +12,8 @@ extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+extern const char* const kHaloVertex;
+extern const char* const kHaloFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 

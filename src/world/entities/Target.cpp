@@ -6,8 +6,8 @@
 
 #include "base/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/texts/GUIStringSet.h"
 #include "world/entities/Entity.h"
-#include "world/properties/GUIStringSet.h"
 
 namespace zx {
 
@@ -68,7 +68,7 @@ bool Target::MatchesDirection(const SceneObject& from, Vec3 towards) const {
 
 std::string Target::ToString(const GUIStringSet& strings) const {
     if (Entity* entity = entityRef.GetEntity()) return entity->ToString(strings);
-    std::string text = strings.EntityRefNone();
+    std::string text(strings.EntityRefNone());
     switch (direction & ~LOCAL_BIT) {
         case WEST: text = strings.West(); break;
         case EAST: text = strings.East(); break;

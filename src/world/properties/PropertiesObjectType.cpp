@@ -34,11 +34,11 @@ std::string PropertiesObjectType::DisplayName(const GUIStringSet& strings) const
 }
 
 std::string PropertiesObjectType::Description(const GUIStringSet& strings) const {
-    return description ? description(strings) : strings.Empty();
+    return description ? description(strings) : std::string(GUIStringSet::Empty(strings));
 }
 
 std::string PropertiesObjectType::LongDescription(const GUIStringSet& strings) const {
-    return longDescription ? longDescription(strings) : strings.Empty();
+    return longDescription ? longDescription(strings) : std::string(GUIStringSet::Empty(strings));
 }
 
 PropertyValue PropertiesObjectType::GetProperty(PropertiesObject& object, std::string_view key) {

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "world/properties/GUIStringSet.h"
+#include "ui/texts/GUIStringSet.h"
 #include "world/properties/PropertiesObject.h"
 #include "world/properties/PropertyValue.h"
 

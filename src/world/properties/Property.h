@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "world/properties/GUIStringSet.h"
+#include "ui/texts/GUIStringSet.h"
 #include "world/properties/PropertyGUI.h"
 #include "world/properties/PropertyValue.h"
 

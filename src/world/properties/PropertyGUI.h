@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "ui/texts/GUIStringSet.h"
 #include "world/properties/AudioPlayer.h"
-#include "world/properties/GUIStringSet.h"
 
 namespace zx {
 

@@ -1,7 +1,0 @@
-#include "world/properties/GUIStringSet.h"
-
-namespace zx {
-
-GUIStringSet::~GUIStringSet() = default;
-
-}  // namespace zx
