@@ -32,7 +32,7 @@ struct MaterialTable {
 /// Drops elements from the end while they are empty; an empty element before a full one stays.
 void StripDataList(MpArray& list, std::initializer_list<bool> nullValues) {
     std::vector<bool> marks(nullValues);
-    for (size_t i = marks.size(); i-- > 0 && marks[i] && list.size() == i + 1;) list.pop_back();
+    while (!list.empty() && list.size() <= marks.size() && marks[list.size() - 1]) list.pop_back();
 }
 
 MpValue WriteFace(const VoxelFace& face, int faceI, const MaterialTable& materials, const MaterialTable& overlays) {

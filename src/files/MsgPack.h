@@ -119,7 +119,7 @@ public:
         NeverUsedByte,   // the byte 0xC1, which no value starts with
         TooDeep,         // arrays and maps nested deeper than MAX_DEPTH
     };
-    MpParseError(Cause cause, std::string what) : std::runtime_error(std::move(what)), cause(cause) {}
+    MpParseError(Cause cause, const std::string& what) : std::runtime_error(what), cause(cause) {}
     Cause cause;
 };
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/Log.h"
+#include "files/JSONWorldReader.h"
 #include "files/MapReadException.h"
 #include "files/MessagePackWorldReader.h"
 
@@ -73,9 +74,8 @@ std::unique_ptr<WorldFileReader> ReadWorldFile::GetReaderForStream(std::istream&
         return std::make_unique<MessagePackWorldReader>(context);
     }
     if (b[0] == '{') {
-        if (!jsonReaderFactory) throw InvalidMapFileException();
         LogMessage("Reading JSON file stream");
-        return jsonReaderFactory(context);
+        return std::make_unique<JSONWorldReader>(context);
     }
     if (b[0] == 0xFF && b[1] >= 0xE0) return audio(AudioFileType::MPEG, "Reading MP3 file ");
     throw InvalidMapFileException();

@@ -25,8 +25,7 @@ enum class AudioFileType { XM, AIFF, IT, MPEG, OGGVORBIS, WAV };
 
 class ReadWorldFile {
 public:
-    /// Makes the readers of the other forms; until they are set, those files are not recognized.
-    static inline std::function<std::unique_ptr<WorldFileReader>(const WorldFileContext&)> jsonReaderFactory;
+    /// Makes the reader of audio files; until it is set, they are not recognized.
     static inline std::function<std::unique_ptr<WorldFileReader>(const WorldFileContext&, AudioFileType)>
         audioReaderFactory;
 

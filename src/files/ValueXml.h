@@ -303,7 +303,13 @@ void ValueCodecs::RegisterExplicit(std::string fullName, std::string elementName
                                     const Ptr& p = v.Get<Ptr>();
                                     return p ? std::type_index(typeid(*p)) : std::type_index(typeid(void));
                                 }});
-    explicitByClass_.emplace_back(std::type_index(typeid(Derived)), std::move(c));
+    std::type_index id(typeid(Derived));
+    for (auto& [t, existing] : explicitByClass_)
+        if (t == id) {
+            existing = std::move(c);
+            return;
+        }
+    explicitByClass_.emplace_back(id, std::move(c));
 }
 
 template <class T>

@@ -37,7 +37,6 @@ const PropertiesObjectType Picky::objectType("Picky", ObjectClass::Of<Picky>());
 
 template <>
 struct XmlContent<TagFilter> {
-    static constexpr bool structured = true;
     static void Write(const TagFilter& f, XmlElement& e) { WriteMember(e, "tag", f.tag); }
     static std::shared_ptr<TagFilter> Read(const XmlElement& e) {
         auto f = std::make_shared<TagFilter>();
@@ -47,7 +46,6 @@ struct XmlContent<TagFilter> {
 };
 template <>
 struct XmlContent<TypeFilter> {
-    static constexpr bool structured = true;
     static void Write(const TypeFilter& f, XmlElement& e) { WriteMember(e, "_entityType", f.type); }
     static std::shared_ptr<TypeFilter> Read(const XmlElement& e) {
         auto f = std::make_shared<TypeFilter>();
@@ -235,7 +233,14 @@ TEST_F(PropertyMaps, TexturesArePngAndAnUnreadablePictureIsAWarning) {
 
     // A picture claiming more than 8192 pixels a side is refused from its header alone.
     MpBytes huge = EncodePng(Image(1, 1));
-    huge[16] = 0, huge[17] = 0, huge[18] = 0x40, huge[19] = 0x00;  // IHDR width 16384
+    huge[18] = 0x40, huge[19] = 0x00;  // IHDR width 16384
+    uint32_t crc = 0xFFFFFFFF;
+    for (size_t i = 12; i < 29; i++) {  // the chunk's type and data
+        crc ^= huge[i];
+        for (int k = 0; k < 8; k++) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    crc ^= 0xFFFFFFFF;
+    for (int k = 0; k < 4; k++) huge[29 + size_t(k)] = uint8_t(crc >> (24 - 8 * k));
     for (const MpBytes& bad : {MpBytes{1, 2, 3}, huge}) {
         Picture p;
         warnings.clear();

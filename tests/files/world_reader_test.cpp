@@ -331,7 +331,7 @@ TEST(ReadWorldFile, PicksTheReaderByTheFirstBytes) {
     };
     const std::vector<Case> cases = {
         {"Exte", true},     {"FORM", true},      {"IMPM", true}, {"ID3x", true}, {"IDX", false},
-        {"OggS", true},     {"RIFF", true},      {"m", true},    {"{", false},   {"\xFF\xE0", true},
+        {"OggS", true},     {"RIFF", true},      {"m", true},    {"{", true},    {"\xFF\xE0", true},
         {"\xFF\xFB", true}, {"\xFF\xDF", false}, {"", false},    {"RIF", false},
     };
     for (const Case& c : cases) {
