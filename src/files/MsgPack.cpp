@@ -83,12 +83,14 @@ void MpValue::Set(std::string_view key, MpValue value) {
 
 class MpReader {
 public:
-    explicit MpReader(std::span<const uint8_t> data) : data_(data) {}
+    MpReader(std::span<const uint8_t> data, size_t maxValues) : data_(data), valuesLeft_(maxValues) {}
 
     MpValue Value(int depth) {
         if (pos_ >= data_.size())
             throw MpParseError(MpParseError::Cause::EndBeforeValue,
                                fmt::format("data ends at byte {} where a value should begin", pos_));
+        if (valuesLeft_-- == 0)
+            throw MpParseError(MpParseError::Cause::TooMany, fmt::format("too many values at byte {}", pos_));
         uint8_t b = data_[pos_++];
         if (b <= 0x7F) return MpValue(int64_t(b));
         if (b >= 0xE0) return MpValue(int64_t(int8_t(b)));
@@ -193,10 +195,11 @@ private:
 
     std::span<const uint8_t> data_;
     size_t pos_ = 0;
+    size_t valuesLeft_;
 };
 
-MpValue UnpackMessage(std::span<const uint8_t> data) {
-    MpReader reader(data);
+MpValue UnpackMessage(std::span<const uint8_t> data, size_t maxValues) {
+    MpReader reader(data, maxValues);
     return reader.Value(0);
 }
 

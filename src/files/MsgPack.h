@@ -118,15 +118,19 @@ public:
         EndInsideValue,  // the data ended inside a number, a length, a text or a byte block
         NeverUsedByte,   // the byte 0xC1, which no value starts with
         TooDeep,         // arrays and maps nested deeper than MAX_DEPTH
+        TooMany,         // more than MAX_VALUES values in all
     };
     MpParseError(Cause cause, const std::string& what) : std::runtime_error(what), cause(cause) {}
     Cause cause;
 };
 
 inline constexpr int MP_MAX_DEPTH = 64;
+/// Each value costs some forty bytes in memory however small its bytes, so a world of a few
+/// million voxels fits and a file of nothing but empty arrays cannot take gigabytes.
+inline constexpr size_t MP_MAX_VALUES = size_t(1) << 24;
 
 /// Reads one value from the start of `data`; bytes after it are left unread. Throws MpParseError.
-MpValue UnpackMessage(std::span<const uint8_t> data);
+MpValue UnpackMessage(std::span<const uint8_t> data, size_t maxValues = MP_MAX_VALUES);
 
 /// The value in the world file's forms.
 MpBytes PackMessage(const MpValue& value);

@@ -4,10 +4,13 @@
 
 #include "files/JSONWorldReader.h"
 #include "files/MapReadException.h"
+#include "files/MpBuild.h"
 #include "files/WorldFixture.h"
 
 namespace zx {
 namespace {
+
+using test::A;
 
 using test::FakeAssets;
 
@@ -50,23 +53,21 @@ TEST_F(JsonWorld, ConvertsFacesMaterialsAndVoxelsIntoTheWorldMap) {
     EXPECT_EQ(map.Find("w")->AsInt(), 7);
     EXPECT_EQ(map.Find("r")->AsInt(), 7);
     EXPECT_EQ(map.Find("a"), nullptr);
-    EXPECT_EQ(*map.Find("c"), MpValue(MpMap{{"p", MpArray{1.0f, 2.0f, 3.0f}}, {"s", 2.0f}}));
+    EXPECT_EQ(*map.Find("c"), MpValue(MpMap{{"p", A(1.0f, 2.0f, 3.0f)}, {"s", 2.0f}}));
     const MpArray& v = map.Find("v")->AsArray();
     ASSERT_EQ(v.size(), 4u);
-    EXPECT_EQ(v[0], MpValue(MpArray{MpArray{0, 0, 0},
-                                    MpArray{MpArray{2, 0}, MpArray{0, 0, 0}, MpArray{1, -1, 1, 0}, MpArray{4}}}));
-    EXPECT_EQ(v[1], MpValue(MpArray{MpArray{1, 0, 0}, MpArray{}, -1, MpArray{MpArray{3, 18}, MpArray{}}}));
-    EXPECT_EQ(v[2], MpValue(MpArray{MpArray{2, 0, 0}, MpArray{}}));
-    EXPECT_EQ(v[3], MpValue(MpArray{}));
+    EXPECT_EQ(v[0], MpValue(A(A(0, 0, 0), A(A(2, 0), A(0, 0, 0), A(1, -1, 1, 0), A(4)))));
+    EXPECT_EQ(v[1], MpValue(A(A(1, 0, 0), A(), -1, A(A(3, 18), A()))));
+    EXPECT_EQ(v[2], MpValue(A(A(2, 0, 0), A())));
+    EXPECT_EQ(v[3], MpValue(A()));
     // Only the materials faces use are kept, numbered as the faces met them.
-    EXPECT_EQ(*map.Find("m"), MpValue(MpArray{MpMap{{"n", "MATTE"}}}));
-    EXPECT_EQ(*map.Find("n"), MpValue(MpArray{MpMap{{"n", "MATTE"}},
-                                              MpMap{{"n", "D"}, {"m", "M"}, {"c", MpArray{1.0f, 0.0f, 0.0f, 0.5f}}}}));
-    EXPECT_EQ(*map.Find("s"),
-              MpValue(MpArray{MpMap{{"p", MpArray{MpArray{"vel", "<float>2</float>"}}}, {"i", "abc"}}}));
+    EXPECT_EQ(*map.Find("m"), MpValue(A(MpMap{{"n", "MATTE"}})));
+    EXPECT_EQ(*map.Find("n"),
+              MpValue(A(MpMap{{"n", "MATTE"}}, MpMap{{"n", "D"}, {"m", "M"}, {"c", A(1.0f, 0.0f, 0.0f, 0.5f)}})));
+    EXPECT_EQ(*map.Find("s"), MpValue(A(MpMap{{"p", A(A("vel", "<float>2</float>"))}, {"i", "abc"}})));
     const MpValue& ball = map.Find("o")->AsArray()[0];
     EXPECT_EQ(ball.Find("n")->AsString(), "Ball");
-    EXPECT_EQ(*ball.Find("a"), MpValue(MpArray{3, 0, 5}));
+    EXPECT_EQ(*ball.Find("a"), MpValue(A(3, 0, 5)));
     EXPECT_EQ(ball.Find("s")->Find("n")->AsString(), "S");
 }
 

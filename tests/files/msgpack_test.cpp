@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "files/MpBuild.h"
+
 namespace zx {
 namespace {
+
+using test::A;
 
 MpBytes Hex(std::initializer_list<int> bytes) {
     MpBytes out;
@@ -35,7 +39,7 @@ TEST(MsgPack, WritesTheShortestSignedFormAndFloat32) {
         {-0.5f, Hex({0xCA, 0xBF, 0x00, 0x00, 0x00})},
         {"ab", Hex({0xA2, 'a', 'b'})},
         {MpBytes{7}, Hex({0xC4, 0x01, 0x07})},
-        {MpArray{1, MpArray{}}, Hex({0x92, 0x01, 0x90})},
+        {A(1, A()), Hex({0x92, 0x01, 0x90})},
     };
     for (const Case& c : cases) EXPECT_EQ(PackMessage(c.value), c.bytes);
 
@@ -62,7 +66,7 @@ TEST(MsgPack, ReadsEveryWidthAndKeepsMapOrder) {
     EXPECT_EQ(v.Find("e"), nullptr);
     EXPECT_THROW(v.Find("a")->AsInt(0, 100), MpTypeError);
 
-    MpValue tree = MpMap{{"w", 13}, {"v", MpArray{MpArray{MpArray{1, -2, 30000}, MpBytes{1, 2}}, 0.25f, true}}};
+    MpValue tree = MpMap{{"w", 13}, {"v", A(A(A(1, -2, 30000), MpBytes{1, 2}), 0.25f, true)}};
     EXPECT_EQ(UnpackMessage(PackMessage(tree)), tree);
 }
 
@@ -101,6 +105,16 @@ TEST(MsgPack, DamagedDataFailsWithItsCauseWithoutAllocatingFromLengths) {
     MpBytes atLimit(MP_MAX_DEPTH, 0x91);
     atLimit.push_back(0x00);
     EXPECT_NO_THROW(UnpackMessage(atLimit));
+
+    MpBytes many = Hex({0xDC, 0x00, 0x05});
+    many.resize(8, 0x90);
+    EXPECT_NO_THROW(UnpackMessage(many, 6));
+    try {
+        UnpackMessage(many, 5);
+        ADD_FAILURE() << "no limit";
+    } catch (const MpParseError& e) {
+        EXPECT_EQ(e.cause, C::TooMany);
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "files/FakeAssets.h"
+#include "files/MpBuild.h"
 #include "files/PropertyMaps.h"
 #include "files/ValueXml.h"
 #include "world/entity_fixtures.h"
 
 namespace zx {
 namespace {
+
+using test::A;
 
 using test::FakeAssets;
 
@@ -110,8 +113,7 @@ TEST_F(PropertyMaps, WritesEveryPropertyInListOrderAndReadsItBack) {
 
 TEST_F(PropertyMaps, UnknownIdsWarnDeprecatedOnesReadAndWrongTypesFail) {
     test::Mover mover;
-    Read(mover,
-         {MpArray{"zzz", "<float>1</float>"}, MpArray{"old", "<float>4</float>"}, MpArray{"vel", "<float>2</float>"}});
+    Read(mover, {A("zzz", "<float>1</float>"), A("old", "<float>4</float>"), A("vel", "<float>2</float>")});
     EXPECT_EQ(warnings, std::vector<std::string>{"Unrecognized property: zzz"});
     EXPECT_EQ(mover.oldScale, 4);
     EXPECT_EQ(mover.speed, 2);
@@ -128,7 +130,7 @@ TEST_F(PropertyMaps, UnknownIdsWarnDeprecatedOnesReadAndWrongTypesFail) {
     };
     for (const MpArray& entry : bad) {
         test::Mover m;
-        EXPECT_ANY_THROW(Read(m, {entry})) << PackMessage(entry).size();
+        EXPECT_ANY_THROW(Read(m, {MpValue(entry)})) << PackMessage(entry).size();
     }
 }
 
@@ -143,7 +145,7 @@ TEST_F(PropertyMaps, ExplicitTypesWriteTheirNameAndReadWhateverTheDefault) {
     EXPECT_EQ(entry[2].AsString(), "Sensor+TagFilter");
 
     Picky back;
-    Read(back, {entry});
+    Read(back, {MpValue(entry)});
     auto* read = dynamic_cast<TagFilter*>(back.filter.get());
     ASSERT_TRUE(read);
     EXPECT_EQ(read->tag, 2);
@@ -151,20 +153,19 @@ TEST_F(PropertyMaps, ExplicitTypesWriteTheirNameAndReadWhateverTheDefault) {
     // A type filter writes its type by name; either member name reads, and a missing one is
     // "Anything".
     Picky typed;
-    Read(typed, {MpArray{"fil", "<TypeFilter><entityType><fullName>Crate</fullName></entityType></TypeFilter>",
-                         "Sensor+TypeFilter"}});
+    Read(typed, {A("fil", "<TypeFilter><entityType><fullName>Crate</fullName></entityType></TypeFilter>",
+                   "Sensor+TypeFilter")});
     EXPECT_EQ(dynamic_cast<TypeFilter&>(*typed.filter).type, &test::Crate::objectType);
     EXPECT_EQ(WritePropertiesObject(typed, false, context).Find("p")->AsArray()[0].AsArray()[1].AsString(),
               "<TypeFilter xmlns=\"\"><_entityType><fullName>Crate</fullName></_entityType></TypeFilter>");
-    Read(typed, {MpArray{"fil", "<TypeFilter />", "Sensor+TypeFilter"}});
+    Read(typed, {A("fil", "<TypeFilter />", "Sensor+TypeFilter")});
     EXPECT_EQ(dynamic_cast<TypeFilter&>(*typed.filter).type, &Entity::objectType);
 }
 
 TEST_F(PropertyMaps, MaterialMapsNameColourAndStyle) {
     auto matte = assets.Pack("MATTE");
     EXPECT_EQ(WriteMaterial(*assets.Pack("GLASS"), assets), MpValue(MpMap{{"n", "GLASS"}}));
-    EXPECT_EQ(WriteMaterial(*matte, assets),
-              MpValue(MpMap{{"n", "MATTE"}, {"c", MpArray{1.0f, 1.0f, 1.0f}}, {"s", "TINT"}}));
+    EXPECT_EQ(WriteMaterial(*matte, assets), MpValue(MpMap{{"n", "MATTE"}, {"c", A(1.0f, 1.0f, 1.0f)}, {"s", "TINT"}}));
     auto custom = assets.Loose("Custom:MATTE:1234", "_Color");
     EXPECT_EQ(WriteMaterial(*custom, assets), MpValue(MpMap{{"n", "Custom:MATTE:1234"}}));
     FakeAssets::Of(matte).color = Color(1, 1, 1, 0.5f);
@@ -175,21 +176,21 @@ TEST_F(PropertyMaps, MaterialMapsNameColourAndStyle) {
         return ReadMaterial(MpValue(std::move(map)), overlay, nullptr, context, true, warnings);
     };
     // The pack's own colour shares the pack material; another colour or PAINT makes a copy.
-    EXPECT_EQ(read({{"n", "MATTE"}, {"c", MpArray{1, 1, 1}}, {"s", "TINT"}}), matte);
-    auto tinted = read({{"n", "MATTE"}, {"c", MpArray{0.5f, 1, 1}}, {"s", "TINT"}});
+    EXPECT_EQ(read({{"n", "MATTE"}, {"c", A(1, 1, 1)}, {"s", "TINT"}}), matte);
+    auto tinted = read({{"n", "MATTE"}, {"c", A(0.5f, 1, 1)}, {"s", "TINT"}});
     EXPECT_NE(tinted, matte);
     EXPECT_EQ(FakeAssets::Of(tinted).name, "MATTE");
     EXPECT_EQ(FakeAssets::Of(tinted).color, Color(0.5f, 1, 1, 1));
     EXPECT_EQ(FakeAssets::Of(matte).color, Color(1, 1, 1, 1));
-    auto painted = read({{"n", "MATTE"}, {"c", MpArray{1, 1, 1}}, {"s", "PAINT"}});
+    auto painted = read({{"n", "MATTE"}, {"c", A(1, 1, 1)}, {"s", "PAINT"}});
     EXPECT_EQ(FakeAssets::Of(painted).style, ColorStyle::PAINT);
-    EXPECT_EQ(read({{"n", "MATTE"}, {"c", MpArray{1, 1, 1}}, {"s", "ODD"}}), matte);
+    EXPECT_EQ(read({{"n", "MATTE"}, {"c", A(1, 1, 1)}, {"s", "ODD"}}), matte);
     EXPECT_TRUE(warnings.empty());
 
     // The older form: a see-through colour or the overlay table marks an overlay name.
-    EXPECT_EQ(FakeAssets::Of(read({{"m", "DOTS"}, {"c", MpArray{1, 1, 1, 0.5f}}})).name, "DOTS_overlay");
+    EXPECT_EQ(FakeAssets::Of(read({{"m", "DOTS"}, {"c", A(1, 1, 1, 0.5f)}})).name, "DOTS_overlay");
     EXPECT_EQ(read({{"m", "MATTE"}}), matte);
-    EXPECT_EQ(read({{"m", "NOPE"}, {"c", MpArray{1, 1, 1, 0.5f}}}), assets.MissingMaterial(true));
+    EXPECT_EQ(read({{"m", "NOPE"}, {"c", A(1, 1, 1, 0.5f)}}), assets.MissingMaterial(true));
     EXPECT_EQ(read({{"n", "NOPE"}}), assets.MissingMaterial(false));
     EXPECT_EQ(read({{"x", 1}}, true), assets.MissingMaterial(true));
     EXPECT_EQ(warnings, (std::vector<std::string>{"Unrecognized material: NOPE_overlay", "Unrecognized material: NOPE",
@@ -197,7 +198,7 @@ TEST_F(PropertyMaps, MaterialMapsNameColourAndStyle) {
     EXPECT_EQ(assets.MissingMaterial(false), assets.MissingMaterial(false));
     EXPECT_NE(assets.MissingMaterial(false), assets.Pack("MISSING"));
     EXPECT_THROW(read({{"n", 5}}), MpTypeError);
-    EXPECT_ANY_THROW(read({{"n", "MATTE"}, {"c", MpArray{1, 1}}}));
+    EXPECT_ANY_THROW(read({{"n", "MATTE"}, {"c", A(1, 1)}}));
 }
 
 }  // namespace
@@ -244,7 +245,7 @@ TEST_F(PropertyMaps, TexturesArePngAndAnUnreadablePictureIsAWarning) {
     for (const MpBytes& bad : {MpBytes{1, 2, 3}, huge}) {
         Picture p;
         warnings.clear();
-        Read(p, {MpArray{"tex", bad}});
+        Read(p, {A("tex", bad)});
         EXPECT_EQ(warnings, std::vector<std::string>{"Error reading texture data"});
         EXPECT_EQ(p.texture->Width(), 2);
     }

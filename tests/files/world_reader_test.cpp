@@ -8,10 +8,13 @@
 #include "base/File.h"
 #include "files/MapReadException.h"
 #include "files/MessagePackWorldReader.h"
+#include "files/MpBuild.h"
 #include "files/WorldFixture.h"
 
 namespace zx {
 namespace {
+
+using test::A;
 
 using test::Ball;
 using test::FakeAssets;
@@ -127,9 +130,9 @@ TEST_F(WorldReader, DamagedFilesFailWithTheirMessageInBoundedTime) {
     const std::string readError = "An error occurred while reading the file";
     const std::string worldError = "Error reading world file";
     auto voxels = [](MpArray v) { return File(Minimal({{"v", std::move(v)}})); };
-    auto cell = [](int x) { return MpArray{x, 0, 0}; };
+    auto cell = [](int x) { return A(x, 0, 0); };
     auto object = [](MpValue position) {
-        return File(Minimal({{"o", MpArray{MpMap{{"n", "Ball"}, {"a", std::move(position)}}}}}));
+        return File(Minimal({{"o", A(MpMap{{"n", "Ball"}, {"a", std::move(position)}})}}));
     };
     struct Case {
         const char* name;
@@ -138,7 +141,7 @@ TEST_F(WorldReader, DamagedFilesFailWithTheirMessageInBoundedTime) {
     };
     MpBytes hugeMap{'m', 0xDF, 0xFF, 0xFF, 0xFF, 0xFF};
     MpBytes hugeText{'m', 0x81, 0xA1, 'w', 0xDB, 0xFF, 0xFF, 0xFF, 0xFF};
-    MpBytes cut = File(Minimal({{"v", MpArray{MpArray{cell(1)}}}}));
+    MpBytes cut = File(Minimal({{"v", A(A(cell(1)))}}));
     cut.resize(cut.size() - 1);
     MpBytes cutFloat = File(Minimal({{"c", MpMap{{"s", 1.0f}}}}));
     cutFloat.resize(cutFloat.size() - 2);
@@ -147,7 +150,7 @@ TEST_F(WorldReader, DamagedFilesFailWithTheirMessageInBoundedTime) {
         {"marker only", {'m'}, notWorld},
         {"unknown first byte", {'x', 0x80}, notWorld},
         {"blank before JSON", {' ', '{'}, notWorld},
-        {"array body", File(MpArray{1}), notWorld},
+        {"array body", File(A(1)), notWorld},
         {"no writer version", File(MpMap{{"r", 12}}), notWorld},
         {"never used byte", {'m', 0x81, 0xA1, 'w', 0xC1}, notWorld},
         {"map of four billion", hugeMap, notWorld},
@@ -159,29 +162,27 @@ TEST_F(WorldReader, DamagedFilesFailWithTheirMessageInBoundedTime) {
         {"newer reader needed, no app", File(MpMap{{"w", 13}, {"r", 14}}),
          "This world file requires a newer version of the app"},
         {"version not a number", File(MpMap{{"w", "13"}, {"r", 12}}), readError},
-        {"face index 6", voxels({MpArray{cell(0), MpArray{MpArray{6}}}}), worldError},
-        {"face index -2", voxels({MpArray{cell(0), MpArray{MpArray{-2}}}}), worldError},
-        {"edge index 12", voxels({MpArray{cell(0), MpArray{}, -1, MpArray{MpArray{12, 1}}}}), worldError},
-        {"bevel byte 256", voxels({MpArray{cell(0), MpArray{}, -1, MpArray{MpArray{0, 256}}}}), worldError},
-        {"material index out of range", voxels({MpArray{cell(0), MpArray{MpArray{0, 0}}}}), worldError},
-        {"orientation 8", voxels({MpArray{cell(0), MpArray{MpArray{0, -1, -1, 8}}}}), worldError},
-        {"substance 5 of none", voxels({MpArray{cell(0), MpArray{}, 5}}), worldError},
-        {"cell beyond 2^22", voxels({MpArray{cell((1 << 22) + 1)}}), worldError},
-        {"cell of two numbers", voxels({MpArray{MpArray{1, 2}}}), worldError},
-        {"cell of floats", voxels({MpArray{MpArray{1.5f, 2, 3}}}), worldError},
+        {"face index 6", voxels({A(cell(0), A(A(6)))}), worldError},
+        {"face index -2", voxels({A(cell(0), A(A(-2)))}), worldError},
+        {"edge index 12", voxels({A(cell(0), A(), -1, A(A(12, 1)))}), worldError},
+        {"bevel byte 256", voxels({A(cell(0), A(), -1, A(A(0, 256)))}), worldError},
+        {"material index out of range", voxels({A(cell(0), A(A(0, 0)))}), worldError},
+        {"orientation 8", voxels({A(cell(0), A(A(0, -1, -1, 8)))}), worldError},
+        {"substance 5 of none", voxels({A(cell(0), A(), 5)}), worldError},
+        {"cell beyond 2^22", voxels({A(cell((1 << 22) + 1))}), worldError},
+        {"cell of two numbers", voxels({A(A(1, 2))}), worldError},
+        {"cell of floats", voxels({A(A(1.5f, 2, 3))}), worldError},
         {"voxel entry not an array", voxels({5}), worldError},
         {"world type 3", File(Minimal({{"t", 3}})), worldError},
-        {"object at NaN", object(MpArray{NAN, 0.0f, 0.0f}), worldError},
-        {"object beyond 2^22", object(MpArray{0.0f, 1e7f, 0.0f}), worldError},
-        {"object without type", File(Minimal({{"o", MpArray{MpMap{}}}})), worldError},
-        {"behavior without type", File(Minimal({{"s", MpArray{MpMap{{"b", MpArray{MpMap{}}}}}}})), worldError},
-        {"tag 8",
-         File(Minimal({{"s", MpArray{MpMap{{"p", MpArray{MpArray{"tag", "<unsignedByte>8</unsignedByte>"}}}}}}})),
+        {"object at NaN", object(A(NAN, 0.0f, 0.0f)), worldError},
+        {"object beyond 2^22", object(A(0.0f, 1e7f, 0.0f)), worldError},
+        {"object without type", File(Minimal({{"o", A(MpMap{})}})), worldError},
+        {"behavior without type", File(Minimal({{"s", A(MpMap{{"b", A(MpMap{})}})}})), worldError},
+        {"tag 8", File(Minimal({{"s", A(MpMap{{"p", A(A("tag", "<unsignedByte>8</unsignedByte>"))}})}})), worldError},
+        {"bad GUID", File(Minimal({{"s", A(MpMap{{"i", "not-a-guid"}})}})), worldError},
+        {"wrong property type", File(Minimal({{"s", A(MpMap{{"p", A(A("hea", "<boolean>true</boolean>"))}})}})),
          worldError},
-        {"bad GUID", File(Minimal({{"s", MpArray{MpMap{{"i", "not-a-guid"}}}}})), worldError},
-        {"wrong property type",
-         File(Minimal({{"s", MpArray{MpMap{{"p", MpArray{MpArray{"hea", "<boolean>true</boolean>"}}}}}}})), worldError},
-        {"material table not maps", File(Minimal({{"m", MpArray{1}}})), worldError},
+        {"material table not maps", File(Minimal({{"m", A(1)}})), worldError},
     };
     for (const Case& c : cases) {
         auto start = std::chrono::steady_clock::now();
@@ -198,12 +199,11 @@ TEST_F(WorldReader, DamagedFilesFailWithTheirMessageInBoundedTime) {
 
 TEST_F(WorldReader, SoftProblemsBecomeWarningsAndTheRestLoads) {
     MpValue world = Minimal({
-        {"m", MpArray{MpMap{{"n", "NOPE"}}, MpMap{}}},
-        {"s", MpArray{MpMap{{"s", MpMap{{"n", "Sonar"}}}, {"b", MpArray{MpMap{{"n", "Fly"}}, MpMap{{"n", "Mover"}}}}},
-                      MpMap{{"s", MpMap{{"n", "None"}}}}}},
-        {"v", MpArray{MpArray{MpArray{0, 0, 0}, MpArray{MpArray{0, 0}, MpArray{1, 1}, MpArray{-1}, MpArray{3}}, 0},
-                      MpArray{}}},
-        {"o", MpArray{MpMap{{"n", "Kite"}}, MpMap{{"n", "Ball"}, {"p", MpArray{MpArray{"zzz", "<int>1</int>"}}}}}},
+        {"m", A(MpMap{{"n", "NOPE"}}, MpMap{})},
+        {"s", A(MpMap{{"s", MpMap{{"n", "Sonar"}}}, {"b", A(MpMap{{"n", "Fly"}}, MpMap{{"n", "Mover"}})}},
+                MpMap{{"s", MpMap{{"n", "None"}}}})},
+        {"v", A(A(A(0, 0, 0), A(A(0, 0), A(1, 1), A(-1), A(3)), 0), A())},
+        {"o", A(MpMap{{"n", "Kite"}}, MpMap{{"n", "Ball"}, {"p", A(A("zzz", "<int>1</int>"))}})},
     });
     VoxelArray& w = Read(File(world));
     EXPECT_EQ(warnings, (std::vector<std::string>{"Unrecognized material: NOPE", "Error reading material",
@@ -222,9 +222,8 @@ TEST_F(WorldReader, SoftProblemsBecomeWarningsAndTheRestLoads) {
 
 TEST_F(WorldReader, RepeatedCellsMergeAndTrailingBytesAreIgnored) {
     MpValue world = Minimal({
-        {"m", MpArray{MpMap{{"n", "MATTE"}}, MpMap{{"n", "GLASS"}}}},
-        {"v", MpArray{MpArray{MpArray{2, 2, 2}, MpArray{MpArray{0, 0}, MpArray{1, 0}}},
-                      MpArray{MpArray{2, 2, 2}, MpArray{MpArray{1, 1}}, -1, MpArray{MpArray{3, 0x21}, MpArray{4}}}}},
+        {"m", A(MpMap{{"n", "MATTE"}}, MpMap{{"n", "GLASS"}})},
+        {"v", A(A(A(2, 2, 2), A(A(0, 0), A(1, 0))), A(A(2, 2, 2), A(A(1, 1)), -1, A(A(3, 0x21), A(4))))},
         {"unknown", MpMap{{"x", 1}}},
     });
     MpBytes bytes = File(world);
@@ -241,12 +240,11 @@ TEST_F(WorldReader, RepeatedCellsMergeAndTrailingBytesAreIgnored) {
 
 TEST_F(WorldReader, OlderWritersObjectsMoveAndOneSkyDims) {
     auto objects = [](int version) {
-        return File(MpMap{
-            {"w", version},
-            {"r", 12},
-            {"g", MpMap{{"p", MpArray{MpArray{"sky", MpMap{{"n", "sky5X3"}}}, MpArray{"amb", "<float>1</float>"}}}}},
-            {"o",
-             MpArray{MpMap{{"n", "Ball"}, {"a", MpArray{3, 0, 5}}}, MpMap{{"n", "Player"}, {"a", MpArray{1, 0, 1}}}}}});
+        return File(
+            MpMap{{"w", version},
+                  {"r", 12},
+                  {"g", MpMap{{"p", A(A("sky", MpMap{{"n", "sky5X3"}}), A("amb", "<float>1</float>"))}}},
+                  {"o", A(MpMap{{"n", "Ball"}, {"a", A(3, 0, 5)}}, MpMap{{"n", "Player"}, {"a", A(1, 0, 1)}})}});
     };
     assets.Add("sky5X3", "");
     VoxelArray& old = Read(objects(10));
@@ -262,12 +260,12 @@ TEST_F(WorldReader, OlderWritersObjectsMoveAndOneSkyDims) {
 TEST_F(WorldReader, TheFirstOfTwoEqualGuidsWins) {
     const char* guid = "0123abcd-0000-4000-8000-00000000beef";
     MpValue world = Minimal({
-        {"s", MpArray{MpMap{{"i", guid}}, MpMap{{"i", guid}}}},
-        {"v", MpArray{MpArray{MpArray{0, 0, 0}, MpArray{}, 0}, MpArray{MpArray{1, 0, 0}, MpArray{}, 1}}},
-        {"o", MpArray{MpMap{{"n", "Ball"},
-                            {"s", MpMap{{"n", "Watcher"},
-                                        {"p", MpArray{MpArray{"ent", std::string("<EntityReference><guid>") + guid +
-                                                                         "</guid></EntityReference>"}}}}}}}},
+        {"s", A(MpMap{{"i", guid}}, MpMap{{"i", guid}})},
+        {"v", A(A(A(0, 0, 0), A(), 0), A(A(1, 0, 0), A(), 1))},
+        {"o", A(MpMap{{"n", "Ball"},
+                      {"s", MpMap{{"n", "Watcher"},
+                                  {"p", A(A("ent", std::string("<EntityReference><guid>") + guid +
+                                                       "</guid></EntityReference>"))}}}})},
     });
     VoxelArray& w = Read(File(world));
     ObjectEntity* ball = w.ObjectAt({0, 0, 0});
@@ -279,12 +277,11 @@ TEST_F(WorldReader, TheFirstOfTwoEqualGuidsWins) {
 }
 
 TEST_F(WorldReader, ListsEmbeddedDataByShapeAndCustomTexturesWithoutBuilding) {
-    MpValue sound = MpArray{"dat", MpArray{"song", "Audio", MpBytes{1, 2, 3}}};
+    MpValue sound = A("dat", A("song", "Audio", MpBytes{1, 2, 3}));
     MpValue world = Minimal({
-        {"o", MpArray{MpMap{{"n", "Unknown"}, {"b", MpArray{MpMap{{"n", "FutureSound"}, {"p", MpArray{sound}}}}}}}},
-        {"M", MpArray{MpMap{{"p", MpArray{MpArray{
-                                      "dim", "<ValueTupleOfSingleSingle><Item1>2</Item1></ValueTupleOfSingleSingle>"}}},
-                            {"N", "Custom:MATTE:1"}}}},
+        {"o", A(MpMap{{"n", "Unknown"}, {"b", A(MpMap{{"n", "FutureSound"}, {"p", A(sound)}})}})},
+        {"M", A(MpMap{{"p", A(A("dim", "<ValueTupleOfSingleSingle><Item1>2</Item1></ValueTupleOfSingleSingle>"))},
+                      {"N", "Custom:MATTE:1"}})},
     });
     std::istringstream stream(std::string(reinterpret_cast<const char*>(File(world).data()), File(world).size()));
     std::vector<EmbeddedDataEntry> found = ReadWorldFile::ReadEmbeddedData(stream, EmbeddedDataType(1), context);
@@ -396,14 +393,14 @@ protected:
     /// The behaviors of a substance read with a light of that intensity and halo flag.
     std::vector<std::shared_ptr<EntityBehavior>> ReadLight(const char* intensity, bool halo) {
         types.behaviors = {&Light::objectType, &Halo::objectType};
-        MpArray props{MpArray{"con", "<Condition>ON</Condition>"}, MpArray{"siz", "<float>2</float>"},
-                      MpArray{"col", "<Color><r>1</r><g>0.5</g><b>0</b><a>1</a></Color>"},
-                      MpArray{"int", std::string("<float>") + intensity + "</float>"}};
-        if (halo) props.push_back(MpArray{"hal", "<boolean>true</boolean>"});
+        MpArray props{A("con", "<Condition>ON</Condition>"), A("siz", "<float>2</float>"),
+                      A("col", "<Color><r>1</r><g>0.5</g><b>0</b><a>1</a></Color>"),
+                      A("int", std::string("<float>") + intensity + "</float>")};
+        if (halo) props.push_back(A("hal", "<boolean>true</boolean>"));
         MpValue file = MpMap{{"w", 9},
                              {"r", 9},
-                             {"s", MpArray{MpMap{{"b", MpArray{MpMap{{"n", "Light"}, {"p", props}}}}}}},
-                             {"v", MpArray{MpArray{MpArray{0, 0, 0}, MpArray{}, 0}}}};
+                             {"s", A(MpMap{{"b", A(MpMap{{"n", "Light"}, {"p", props}})}})},
+                             {"v", A(A(A(0, 0, 0), A(), 0))}};
         MpBytes bytes{'m'};
         PackInto(bytes, file);
         return Read(bytes).SubstanceAt({0, 0, 0})->behaviors;

@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include "base/File.h"
+#include "files/MpBuild.h"
 #include "files/WorldFixture.h"
 
 namespace zx {
 namespace {
+
+using test::A;
 
 using test::Ball;
 using test::FakeAssets;
@@ -84,16 +87,16 @@ TEST_F(WorldTest, NumbersMaterialsAndSubstancesByFirstUseAndStripsEmptyTails) {
 
     const MpArray& v = map.Find("v")->AsArray();
     ASSERT_EQ(v.size(), 13u);  // the bevelled voxel with no paint is not written
-    EXPECT_EQ(v[0], MpValue(MpArray{MpArray{0, 0, 0}, MpArray{MpArray{3, 0}, MpArray{4, -1, 0}}}));
-    EXPECT_EQ(v[9], MpValue(MpArray{MpArray{9, 0, 0}, MpArray{MpArray{3, 0}}}));
-    EXPECT_EQ(v[10], MpValue(MpArray{MpArray{0, 1, 0}, MpArray{MpArray{0, 1, -1, 4}}, -1, MpArray{MpArray{5, 0x12}}}));
-    EXPECT_EQ(v[11], MpValue(MpArray{MpArray{5, 5, 5}, MpArray{}, 0}));
-    EXPECT_EQ(v[12], MpValue(MpArray{MpArray{6, 5, 5}, MpArray{}, 1}));
+    EXPECT_EQ(v[0], MpValue(A(A(0, 0, 0), A(A(3, 0), A(4, -1, 0)))));
+    EXPECT_EQ(v[9], MpValue(A(A(9, 0, 0), A(A(3, 0)))));
+    EXPECT_EQ(v[10], MpValue(A(A(0, 1, 0), A(A(0, 1, -1, 4)), -1, A(A(5, 0x12)))));
+    EXPECT_EQ(v[11], MpValue(A(A(5, 5, 5), A(), 0)));
+    EXPECT_EQ(v[12], MpValue(A(A(6, 5, 5), A(), 1)));
     EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "Empty voxel found!"), 1);
 
     const MpArray& o = map.Find("o")->AsArray();
-    EXPECT_EQ(*o[0].Find("f"), MpValue(MpArray{0}));
-    EXPECT_EQ(*o[1].Find("f"), MpValue(MpArray{0, 1}));
+    EXPECT_EQ(*o[0].Find("f"), MpValue(A(0)));
+    EXPECT_EQ(*o[1].Find("f"), MpValue(A(0, 1)));
     EXPECT_EQ(o[0].Find("n")->AsString(), "Ball");
 }
 
