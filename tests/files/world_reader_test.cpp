@@ -430,3 +430,52 @@ TEST_F(LightMigration, AHaloFlagBecomesAHaloBehaviorAfterTheLight) {
 
 }  // namespace
 }  // namespace zx
+
+namespace zx {
+namespace {
+
+/// A stream that notes when it is closed (destroyed).
+struct NotedStream : std::istringstream {
+    NotedStream(std::string text, bool& closed) : std::istringstream(std::move(text)), closed(closed) {}
+    ~NotedStream() override { closed = true; }
+    bool& closed;
+};
+
+TEST_F(WorldReader, ReadClosesTheStreamBeforeBuildingAndOnFailure) {
+    for (std::string text : {std::string("xyz"), std::string("m\x91"), std::string("m\x80")}) {
+        bool closed = false;
+        VoxelArray* w = NewWorld();
+        EXPECT_THROW(ReadWorldFile::Read(std::make_unique<NotedStream>(text, closed), pivot, *w, true, context),
+                     MapReadException);
+        EXPECT_TRUE(closed) << text;
+    }
+    // A stream that parses is closed before the build begins.
+    bool closed = false;
+    struct Probe : WorldFileReader {
+        bool* closed;
+        bool closedAtBuild = false;
+        void ReadStream(std::istream&) override {}
+        std::vector<std::string> BuildWorld(SceneObject*, VoxelArray&, bool) override {
+            closedAtBuild = *closed;
+            return {"built"};
+        }
+        std::vector<EmbeddedDataEntry> FindEmbeddedData(EmbeddedDataType) override { return {}; }
+        std::vector<std::shared_ptr<Material>> FindCustomTextures(bool) override { return {}; }
+    };
+    Probe* probe = nullptr;
+    ReadWorldFile::audioReaderFactory = [&](const WorldFileContext&, AudioFileType) {
+        auto p = std::make_unique<Probe>();
+        p->closed = &closed;
+        probe = p.get();
+        return p;
+    };
+    std::vector<std::string> built =
+        ReadWorldFile::Read(std::make_unique<NotedStream>("RIFF....", closed), pivot, *NewWorld(), true, context);
+    ReadWorldFile::audioReaderFactory = nullptr;
+    EXPECT_EQ(built, std::vector<std::string>{"built"});
+    ASSERT_TRUE(probe);
+    EXPECT_TRUE(probe->closedAtBuild);
+}
+
+}  // namespace
+}  // namespace zx
