@@ -30,6 +30,17 @@ static fs::path ExecutableFolder() {
     return ec ? fs::current_path() : exe.parent_path();
 }
 
+/// The device's language as the app names it, from the usual locale variables.
+static std::string DeviceLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(variable);
+        if (!v || !*v) continue;
+        std::string_view locale(v);
+        return locale.starts_with("pt") ? "Portuguese" : "English";
+    }
+    return "English";
+}
+
 platform::Folders FindFolders(const AppOptions& options) {
     platform::Folders f;
     f.data = options.dataFolder ? *options.dataFolder : XdgFolder("XDG_DATA_HOME", ".local/share");
@@ -90,6 +101,7 @@ App::App(const AppOptions& options) : options_(options) {
         };
     }
     platform_.info.version = ZUMBRIX_VERSION;
+    platform_.info.deviceLanguage = DeviceLanguage();
     platform_.info.engineVersion = "Zumbrix engine " ZUMBRIX_VERSION " on " + render::GlInfo::Query().renderer;
     platform::Platform::SetCurrent(&platform_);
 
@@ -101,13 +113,24 @@ App::App(const AppOptions& options) : options_(options) {
     engine_->input.touchSupported = window_->TouchSupported();
     mouse_ = std::make_unique<MouseTouches>(engine_->input);
     mouse_->SetDpi(window_->Metrics().dpi);
-    gui_ = std::make_unique<gui::GuiSystem>(
-        *engine_,
-        [this] {
-            platform::ScreenMetrics m = window_->Metrics();
-            return Vec2i(m.width, m.height);
-        },
-        gui::MakeGlPainter());
+    auto screenSize = [this] {
+        platform::ScreenMetrics m = window_->Metrics();
+        return Vec2i(m.width, m.height);
+    };
+    // The entry box's GUI is made first, so that the app's GUI is the current one.
+    if (options.keyboard) {
+        entryBox_ = std::make_unique<EntryBox>(screenSize, window_->TouchSupported(), gui::MakeGlPainter());
+        platform_.keyboard = entryBox_.get();
+    }
+    gui_ = std::make_unique<gui::GuiSystem>(*engine_, screenSize, gui::MakeGlPainter());
+    if (entryBox_) {
+        // The box is drawn over the app's GUI.
+        engine_->onAfterRender = [this, drawGui = std::move(engine_->onAfterRender)] {
+            if (drawGui) drawGui();
+            entryBox_->Frame(engine_->time.unscaledDeltaTime);
+        };
+        if (!options.headless) static_cast<SdlWindow*>(window_.get())->entryBox = entryBox_.get();
+    }
     mouse_->overPanel = [this](Vec2 pixel) { return gui_->OverWindow(pixel); };
     screens::RegisterScenes(*engine_);
     engine_->LoadSceneNow(screens::kFirstScene);
@@ -118,6 +141,7 @@ App::~App() {
     if (preferences_) preferences_->Save();
     gui_.reset();
     engine_.reset();
+    entryBox_.reset();
     AudioOutput::SetCurrent(nullptr);
     window_.reset();
     if (platform::Platform* p = &platform_; p) platform::Platform::SetCurrent(nullptr);

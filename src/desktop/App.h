@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "desktop/Choosers.h"
+#include "desktop/EntryBox.h"
 #include "desktop/FilePreferences.h"
 #include "desktop/MouseTouches.h"
 #include "desktop/ReceivedFiles.h"
@@ -58,6 +59,10 @@ public:
     Choosers& GetChoosers() { return *choosers_; }
     platform::Platform& GetPlatform() { return platform_; }
     platform::Window& GetWindow() { return *window_; }
+    /// The GUI of the running scene, for the driver's view of what is on screen.
+    gui::GuiSystem& GetGui() { return *gui_; }
+    /// The on-screen keyboard; null when text prompts have none (`keyboard` false).
+    EntryBox* GetEntryBox() { return entryBox_.get(); }
     const AppOptions& Options() const { return options_; }
     bool Running() const { return running_; }
     void Quit();
@@ -69,6 +74,7 @@ private:
     std::unique_ptr<FilePreferences> preferences_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<MouseTouches> mouse_;
+    std::unique_ptr<EntryBox> entryBox_;
     std::unique_ptr<gui::GuiSystem> gui_;
     std::optional<SingleInstance> instance_;
     std::unique_ptr<ReceivedFiles> received_;

@@ -110,13 +110,20 @@ bool SdlWindow::PumpEvents(Engine& engine, MouseTouches& mouse) {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                if (entryBox && !e.key.repeat &&
+                    entryBox->TakeKey(SDL_GetScancodeName(e.key.keysym.scancode), e.type == SDL_KEYDOWN))
+                    break;
+                if (entryBox && entryBox->Visible()) break;  // repeats while the box is open
                 // Keys by where they sit, so that WASD are the same keys on every layout.
                 if (!e.key.repeat) input.FeedKey(SDL_GetScancodeName(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
                 if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) input.FeedText("\b");
                 if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
                     input.FeedText("\n");
                 break;
-            case SDL_TEXTINPUT: input.FeedText(e.text.text); break;
+            case SDL_TEXTINPUT:
+                if (entryBox && entryBox->TakeText(e.text.text)) break;
+                input.FeedText(e.text.text);
+                break;
             case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 Vec2 p = Vec2(float(e.motion.x), float(e.motion.y)) * toPixels;
@@ -132,6 +139,7 @@ bool SdlWindow::PumpEvents(Engine& engine, MouseTouches& mouse) {
                                                                        : MouseButton::Left;
                 if (e.button.button > SDL_BUTTON_RIGHT) break;
                 Vec2 p = Vec2(float(e.button.x), float(e.button.y)) * toPixels;
+                if (entryBox && entryBox->TakePointer(p, e.type == SDL_MOUSEBUTTONDOWN)) break;
                 input.FeedMouseMove(p, Vec2(0));
                 input.FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
                 bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "desktop/EntryBox.h"
 #include "desktop/MouseTouches.h"
 #include "engine/scene/Engine.h"
 #include "platform/Platform.h"
@@ -27,6 +28,8 @@ public:
 
     /// Called with the path of a file dropped on the window.
     std::function<void(const std::string&)> onDropFile;
+    /// While open, the on-screen keyboard takes keys, text and clicks before the app.
+    EntryBox* entryBox = nullptr;
 
 private:
     struct FingerState {

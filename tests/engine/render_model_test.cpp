@@ -1,10 +1,13 @@
 // Meshes, materials and cameras as data, without drawing.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 
@@ -95,6 +98,33 @@ TEST(RenderModel, CamerasProjectLeftHandedWithYUp) {
     Vec3 toPoint = glm::normalize(Vec3(2, 3, 0) - ray.origin);
     EXPECT_GT(glm::dot(ray.direction, toPoint), 0.9999f);
     EXPECT_NEAR(camera.Aspect(), 2, 1e-6);
+}
+
+// Shadow edges crawl when the map's texels slide over the world. Turning and moving the camera
+// may shift the map only by whole texels, and must not change its size.
+TEST(RenderModel, TheSunsShadowMapMovesByWholeTexels) {
+    Engine engine;
+    engine.RegisterScene("s", [](Scene&) {});
+    engine.LoadSceneNow("s");
+    SceneObject& o = engine.CurrentScene()->CreateObject("Camera");
+    Camera& camera = o.AddComponent<Camera>();
+    const Vec3 sun = glm::normalize(Vec3(1, -1.3f, 0.4f));
+    const Vec3 point{3.3f, 0.2f, 7.9f};
+    std::optional<Vec2> fraction;
+    std::optional<float> texel;
+    for (float yaw : {0.0f, 0.7f, 13.0f, 95.0f}) {
+        for (Vec3 eye : {Vec3(0, 5, 0), Vec3(0.37f, 5.1f, -1.23f)}) {
+            o.SetPositionAndRotation(eye, EulerToQuat({25, yaw, 0}));
+            ShadowMap map;
+            map.Fit(camera, sun, 60, 2048);
+            Vec4 t = map.TextureMatrix() * Vec4(point, 1);
+            Vec2 pixels = Vec2(t) * float(map.Resolution());
+            Vec2 f = pixels - glm::floor(pixels);
+            if (!fraction) fraction = f, texel = map.TexelSize();
+            EXPECT_NEAR(glm::distance(f, *fraction), 0, 2e-3) << "yaw " << yaw;
+            EXPECT_FLOAT_EQ(map.TexelSize(), *texel);
+        }
+    }
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace zx::test {
 /// Distinct material identities; nothing ever looks inside them.
 inline MaterialRef TestMaterial(int i) {
     alignas(16) static std::byte slots[8][16];
-    return reinterpret_cast<MaterialRef>(&slots[i][0]);
+    // Shares nothing: an identity that no one owns or frees.
+    return MaterialRef(std::shared_ptr<void>(), reinterpret_cast<render::Material*>(&slots[i][0]));
 }
 
 /// Distinct substance identities, owned by nobody.

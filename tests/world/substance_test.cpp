@@ -10,9 +10,9 @@ namespace zx::test {
 namespace {
 
 /// Distinct material identities for highlight copies; nothing looks inside them.
-std::shared_ptr<Material> FakeMaterial(int i) {
+MaterialRef FakeMaterial(int i) {
     alignas(16) static std::byte slots[4][16];
-    return std::shared_ptr<Material>(reinterpret_cast<Material*>(&slots[i][0]), [](Material*) {});
+    return MaterialRef(std::shared_ptr<void>(), reinterpret_cast<render::Material*>(&slots[i][0]));
 }
 
 class Substances : public EntityTest, public StoreScene<> {
@@ -100,7 +100,7 @@ TEST_F(Substances, AHighlightMarksEachChunkOnceAndKeepsOneMaterial) {
     int made = 0;
     std::vector<Vec4> colors;
     Substance::instantiateMaterial = [&](MaterialRef) { return FakeMaterial(made++); };
-    Substance::setMaterialColor = [&](Material&, Vec4 c) { colors.push_back(c); };
+    Substance::setMaterialColor = [&](render::Material&, Vec4 c) { colors.push_back(c); };
     auto s = Made({{0, 0, 0}, {4, 0, 0}});
     Frame();
     log->Take();
@@ -119,7 +119,7 @@ TEST_F(Substances, AHighlightMarksEachChunkOnceAndKeepsOneMaterial) {
     // The highlight is drawn first, over the paint.
     const ChunkMesh& mesh = s->voxelGroup.ChunkAt({0, 0, 0})->mesh;
     ASSERT_EQ(mesh.subMeshes.size(), 2u);
-    EXPECT_EQ(mesh.subMeshes[0].material, s->highlightMaterial.get());
+    EXPECT_EQ(mesh.subMeshes[0].material, s->highlightMaterial);
 
     Substance::instantiateMaterial = nullptr;
     Substance::setMaterialColor = nullptr;

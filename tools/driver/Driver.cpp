@@ -3,15 +3,21 @@
 #include <charconv>
 #include <chrono>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "base/File.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
+#include "ui/GUIIconSet.h"
+#include "world/store/MeshExport.h"
+#include "world/store/VoxelArray.h"
 
 namespace zx::drive {
 
@@ -134,9 +140,30 @@ void Driver::RunFrames(int n) {
     }
 }
 
+void Driver::FeedKey(const std::string& key, bool down) {
+    desktop::EntryBox* box = app_->GetEntryBox();
+    if (!box || !box->TakeKey(key, down)) app_->GetEngine().input.FeedKey(key, down);
+}
+
+void Driver::FeedText(const std::string& text) {
+    desktop::EntryBox* box = app_->GetEntryBox();
+    if (!box || !box->TakeText(text)) app_->GetEngine().input.FeedText(text);
+}
+
+bool Driver::EntryTakesPointer(Vec2 position, bool down) {
+    desktop::EntryBox* box = app_->GetEntryBox();
+    return box && box->TakePointer(position, down);
+}
+
 void Driver::Tap(Vec2 p, int count) {
     Engine& e = app_->GetEngine();
     for (int i = 0; i < std::max(1, count); i++) {
+        if (EntryTakesPointer(p, true)) {
+            RunFrames(1);
+            EntryTakesPointer(p, false);
+            RunFrames(1);
+            continue;
+        }
         e.input.FeedMouseMove(p, Vec2(0));
         app_->Mouse().Press(MouseButton::Left, p, false, e.time.unscaledTime);
         e.input.FeedMouseButton(MouseButton::Left, true);
@@ -152,6 +179,12 @@ void Driver::Drag(Vec2 from, Vec2 to, int fingers) {
     Engine& e = app_->GetEngine();
     MouseButton b = fingers == 1 ? MouseButton::Left : fingers == 2 ? MouseButton::Right : MouseButton::Middle;
     constexpr int kSteps = 12;
+    if (EntryTakesPointer(from, true)) {
+        RunFrames(kSteps);
+        EntryTakesPointer(to, false);
+        RunFrames(2);
+        return;
+    }
     e.input.FeedMouseMove(from, Vec2(0));
     app_->Mouse().Press(b, from, false, e.time.unscaledTime);
     e.input.FeedMouseButton(b, true);
@@ -167,6 +200,53 @@ void Driver::Drag(Vec2 from, Vec2 to, int fingers) {
     app_->Mouse().Release(b, to, e.time.unscaledTime);
     e.input.FeedMouseButton(b, false);
     RunFrames(2);
+}
+
+namespace {
+
+json RectJson(const Rect& r) {
+    return json::array({r.x, r.y, r.width, r.height});
+}
+
+/// Whether a control goes by `name`: its caption, its icon's name, or the name of the icon set's
+/// field that holds its icon ("overflow" finds the icon "dots-vertical").
+bool Named(const gui::ControlInfo& control, const std::string& name) {
+    if (control.name == name) return true;
+    const gui::Image* icon = GUIIconSet::Standard().Find(name);
+    return icon && !icon->icon.empty() && control.name == icon->icon;
+}
+
+const gui::ControlInfo* Topmost(const std::vector<gui::ControlInfo>& controls, const std::string& name) {
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (Named(*it, name)) return &*it;
+    return nullptr;
+}
+
+}  // namespace
+
+Rect Driver::FindControl(const std::string& name) {
+    gui::Gui& gui = app_->GetGui().gui;
+    // A control scrolled out of its view is brought in by the wheel, a notch at a time.
+    constexpr int kMostNotches = 200;
+    // The entry box lies over everything while it is open.
+    if (desktop::EntryBox* box = app_->GetEntryBox(); box && box->Visible())
+        if (const gui::ControlInfo* c = Topmost(box->GetGui().Controls(), name)) return c->rect;
+    for (int notch = 0; notch <= kMostNotches; notch++) {
+        if (const gui::ControlInfo* c = Topmost(gui.Controls(), name)) return c->rect;
+        const gui::ControlInfo* hidden = Topmost(gui.HiddenControls(), name);
+        if (!hidden || !hidden->scrollView) break;
+        Rect view = *hidden->scrollView;
+        Vec2 over = view.Center();
+        bool above = hidden->rect.y < view.y || hidden->rect.x < view.x;
+        app_->GetEngine().input.FeedMouseMove(over, Vec2(0));
+        app_->Mouse().Wheel(above ? 1.0f : -1.0f, over);
+        RunFrames(2);
+    }
+    // A text field goes by its text: tapping the text focuses the field.
+    const auto& texts = gui.Texts();
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it)
+        if (it->text == name) return it->rect;
+    throw CommandError("no control named " + name + " on screen");
 }
 
 void Driver::AddCommands() {
@@ -204,22 +284,28 @@ void Driver::AddCommands() {
     commands_["key"] = [this](const Args& a) {
         Expect(a, 2, 2, "key NAME down|up");
         if (a[1] != "down" && a[1] != "up") throw CommandError("usage: key NAME down|up");
-        app_->GetEngine().input.FeedKey(KeyName(a[0]), a[1] == "down");
+        FeedKey(KeyName(a[0]), a[1] == "down");
         RunFrames(1);
         return Ok();
     };
     commands_["press"] = [this](const Args& a) {
         Expect(a, 1, 1, "press NAME");
         std::string key = KeyName(a[0]);
-        app_->GetEngine().input.FeedKey(key, true);
+        FeedKey(key, true);
         RunFrames(1);
-        app_->GetEngine().input.FeedKey(key, false);
+        FeedKey(key, false);
         RunFrames(1);
         return Ok();
     };
+    commands_["tap"] = [this](const Args& a) {
+        Expect(a, 1, 1, "tap NAME");
+        Rect r = FindControl(a[0]);
+        Tap(r.Center(), 1);
+        return Ok({{"rect", RectJson(r)}});
+    };
     commands_["type"] = [this](const Args& a) {
         Expect(a, 1, 1, "type TEXT");
-        app_->GetEngine().input.FeedText(a[0]);
+        FeedText(a[0]);
         RunFrames(1);
         return Ok();
     };
@@ -266,12 +352,36 @@ void Driver::AddCommands() {
         WritePngFile(a[0], render::ReadViewport());
         return Ok({{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}, {"milliseconds", ms}});
     };
+    commands_["mesh"] = [this](const Args& a) {
+        Expect(a, 1, 1, "mesh FILE");
+        Scene* scene = app_->GetEngine().CurrentScene();
+        std::vector<VoxelArray*> stores = scene ? scene->FindComponents<VoxelArray>() : std::vector<VoxelArray*>{};
+        if (stores.empty()) throw CommandError("this scene has no voxels");
+        std::ostringstream obj;
+        for (VoxelArray* store : stores) WriteChunkMeshesObj(*store, obj);
+        std::string text = obj.str();
+        WriteFileAtomically(a[0], std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        return Ok();
+    };
     commands_["state"] = [this](const Args& a) {
         Expect(a, 0, 0, "state");
         json s;
         Scene* scene = app_->GetEngine().CurrentScene();
         s["scene"] = scene ? scene->Name() : "";
         s["frame"] = app_->GetEngine().time.frameCount;
+        const gui::Gui& gui = app_->GetGui().gui;
+        json texts = json::array(), controls = json::array();
+        for (const gui::TextInfo& t : gui.Texts()) texts.push_back({{"text", t.text}, {"rect", RectJson(t.rect)}});
+        for (const gui::ControlInfo& c : gui.Controls())
+            controls.push_back({{"name", c.name}, {"rect", RectJson(c.rect)}, {"enabled", c.enabled}});
+        if (desktop::EntryBox* box = app_->GetEntryBox(); box && box->Visible()) {
+            for (const gui::TextInfo& t : box->GetGui().Texts())
+                texts.push_back({{"text", t.text}, {"rect", RectJson(t.rect)}});
+            for (const gui::ControlInfo& c : box->GetGui().Controls())
+                controls.push_back({{"name", c.name}, {"rect", RectJson(c.rect)}, {"enabled", c.enabled}});
+        }
+        s["texts"] = std::move(texts);
+        s["controls"] = std::move(controls);
         return Ok(s);
     };
 }

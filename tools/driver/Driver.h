@@ -43,6 +43,12 @@ private:
     void AddCommands();
     void Tap(Vec2 position, int count);
     void Drag(Vec2 from, Vec2 to, int fingers);
+    /// Raw input, as the window would hand it over: the entry box, while open, takes it first.
+    void FeedKey(const std::string& key, bool down);
+    void FeedText(const std::string& text);
+    bool EntryTakesPointer(Vec2 position, bool down);
+    /// The topmost control on screen of that caption or icon name, scrolled into sight.
+    Rect FindControl(const std::string& name);
 
     DriverOptions options_;
     std::filesystem::path ownedData_;

@@ -75,6 +75,7 @@ private:
         Rect viewport{0, 0, 1, 1};
     };
     void DrawView(const View& view);
+    void DrawSunShadow(const View& view, Light& sun);
     void DrawPointShadow(Light& light);
     void CaptureProbe(ReflectionProbe& probe);
 

@@ -12,10 +12,16 @@
 
 #include "base/Math.h"
 
-namespace zx::pack {
+namespace zx {
 
 /// Which config an entry came from; `None` holds materials that no picker offers.
-enum class MaterialType { None = 0, Material = 1, Overlay = 2, Sky = 3 };
+enum class MaterialType : int { None = 0, Material = 1, Overlay = 2, Sky = 3 };
+
+}  // namespace zx
+
+namespace zx::pack {
+
+using zx::MaterialType;
 
 /// Footstep sound kinds; configs and world files name them as spelled here.
 enum class MaterialSound {

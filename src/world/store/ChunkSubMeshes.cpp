@@ -23,7 +23,7 @@ void AddVoxelSubMeshes(const ChunkMeshBuilder& builder, ChunkMesh& mesh, size_t 
             xRay = true;
             builder.AddSubMesh(mesh, i, painted, VoxelComponent::xRayMaterial);
         }
-        if (substance->highlight != Vec4(0)) builder.AddSubMesh(mesh, i, painted, substance->highlightMaterial.get());
+        if (substance->highlight != Vec4(0)) builder.AddSubMesh(mesh, i, painted, substance->highlightMaterial);
     }
 
     FaceMask selected = 0;

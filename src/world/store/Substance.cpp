@@ -17,8 +17,8 @@ const PropertiesObjectType Substance::objectType = [] {
     return t;
 }();
 
-std::function<std::shared_ptr<Material>(MaterialRef)> Substance::instantiateMaterial;
-std::function<void(Material&, Vec4)> Substance::setMaterialColor;
+std::function<MaterialRef(MaterialRef)> Substance::instantiateMaterial;
+std::function<void(render::Material&, Vec4)> Substance::setMaterialColor;
 
 PropertyList Substance::Properties() {
     return Property::JoinProperties(DynamicEntity::Properties(), {Field("piv", &GUIStringSet::PropPivot,

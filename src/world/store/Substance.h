@@ -40,15 +40,15 @@ public:
 
     /// Makes a substance's own copy of a material, and tints one. The renderer supplies both;
     /// until it does, a highlight has its colour but no material and draws nothing.
-    static std::function<std::shared_ptr<Material>(MaterialRef base)> instantiateMaterial;
-    static std::function<void(Material& material, Vec4 color)> setMaterialColor;
+    static std::function<MaterialRef(MaterialRef base)> instantiateMaterial;
+    static std::function<void(render::Material& material, Vec4 color)> setMaterialColor;
 
     Pivot pivot;
     VoxelGroup voxelGroup;
     /// The editor's highlight; clear (all zero) means none.
     Vec4 highlight{0};
     /// The substance's own copy of the highlight material, made on first use.
-    std::shared_ptr<Material> highlightMaterial;
+    MaterialRef highlightMaterial;
     /// The paint of new blocks in the editor, when it is not empty.
     VoxelFace defaultPaint;
 

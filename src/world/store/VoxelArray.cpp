@@ -8,10 +8,15 @@
 #include "world/store/ChunkSubMeshes.h"
 #include "world/store/Substance.h"
 #include "world/store/VoxelComponent.h"
+#include "world/store/WorldProperties.h"
 
 namespace zx {
 
 VoxelArray::VoxelArray() = default;
+
+void VoxelArray::Awake() {
+    world = std::make_shared<WorldProperties>(GetScene());
+}
 
 VoxelArray::~VoxelArray() {
     // Substances may outlive their world (a panel or a reference still holds one); with its

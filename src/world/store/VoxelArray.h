@@ -57,6 +57,8 @@ public:
     virtual void ChunkRebuilt(VoxelComponent& chunk, bool inEditor) = 0;
 };
 
+class WorldProperties;
+
 class VoxelArray : public Component, public VoxelLookup {
 public:
     enum class WorldType : int32_t { INDOOR = 0, FLOATING = 1, OUTDOOR = 2 };
@@ -71,9 +73,11 @@ public:
     using SubstanceComponentMaker = std::function<EntityPlayComponent&(SceneObject& object, Substance& substance)>;
 
     WorldType type = WorldType::INDOOR;
+    /// The world's sky, light, fog and gravity, read and written live in this store's scene.
+    std::shared_ptr<WorldProperties> world;
     /// The world's custom texture materials and overlays.
-    std::vector<std::shared_ptr<Material>> customMaterials;
-    std::vector<std::shared_ptr<Material>> customOverlays;
+    std::vector<MaterialRef> customMaterials;
+    std::vector<MaterialRef> customOverlays;
     /// Told of every chunk made, copied and rebuilt.
     std::vector<std::shared_ptr<ChunkListener>> chunkListeners;
     /// Used by Substance::InitEntitySceneObject; without it a substance gets a bare component.
@@ -173,6 +177,7 @@ public:
     void RebuildChunk(VoxelComponent& component);
 
 protected:
+    void Awake() override;
     void LateUpdate() override { RebuildMarkedChunks(); }
 
 private:

@@ -4,14 +4,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+namespace zx::render {
+class Material;
+}
 
 namespace zx {
 
-class Material;
-
-/// A render material as voxels refer to it: by identity only. Null means none. Whoever owns the
-/// materials keeps them alive while voxels point at them and clears the faces of one it drops.
-using MaterialRef = const Material*;
+/// A render material as voxels refer to it: shared, and compared by identity. Null means none.
+/// Faces keep their materials alive, as the world's other users of a material do.
+using MaterialRef = std::shared_ptr<render::Material>;
 
 struct VoxelFace {
     MaterialRef material = nullptr;

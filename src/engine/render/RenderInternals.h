@@ -1,0 +1,133 @@
+// The renderer's own pieces shared by its sources: what one draw is, the GL state of a render
+// system, and small helpers on materials, matrices and boxes. Internal to the renderer.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/render/Gl.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Programs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ShadowCube.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/SkyEnvironment.h"
+
+namespace zx::render::detail {
+
+struct DrawItem {
+    Mesh* mesh;
+    int subMesh;
+    const Material* material;
+    Mat4 model;
+    float distance;
+    int queue;
+    bool receiveShadows;
+    int order = 0;       // as gathered
+    bool batch = false;  // a merged batch: drawn alone
+};
+
+inline Mat3 NormalMatrix(const Mat4& model) {
+    Mat3 linear(model);
+    float det = glm::determinant(linear);
+    // A flattened object has no inverse; its normals then keep their direction.
+    if (!std::isfinite(det) || std::abs(det) < 1e-12f) return linear;
+    return glm::inverseTranspose(linear);
+}
+
+inline bool SeenBy(uint32_t cullingMask, int layer) {
+    return layer < 0 || layer > 31 || ((cullingMask >> layer) & 1u);
+}
+
+inline bool Drawable(const Material* m) {
+    return m && !m->GetShader().IsSky();
+}
+
+inline bool CastsShadow(const Material* m) {
+    if (!Drawable(m)) return false;
+    ShaderKind k = m->GetShader().Kind();
+    return k == ShaderKind::Standard && m->RenderQueue() < queue::kOverlay;
+}
+
+/// Distance for sorting; a NaN would break the sort's ordering, so it counts as 0.
+inline float SortDistance(Vec3 a, Vec3 b) {
+    float d = glm::distance(a, b);
+    return std::isfinite(d) ? d : 0.0f;
+}
+
+inline void HashIn(uint64_t& h, uint64_t v) {
+    h = (h ^ v) * 0x100000001B3ull;
+}
+
+/// A multisampled colour and depth buffer that a camera draws into before it is resolved onto
+/// the screen.
+struct MultisampleTarget {
+    GLuint framebuffer = 0, color = 0, depth = 0;
+    int width = 0, height = 0, samples = 0;
+    uint64_t epoch = 0;
+
+    void Bind(int w, int h, int s) {
+        if (epoch != ContextEpoch()) framebuffer = color = depth = 0, width = 0, epoch = ContextEpoch();
+        if (!framebuffer) {
+            glGenFramebuffers(1, &framebuffer);
+            glGenRenderbuffers(1, &color);
+            glGenRenderbuffers(1, &depth);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        if (w == width && h == height && s == samples) return;
+        width = w, height = h, samples = s;
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_DEPTH24_STENCIL8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+};
+
+inline bool SphereTouchesBox(Vec3 centre, float radius, const Bounds& box) {
+    Vec3 nearest = glm::clamp(centre, box.min, box.max);
+    return glm::dot(nearest - centre, nearest - centre) <= radius * radius;
+}
+
+}  // namespace zx::render::detail
+
+namespace zx::render {
+
+using detail::DrawItem;
+using detail::MultisampleTarget;
+
+struct RenderSystem::Gpu {
+    ShadowMap shadow;
+    ShadowCube pointShadow;
+    MultisampleTarget multisample;
+    SkyEnvironment sky;
+    std::vector<DrawItem> items;
+    GLuint program = 0;
+    const Material* material = nullptr;
+
+    void BindMaterial(const LitProgram& p, const Material& m, bool normalMap, bool roughnessMap);
+    bool instancing = true;
+    GLuint instanceBuffer = 0;
+    size_t instanceCapacity = 0;
+    uint64_t instanceEpoch = 0;
+    struct Instance {
+        Mat4 model;
+        Mat3 normal;
+    };
+    std::vector<Instance> instances;
+
+    void Draw(const DrawItem& item);
+    /// Draws items [begin, end), which share mesh, sub-mesh and material, in one call.
+    void DrawInstanced(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
+    void DrawRange(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
+    /// Draws sorted opaque items, runs of copies of one sub-mesh with one material at once.
+    void DrawOpaque(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
+};
+
+}  // namespace zx::render

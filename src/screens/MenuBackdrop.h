@@ -1,0 +1,13 @@
+// The scenery behind the main menu: a small floating island of voxels under an evening sky,
+// which the camera circles slowly.
+#pragma once
+
+namespace zx {
+class Scene;
+}
+
+namespace zx::screens {
+
+void BuildMenuBackdrop(Scene& scene);
+
+}  // namespace zx::screens

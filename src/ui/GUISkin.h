@@ -1,0 +1,20 @@
+// The app's skin: one dark theme with one accent colour, rounded corners and even spacing. Every
+// scene's GUI manager starts from it. Besides the engine's standard styles it holds the named
+// styles that panels ask for: "label_title", "button_tab", "button_large", "button_small" and
+// "fade" (the backdrop of full-screen pages).
+#pragma once
+
+#include "engine/gui/Style.h"
+
+namespace zx {
+
+namespace skin {
+/// The accent: buttons that are on, focused fields, the pressed border. White text on it reads
+/// at better than 4.5:1.
+inline constexpr gui::Color kAccent = gui::Color::Hex(0x2c6ad6);
+}  // namespace skin
+
+/// Builds the skin; cheap enough to call once a scene.
+gui::Skin MakeZumbrixSkin();
+
+}  // namespace zx

@@ -1,0 +1,190 @@
+#include "world/store/ChunkPresenter.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "base/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "world/mesh/ChunkMesh.h"
+#include "world/store/Substance.h"
+#include "world/store/VoxelComponent.h"
+
+namespace zx {
+
+namespace {
+
+render::MeshRenderer& RendererOf(VoxelComponent& chunk) {
+    SceneObject& o = chunk.Object();
+    if (auto* r = o.GetComponent<render::MeshRenderer>()) return *r;
+    auto& r = o.AddComponent<render::MeshRenderer>();
+    r.mesh = std::make_shared<render::Mesh>();
+    r.mesh->name = o.name;
+    r.castShadows = render::ShadowCasting::TwoSided;
+    r.batched = true;
+    // A substance's chunk in play tells its play object what the camera sees of it.
+    r.onVisibilityChanged = [object = Handle<SceneObject>(o)](bool visible) {
+        SceneObject* self = object.Get();
+        if (!self || !self->Parent()) return;
+        auto* component = self->GetComponent<VoxelComponent>();
+        if (!component || !component->GetSubstance()) return;
+        VoxelArray* store = component->GetVoxelArray();
+        if (!store || store->InEditor()) return;
+        for (const auto& c : self->Parent()->Components())
+            if (auto* receiver = dynamic_cast<ChunkVisibilityReceiver*>(c.get()); receiver && !c->Destroyed())
+                receiver->ChunkVisibilityChanged(visible);
+    };
+    return r;
+}
+
+void FillRenderMesh(const ChunkMesh& source, render::MeshRenderer& renderer) {
+    render::Mesh& mesh = *renderer.mesh;
+    mesh.Clear();
+    mesh.SetVertices(source.positions);
+    mesh.SetUvs(source.uvs);
+    mesh.SetNormals(source.normals);
+    mesh.SetTangents(source.tangents);
+    mesh.SetSubMeshCount(int(source.subMeshes.size()));
+    std::vector<std::shared_ptr<render::Material>> materials;
+    materials.reserve(source.subMeshes.size());
+    for (size_t i = 0; i < source.subMeshes.size(); i++) {
+        auto triangles = source.Triangles(source.subMeshes[i]);
+        mesh.SetTriangles(std::vector<uint32_t>(triangles.begin(), triangles.end()), int(i));
+        materials.push_back(source.subMeshes[i].material);
+    }
+    renderer.materials = std::move(materials);
+}
+
+/// The chunk's triangles, each once: overlays and highlights repeat the triangles of the paint
+/// below them, and collisions must not count them twice.
+CollisionMeshPtr CollisionMeshOf(const ChunkMesh& source) {
+    auto mesh = std::make_shared<CollisionMesh>();
+    mesh->vertices = source.positions;
+    mesh->uvs = source.uvs;
+    std::unordered_set<uint64_t> seen;
+    seen.reserve(source.indices.size() / 3);
+    for (size_t t = 0; t + 2 < source.indices.size(); t += 3) {
+        uint32_t a = source.indices[t], b = source.indices[t + 1], c = source.indices[t + 2];
+        uint64_t key = uint64_t(a) << 42 | uint64_t(b) << 21 | uint64_t(c);
+        if (!seen.insert(key).second) continue;
+        mesh->indices.insert(mesh->indices.end(), {a, b, c});
+    }
+    return mesh;
+}
+
+void RemoveColliders(SceneObject& o) {
+    for (auto* c : o.GetComponents<MeshCollider>()) c->Destroy();
+    for (auto* c : o.GetComponents<BoxCollider>()) c->Destroy();
+}
+
+/// The points of a bevelled voxel's own shape, or none when they enclose nothing. Points that
+/// all lie in one plane get a second layer just behind it, so the hull is thin but not flat.
+std::vector<Vec3> HullPoints(const ChunkMesh& shape) {
+    std::vector<Vec3> points = shape.positions;
+    if (points.size() < 3) return {};
+    Vec3 p0 = points[0], p1 = p0;
+    for (Vec3 p : points)
+        if (glm::distance(p, p0) > glm::distance(p1, p0)) p1 = p;
+    Vec3 normal{0};
+    for (Vec3 p : points) {
+        Vec3 n = glm::cross(p1 - p0, p - p0);
+        if (glm::dot(n, n) > glm::dot(normal, normal)) normal = n;
+    }
+    if (glm::dot(normal, normal) < 1e-12f) return {};  // all on one line, or one point
+    normal = glm::normalize(normal);
+    float thickness = 0;
+    for (Vec3 p : points) thickness = std::max(thickness, std::abs(glm::dot(p - p0, normal)));
+    if (thickness < 1e-4f) {
+        constexpr float kThin = 0.02f;
+        size_t n = points.size();
+        for (size_t i = 0; i < n; i++) points.push_back(points[i] - normal * kThin);
+    }
+    return points;
+}
+
+void BuildVoxelTriggers(VoxelComponent& chunk) {
+    SceneObject& o = chunk.Object();
+    RemoveColliders(o);
+    auto* table = o.GetComponent<ChunkVoxelColliders>();
+    if (!table) table = &o.AddComponent<ChunkVoxelColliders>();
+    table->voxelColliders.assign(chunk.Positions().size(), {});
+    VoxelArray* store = chunk.GetVoxelArray();
+    if (!store) return;
+    Vec3 objectPosition = o.Position();
+    ChunkMeshBuilder builder;
+    ChunkMesh shape;
+    for (size_t i = 0; i < chunk.Positions().size(); i++) {
+        Vec3i position = chunk.Positions()[i];
+        const Voxel* voxel = store->FindVoxel(position);
+        if (!voxel) continue;
+        Collider* collider = nullptr;
+        bool bevelled = std::any_of(voxel->edges.begin(), voxel->edges.end(), [](VoxelEdge e) { return e.HasBevel(); });
+        if (bevelled) {
+            Vec3i one[] = {position};
+            if (!builder.Build(*store, one, Vec3(0), shape)) {
+                LogError("Vertex indices don't match!");
+                return;  // the colliders made so far stay
+            }
+            std::vector<Vec3> points = HullPoints(shape);
+            if (points.empty()) continue;
+            auto hull = std::make_shared<CollisionMesh>();
+            for (Vec3& p : points) p -= objectPosition;
+            hull->vertices = std::move(points);
+            auto& mc = o.AddComponent<MeshCollider>();
+            mc.SetConvex(true);
+            mc.SetMesh(std::move(hull));
+            collider = &mc;
+        } else {
+            auto& box = o.AddComponent<BoxCollider>();
+            box.SetSize(Vec3(1));
+            box.SetCenter(Vec3(position) + Vec3(0.5f) - objectPosition);
+            collider = &box;
+        }
+        collider->SetTrigger(true);
+        table->voxelColliders[i] = Handle<Collider>(*collider);
+    }
+}
+
+}  // namespace
+
+void ChunkPresenter::ChunkCreated(VoxelComponent& chunk) {
+    RendererOf(chunk);
+}
+
+void ChunkPresenter::ChunkCopied(const VoxelChunk& /*original*/, VoxelComponent& copy) {
+    // A copy draws the same mesh; its colliders are made as for the original in play.
+    render::MeshRenderer& r = RendererOf(copy);
+    FillRenderMesh(copy.Mesh(), r);
+    BuildVoxelTriggers(copy);
+}
+
+void ChunkPresenter::ChunkRebuilt(VoxelComponent& chunk, bool inEditor) {
+    render::MeshRenderer& renderer = RendererOf(chunk);
+    FillRenderMesh(chunk.Mesh(), renderer);
+    Substance* substance = chunk.GetSubstance();
+    // In play a substance's chunk is drawn only once its behaviors switch it on. A substance may
+    // move, so its chunks are drawn by themselves rather than merged with the still world.
+    renderer.SetEnabled(!substance || inEditor);
+    renderer.batched = !substance;
+    if (substance && !inEditor) return BuildVoxelTriggers(chunk);
+    SceneObject& o = chunk.Object();
+    for (auto* c : o.GetComponents<BoxCollider>()) c->Destroy();
+    auto* collider = o.GetComponent<MeshCollider>();
+    if (!collider) collider = &o.AddComponent<MeshCollider>();
+    collider->SetConvex(false);
+    collider->SetTrigger(false);
+    collider->SetMesh(CollisionMeshOf(chunk.Mesh()));
+}
+
+Vec3i ChunkPresenter::GetVoxelForCollider(const VoxelComponent& chunk, const Collider& collider) {
+    auto* table = chunk.Object().GetComponent<ChunkVoxelColliders>();
+    if (!table) return VoxelArray::NONE;
+    for (size_t i = 0; i < table->voxelColliders.size() && i < chunk.Positions().size(); i++)
+        if (table->voxelColliders[i].Get() == &collider) return chunk.Positions()[i];
+    return VoxelArray::NONE;
+}
+
+}  // namespace zx

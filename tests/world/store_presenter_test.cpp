@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "store_world.h"
+#include "world/store/ChunkPresenter.h"
+
+namespace zx::test {
+namespace {
+
+class EditorStore : public VoxelArray {
+public:
+    bool InEditor() const override { return editor; }
+    bool editor = false;
+};
+
+class Presenter : public ::testing::Test, public StoreScene<EditorStore> {
+protected:
+    Presenter() { store->chunkListeners.push_back(std::make_shared<ChunkPresenter>()); }
+    MaterialRef paint = std::make_shared<render::Material>("Standard", "paint");
+    MaterialRef grate = std::make_shared<render::Material>("Overlay", "grate");
+};
+
+TEST_F(Presenter, AChunkDrawsItsSubMeshesAndCollidesWithEachTriangleOnce) {
+    Voxel& v = Block({0, 0, 0}, paint);
+    v.faces[3].overlay = grate;  // drawn twice, collided once
+    Block({1, 0, 0}, paint);
+    Frame();
+    VoxelComponent* chunk = store->WorldGroup().ComponentAt({0, 0, 0}, nullptr);
+    ASSERT_TRUE(chunk);
+    auto* renderer = chunk->Object().GetComponent<render::MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->IsActive());
+    EXPECT_EQ(renderer->materials.size(), chunk->Mesh().subMeshes.size());
+    EXPECT_EQ(std::count(renderer->materials.begin(), renderer->materials.end(), grate), 1);
+    EXPECT_EQ(renderer->castShadows, render::ShadowCasting::TwoSided);
+    auto* collider = chunk->Object().GetComponent<MeshCollider>();
+    ASSERT_TRUE(collider);
+    EXPECT_FALSE(collider->IsTrigger());
+    EXPECT_EQ(collider->Mesh()->TriangleCount(), 24u);  // twelve painted faces, the grate not again
+
+    // A ray down onto the top face finds it through the hit triangle's first vertex.
+    RaycastHit hit;
+    ASSERT_TRUE(PhysicsWorld::Of(scene()).Raycast({0.5f, 5, 0.5f}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 1, 1e-4);
+    int vertex = int(collider->Mesh()->indices[size_t(hit.triangleIndex) * 3]);
+    EXPECT_EQ(chunk->GetVoxelFaceForVertex(vertex), (VoxelFaceLoc{{0, 0, 0}, 3}));
+}
+
+TEST_F(Presenter, ASubstancesChunkInPlayIsHiddenWithATriggerPerVoxel) {
+    auto s = std::make_shared<Substance>();
+    Block({0, 0, 0}, s);
+    Block({1, 0, 0}, s);
+    Voxel& bevelled = Block({2, 0, 0}, s);
+    bevelled.edges[2] = VoxelEdge{0x12};
+    store->VoxelModified({2, 0, 0});
+    Frame();
+    VoxelComponent* chunk = s->voxelGroup.ComponentAt({0, 0, 0}, nullptr);
+    ASSERT_TRUE(chunk);
+    EXPECT_FALSE(chunk->Object().GetComponent<render::MeshRenderer>()->IsActive());
+    EXPECT_EQ(chunk->Object().GetComponents<BoxCollider>().size(), 2u);
+    auto hulls = chunk->Object().GetComponents<MeshCollider>();
+    ASSERT_EQ(hulls.size(), 1u);
+    EXPECT_TRUE(hulls[0]->IsConvex());
+    EXPECT_TRUE(hulls[0]->IsTrigger());
+    EXPECT_EQ(ChunkPresenter::GetVoxelForCollider(*chunk, *hulls[0]), Vec3i(2, 0, 0));
+    EXPECT_EQ(ChunkPresenter::GetVoxelForCollider(*chunk, *chunk->Object().GetComponents<BoxCollider>()[1]),
+              Vec3i(1, 0, 0));
+
+    // In the editor the same chunk is drawn and picked as one mesh.
+    store->editor = true;
+    store->VoxelModified({0, 0, 0});
+    Frame();
+    EXPECT_TRUE(chunk->Object().GetComponent<render::MeshRenderer>()->IsActive());
+    EXPECT_TRUE(chunk->Object().GetComponents<BoxCollider>().empty());
+    ASSERT_EQ(chunk->Object().GetComponents<MeshCollider>().size(), 1u);
+    EXPECT_FALSE(chunk->Object().GetComponent<MeshCollider>()->IsConvex());
+}
+
+}  // namespace
+}  // namespace zx::test
+
+#include <sstream>
+
+#include "world/store/MeshExport.h"
+
+namespace zx::test {
+namespace {
+
+TEST_F(Presenter, TheObjExportHasEachTriangleOnceWhereTheChunkStands) {
+    Voxel& v = Block({0, 0, 0}, paint);
+    v.faces[3].overlay = grate;
+    Frame();
+    store->WorldGroup().ComponentAt({0, 0, 0}, nullptr)->Object().SetPosition({10, 0, 0});
+    std::ostringstream out;
+    WriteChunkMeshesObj(*store, out);
+    std::istringstream in(out.str());
+    int faces = 0;
+    float minX = 1e9f;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("f ")) faces++;
+        if (line.starts_with("v ")) minX = std::min(minX, std::stof(line.substr(2)));
+    }
+    EXPECT_EQ(faces, 12);
+    EXPECT_FLOAT_EQ(minX, 10);
+}
+
+}  // namespace
+}  // namespace zx::test
