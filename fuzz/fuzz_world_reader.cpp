@@ -2,7 +2,6 @@
 // time and memory; a world that reads must write back to bytes that read and write the same.
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,51 +18,42 @@ namespace {
 
 using namespace zx;
 
-/// Materials are opaque to the files layer: each name stands behind its own address.
+/// A pack of three materials; what the pack knows of each is kept beside it by name.
 class Assets : public WorldAssets {
 public:
-    struct Fake {
-        std::string name;
-        Color color;
-        ColorStyle style = ColorStyle::TINT;
-    };
     Assets() {
-        for (const char* n : {"MATTE", "MISSING", "MISSING_overlay"}) pack_[n] = Share(n);
+        for (const char* n : {"MATTE", "MISSING", "MISSING_overlay"}) pack_[n] = Make(n);
     }
-    static Fake& Of(const Material& m) { return *reinterpret_cast<Fake*>(const_cast<Material*>(&m)); }
-    std::string MaterialName(const Material& m) const override { return Of(m).name; }
-    std::string MaterialColorProperty(const Material& m) const override {
-        return Of(m).name == "MATTE" ? "_Color" : "";
+    std::string MaterialName(const render::Material& m) const override { return m.name; }
+    std::string MaterialColorProperty(const render::Material& m) const override {
+        return m.name == "MATTE" ? "_Color" : "";
     }
-    Color GetColor(const Material& m, std::string_view) const override { return Of(m).color; }
-    void SetColor(Material& m, std::string_view, Color c) override { Of(m).color = c; }
-    ColorStyle GetMaterialColorStyle(const Material& m) const override { return Of(m).style; }
-    void SetMaterialColorStyle(Material& m, ColorStyle s) override { Of(m).style = s; }
-    std::shared_ptr<Material> FindMaterial(std::string_view name, bool) override {
+    Color GetColor(const render::Material& m, std::string_view slot) const override { return m.GetColor(slot); }
+    void SetColor(render::Material& m, std::string_view slot, Color c) override { m.SetColor(slot, c); }
+    ColorStyle GetMaterialColorStyle(const render::Material& m) const override {
+        return m.GetFloat("_Paint") > 0 ? ColorStyle::PAINT : ColorStyle::TINT;
+    }
+    void SetMaterialColorStyle(render::Material& m, ColorStyle s) override {
+        m.SetFloat("_Paint", s == ColorStyle::PAINT ? 1.0f : 0.0f);
+    }
+    MaterialRef FindMaterial(std::string_view name, bool) override {
         auto it = pack_.find(std::string(name));
         return it == pack_.end() ? nullptr : it->second;
     }
-    std::shared_ptr<Material> InstantiateMaterial(const Material& m) override {
-        auto copy = Share(Of(m).name);
-        Of(*copy) = Of(m);
-        return copy;
+    MaterialRef InstantiateMaterial(const render::Material& m) override {
+        return std::make_shared<render::Material>(m);
     }
-    void RenameMaterial(Material& m, std::string name) override { Of(m).name = std::move(name); }
-    std::shared_ptr<Material> NewCustomTextureMaterial(bool) override { return Share("Custom:MATTE:0"); }
-    std::shared_ptr<PropertiesObject> CustomTextureOf(std::shared_ptr<Material>, bool) override { return nullptr; }
-    /// Drops the materials only this list still holds, once the worlds that used them are gone.
-    void Clear() {
-        std::erase_if(store_, [](const std::shared_ptr<Fake>& f) { return f.use_count() == 1; });
-    }
+    void RenameMaterial(render::Material& m, std::string name) override { m.name = std::move(name); }
+    MaterialRef NewCustomTextureMaterial(bool) override { return Make("Custom:MATTE:0"); }
+    std::shared_ptr<PropertiesObject> CustomTextureOf(MaterialRef, bool) override { return nullptr; }
 
 private:
-    std::shared_ptr<Material> Share(std::string name) {
-        auto owner = std::make_shared<Fake>(Fake{std::move(name), {}, ColorStyle::TINT});
-        store_.push_back(owner);
-        return std::shared_ptr<Material>(owner, reinterpret_cast<Material*>(owner.get()));
+    static MaterialRef Make(std::string name) {
+        static const auto shader = std::make_shared<const render::Shader>("Fake", render::ShaderKind::Unlit, 2000,
+                                                                          std::vector<render::ShaderProperty>{});
+        return std::make_shared<render::Material>(shader, std::move(name));
     }
-    std::deque<std::shared_ptr<Fake>> store_;
-    std::map<std::string, std::shared_ptr<Material>> pack_;
+    std::map<std::string, MaterialRef> pack_;
 };
 
 class Ball : public ObjectEntity {
@@ -117,6 +107,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         MpBytes second = world.ReadAndWrite(first, true);
         if (second != first) std::abort();
     }
-    world.assets.Clear();
     return 0;
 }

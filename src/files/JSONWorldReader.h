@@ -26,7 +26,7 @@ public:
     /// The conversion's warnings, then the build's.
     std::vector<std::string> BuildWorld(SceneObject* cameraPivot, VoxelArray& voxelArray, bool editor) override;
     std::vector<EmbeddedDataEntry> FindEmbeddedData(EmbeddedDataType) override { return {}; }
-    std::vector<std::shared_ptr<Material>> FindCustomTextures(bool) override { return {}; }
+    std::vector<MaterialRef> FindCustomTextures(bool) override { return {}; }
 
     /// The parsed document as a world map; what BuildWorld builds. Throws MapReadException.
     MpValue ConvertRoot();

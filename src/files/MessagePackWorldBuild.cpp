@@ -11,6 +11,7 @@
 #include "world/entities/Sensor.h"
 #include "world/store/Substance.h"
 #include "world/store/VoxelArray.h"
+#include "world/store/WorldProperties.h"
 
 namespace zx {
 
@@ -93,14 +94,19 @@ void MessagePackWorldReader::ReadWorld(SceneObject* cameraPivot, VoxelArray& vox
         substances_.push_back(std::move(substance));
     }
 
-    if (context_.initDefaultWorldProperties) context_.initDefaultWorldProperties();
-    if (const MpValue* g = world.Find("g"); g && context_.worldProperties) {
-        PropertiesObject& props = *context_.worldProperties;
+    PropertiesObject* settings = context_.worldProperties ? context_.worldProperties : voxelArray.world.get();
+    if (context_.worldProperties) {
+        if (context_.initDefaultWorldProperties) context_.initDefaultWorldProperties();
+    } else if (voxelArray.world) {
+        voxelArray.world->InitDefaultProperties();
+    }
+    if (const MpValue* g = world.Find("g"); g && settings) {
+        PropertiesObject& props = *settings;
         ReadPropertiesObject(*g, props, context_, editor_, warnings_);
         // One sky of the first writers was drawn too bright; later ones dimmed it.
         if (fileWriterVersion_ <= 10) {
             PropertyValue sky = PropertiesObjectType::GetProperty(props, "sky");
-            const auto* material = sky.TryGet<std::shared_ptr<Material>>();
+            const auto* material = sky.TryGet<MaterialRef>();
             PropertyValue amb = PropertiesObjectType::GetProperty(props, "amb");
             if (material && *material && context_.assets.MaterialName(**material) == "sky5X3" && amb.Is<float>())
                 PropertiesObjectType::SetProperty(props, "amb", amb.Get<float>() * 0.67f);
@@ -232,10 +238,9 @@ VoxelFace MessagePackWorldReader::ReadFace(const MpValue& value) const {
     const MpArray& e = value.AsArray();
     VoxelFace face;
     if (e.size() > 1)
-        if (int i = TableIndex(e[1], materials_.size(), "a material"); i >= 0)
-            face.material = materials_[size_t(i)].get();
+        if (int i = TableIndex(e[1], materials_.size(), "a material"); i >= 0) face.material = materials_[size_t(i)];
     if (e.size() > 2)
-        if (int i = TableIndex(e[2], overlays_.size(), "an overlay"); i >= 0) face.overlay = overlays_[size_t(i)].get();
+        if (int i = TableIndex(e[2], overlays_.size(), "an overlay"); i >= 0) face.overlay = overlays_[size_t(i)];
     if (e.size() > 3) face.orientation = uint8_t(e[3].AsInt(0, 7));
     return face;
 }

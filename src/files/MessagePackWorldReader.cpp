@@ -102,9 +102,8 @@ std::vector<EmbeddedDataEntry> MessagePackWorldReader::FindEmbeddedData(Embedded
     return found;
 }
 
-std::shared_ptr<Material> MessagePackWorldReader::ReadCustomTexture(const MpValue& map, MaterialNames& names,
-                                                                    bool overlay) {
-    std::shared_ptr<Material> material = context_.assets.NewCustomTextureMaterial(overlay);
+MaterialRef MessagePackWorldReader::ReadCustomTexture(const MpValue& map, MaterialNames& names, bool overlay) {
+    MaterialRef material = context_.assets.NewCustomTextureMaterial(overlay);
     if (!material) throw MapReadException("Error reading world file");
     std::shared_ptr<PropertiesObject> texture = context_.assets.CustomTextureOf(material, overlay);
     if (texture) ReadPropertiesObject(map, *texture, context_, editor_, warnings_);
@@ -116,9 +115,9 @@ std::shared_ptr<Material> MessagePackWorldReader::ReadCustomTexture(const MpValu
     return material;
 }
 
-std::vector<std::shared_ptr<Material>> MessagePackWorldReader::FindCustomTextures(bool overlay) {
+std::vector<MaterialRef> MessagePackWorldReader::FindCustomTextures(bool overlay) {
     CheckWorldValid();
-    std::vector<std::shared_ptr<Material>> found;
+    std::vector<MaterialRef> found;
     try {
         MaterialNames names;
         if (const MpValue* list = worldObject_.Find(overlay ? "N" : "M"))

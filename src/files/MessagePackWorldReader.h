@@ -37,7 +37,7 @@ public:
 
     std::vector<std::string> BuildWorld(SceneObject* cameraPivot, VoxelArray& voxelArray, bool editor) override;
     std::vector<EmbeddedDataEntry> FindEmbeddedData(EmbeddedDataType type) override;
-    std::vector<std::shared_ptr<Material>> FindCustomTextures(bool overlay) override;
+    std::vector<MaterialRef> FindCustomTextures(bool overlay) override;
 
     /// Parses bytes after the marker; what ReadStream does with the stream's rest.
     void ReadBody(std::span<const uint8_t> body);
@@ -46,7 +46,7 @@ public:
 private:
     void CheckWorldValid();
     void ReadWorld(SceneObject* cameraPivot, VoxelArray& voxelArray);
-    std::shared_ptr<Material> ReadCustomTexture(const MpValue& map, MaterialNames& names, bool overlay);
+    MaterialRef ReadCustomTexture(const MpValue& map, MaterialNames& names, bool overlay);
     void ReadEntity(const MpValue& map, Entity& entity);
     void MigrateLightHalo(Entity& entity, EntityBehavior& light);
     void ReadObjectEntity(const MpValue& map, ObjectEntity& object);
@@ -60,7 +60,7 @@ private:
     std::vector<std::string> warnings_;
     bool editor_ = false;
     // One build's tables, in file order.
-    std::vector<std::shared_ptr<Material>> materials_, overlays_;
+    std::vector<MaterialRef> materials_, overlays_;
     std::vector<std::shared_ptr<Substance>> substances_;
 };
 

@@ -11,6 +11,7 @@
 #include "world/entities/Sensor.h"
 #include "world/store/Substance.h"
 #include "world/store/VoxelArray.h"
+#include "world/store/WorldProperties.h"
 
 namespace zx {
 
@@ -18,15 +19,15 @@ namespace {
 
 /// Materials numbered by identity in order of first use, with their maps.
 struct MaterialTable {
-    std::unordered_map<MaterialRef, int> index;
+    std::unordered_map<const render::Material*, int> index;
     MpArray maps;
 
-    void Add(MaterialRef material, WorldAssets& assets) {
-        if (!material || index.contains(material)) return;
-        index.emplace(material, int(maps.size()));
+    void Add(const MaterialRef& material, WorldAssets& assets) {
+        if (!material || index.contains(material.get())) return;
+        index.emplace(material.get(), int(maps.size()));
         maps.push_back(WriteMaterial(*material, assets));
     }
-    int IndexOf(MaterialRef material) const { return material ? index.at(material) : -1; }
+    int IndexOf(const MaterialRef& material) const { return material ? index.at(material.get()) : -1; }
 };
 
 /// Drops elements from the end while they are empty; an empty element before a full one stays.
@@ -62,7 +63,7 @@ MpValue WriteCamera(const SceneObject& pivot) {
     return map;
 }
 
-MpValue WriteCustomTexture(const std::shared_ptr<Material>& material, bool overlay, WorldFileContext& context) {
+MpValue WriteCustomTexture(const MaterialRef& material, bool overlay, WorldFileContext& context) {
     std::shared_ptr<PropertiesObject> texture = context.assets.CustomTextureOf(material, overlay);
     MpValue map = texture ? WritePropertiesObject(*texture, false, context) : MpValue(MpMap{{"p", MpArray{}}});
     map.Set("N", context.assets.MaterialName(*material));
@@ -107,8 +108,8 @@ MpValue MessagePackWorldWriter::WriteWorld(const SceneObject& cameraPivot, const
     world.Set("m", std::move(materials.maps));
     world.Set("n", std::move(overlays.maps));
     if (!substances.empty()) world.Set("s", std::move(substances));
-    world.Set("g", context.worldProperties ? WritePropertiesObject(*context.worldProperties, false, context)
-                                           : MpValue(MpMap{{"p", MpArray{}}}));
+    PropertiesObject* settings = context.worldProperties ? context.worldProperties : voxelArray.world.get();
+    world.Set("g", settings ? WritePropertiesObject(*settings, false, context) : MpValue(MpMap{{"p", MpArray{}}}));
 
     MpArray voxels;
     for (const auto& [position, voxel] : voxelArray.IterateVoxelPairs()) {

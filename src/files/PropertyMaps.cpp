@@ -11,7 +11,7 @@
 namespace zx {
 
 using TexturePtr = std::shared_ptr<render::Texture>;
-using MaterialPtr = std::shared_ptr<Material>;
+using MaterialPtr = MaterialRef;
 
 namespace {
 
@@ -54,7 +54,7 @@ Color ReadColor(const MpValue& v) {
 
 // Materials.
 
-MpValue WriteMaterial(const Material& material, WorldAssets& assets) {
+MpValue WriteMaterial(const render::Material& material, WorldAssets& assets) {
     MpValue map = MpMap{};
     std::string name = assets.MaterialName(material);
     map.Set("n", name);

@@ -20,7 +20,7 @@
 namespace zx {
 
 /// Custom texture materials of the file being read, by their stored names.
-using MaterialNames = std::map<std::string, std::shared_ptr<Material>, std::less<>>;
+using MaterialNames = std::map<std::string, MaterialRef, std::less<>>;
 
 /// A read that fails on a value the file should not hold; the reader turns it into its error.
 class WorldFormatError : public std::runtime_error {
@@ -40,12 +40,12 @@ Vec3i ReadVector3Int(const MpValue& v);
 Color ReadColor(const MpValue& v);
 
 /// "n", and "c" and "s" for a material that is not a custom texture and has a colour slot.
-MpValue WriteMaterial(const Material& material, WorldAssets& assets);
+MpValue WriteMaterial(const render::Material& material, WorldAssets& assets);
 /// The material a material map names: a custom texture from `names` (may be null), else the
 /// pack's. A map without a name, or a name found nowhere, gives a warning and the missing
 /// material. A pack material whose stored colour or style differs becomes a private copy.
-std::shared_ptr<Material> ReadMaterial(const MpValue& map, bool forceOverlay, const MaterialNames* names,
-                                       WorldFileContext& context, bool editor, std::vector<std::string>& warnings);
+MaterialRef ReadMaterial(const MpValue& map, bool forceOverlay, const MaterialNames* names, WorldFileContext& context,
+                         bool editor, std::vector<std::string>& warnings);
 
 MpValue WritePropertiesObject(PropertiesObject& obj, bool includeName, WorldFileContext& context);
 /// Applies the map's properties to `obj` through their setters, in file order. Ids the object

@@ -143,9 +143,8 @@ std::vector<EmbeddedDataEntry> ReadWorldFile::ReadEmbeddedData(std::istream& str
     return Guarded(kReadError, [&] { return reader->FindEmbeddedData(type); });
 }
 
-std::vector<std::shared_ptr<Material>> ReadWorldFile::ReadCustomTextures(const std::filesystem::path& path,
-                                                                         bool overlay,
-                                                                         const WorldFileContext& context) {
+std::vector<MaterialRef> ReadWorldFile::ReadCustomTextures(const std::filesystem::path& path, bool overlay,
+                                                           const WorldFileContext& context) {
     std::unique_ptr<WorldFileReader> reader = OpenAndParse(path, context);
     return Guarded(kReadError, [&] { return reader->FindCustomTextures(overlay); });
 }

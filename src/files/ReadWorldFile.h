@@ -44,8 +44,8 @@ public:
     /// The same on a stream the caller owns and closes.
     static std::vector<EmbeddedDataEntry> ReadEmbeddedData(std::istream& stream, EmbeddedDataType type,
                                                            const WorldFileContext& context);
-    static std::vector<std::shared_ptr<Material>> ReadCustomTextures(const std::filesystem::path& path, bool overlay,
-                                                                     const WorldFileContext& context);
+    static std::vector<MaterialRef> ReadCustomTextures(const std::filesystem::path& path, bool overlay,
+                                                       const WorldFileContext& context);
 
     /// Picks the reader and lets it parse the stream.
     static std::unique_ptr<WorldFileReader> ReadStream(std::istream& stream, const WorldFileContext& context);

@@ -2,8 +2,8 @@
 
 namespace zx {
 
-std::shared_ptr<Material> WorldAssets::MissingMaterial(bool overlay) {
-    std::shared_ptr<Material>& slot = overlay ? missingOverlay_ : missingMaterial_;
+MaterialRef WorldAssets::MissingMaterial(bool overlay) {
+    MaterialRef& slot = overlay ? missingOverlay_ : missingMaterial_;
     if (!slot) {
         if (auto m = FindMaterial("MISSING", true)) missingMaterial_ = InstantiateMaterial(*m);
         if (auto m = FindMaterial("MISSING_overlay", true)) missingOverlay_ = InstantiateMaterial(*m);

@@ -20,9 +20,10 @@ struct WorldFileContext {
     const WorldTypes& types;
     /// Written as the file's app version.
     std::string appVersion;
-    /// The world's sky, lighting and fog settings ("g"); none writes and reads no settings.
+    /// Settings ("g") to write and read in place of the voxel array's own world properties, for
+    /// a world without a scene to show them; none uses the voxel array's.
     PropertiesObject* worldProperties = nullptr;
-    /// Resets the settings a file does not give before its own are read.
+    /// Resets those settings before a file's own are read.
     std::function<void()> initDefaultWorldProperties;
     /// The editor's hook for each object read (its marker); none in play or without an editor.
     std::function<void(ObjectEntity&)> initObjectMarker;

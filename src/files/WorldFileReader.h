@@ -38,7 +38,7 @@ public:
     virtual std::vector<std::string> BuildWorld(SceneObject* cameraPivot, VoxelArray& voxelArray, bool editor) = 0;
     virtual std::vector<EmbeddedDataEntry> FindEmbeddedData(EmbeddedDataType type) = 0;
     /// The file's custom textures (or overlays), each a new material.
-    virtual std::vector<std::shared_ptr<Material>> FindCustomTextures(bool overlay) = 0;
+    virtual std::vector<MaterialRef> FindCustomTextures(bool overlay) = 0;
 };
 
 }  // namespace zx

@@ -45,7 +45,7 @@ class Settings : public PropertiesObject {
 public:
     static const PropertiesObjectType objectType;
     float ambient = 1;
-    std::shared_ptr<Material> sky;
+    MaterialRef sky;
     const PropertiesObjectType& ObjectType() const override { return objectType; }
     PropertyList Properties() override {
         return {Field("sky", {}, &Settings::sky, PropertyGUIs::Empty),

@@ -107,7 +107,7 @@ TEST_F(JsonWorld, OpensThroughTheEntryPointAndBuildsLikeAWorldFile) {
         "map": {"voxels": [{"at": [0, 0, 0], "f": [{"i": 1, "mat": 0}]}]},
         "objects": [{"name": "Ball", "at": [3, 0, 5], "properties": [["Sky", {"name": "x"}], ["Nope", "1"]]}]}})";
     VoxelArray& w = Read(MpBytes(text.begin(), text.end()));
-    EXPECT_EQ(w.FindVoxel({0, 0, 0})->faces[1].material, assets.Pack("MATTE").get());
+    EXPECT_EQ(w.FindVoxel({0, 0, 0})->faces[1].material, assets.Pack("MATTE"));
     EXPECT_TRUE(w.ObjectAt({3.5f, 0.5f, 5.5f}));  // an old writer: objects move to their cell's centre
     EXPECT_EQ(warnings, (std::vector<std::string>{"Unrecognized property: Nope", "Unrecognized property: sky"}));
     std::istringstream again(text);

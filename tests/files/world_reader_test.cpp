@@ -49,15 +49,15 @@ protected:
 };
 
 TEST_F(WorldReader, AWorldReadsBackEqualAndRewritesToTheSameBytes) {
-    MaterialRef matte = assets.Pack("MATTE").get();
+    MaterialRef matte = assets.Pack("MATTE");
     auto tinted = assets.InstantiateMaterial(*assets.Pack("MATTE"));
     FakeAssets::Of(tinted).color = Color(0.5f, 0.25f, 1, 0.5f);
     auto custom = assets.Loose("Custom:MATTE:abcd");
     world->customMaterials.push_back(custom);
     world->type = VoxelArray::WorldType::FLOATING;
     Paint(*world, {-3, 4, 5}, 0, matte).faces[0].orientation = 6;
-    Paint(*world, {-3, 4, 5}, 5, tinted.get(), assets.Pack("DOTS_overlay").get());
-    Paint(*world, {0, 0, 0}, 2, custom.get()).edges[11] =
+    Paint(*world, {-3, 4, 5}, 5, tinted, assets.Pack("DOTS_overlay"));
+    Paint(*world, {0, 0, 0}, 2, custom).edges[11] =
         VoxelEdge(VoxelEdge::BevelType::STAIR_4, VoxelEdge::BevelSize::FULL);
     auto substance = std::make_shared<Substance>();
     substance->pivot = {Pivot::Pos::Max, Pivot::Pos::Min, Pivot::Pos::Center};
@@ -97,7 +97,7 @@ TEST_F(WorldReader, AWorldReadsBackEqualAndRewritesToTheSameBytes) {
     ASSERT_TRUE(v);
     EXPECT_EQ(v->faces[0], (VoxelFace{matte, nullptr, 6}));
     EXPECT_EQ(FakeAssets::Of(*v->faces[5].material).color, Color(0.5f, 0.25f, 1, 0.5f));
-    EXPECT_EQ(back.FindVoxel({0, 0, 0})->faces[2].material, back.customMaterials[0].get());
+    EXPECT_EQ(back.FindVoxel({0, 0, 0})->faces[2].material, back.customMaterials[0]);
     Substance* s = back.SubstanceAt({1, 1, 1});
     ASSERT_TRUE(s);
     EXPECT_EQ(s->pivot, substance->pivot);
@@ -211,8 +211,8 @@ TEST_F(WorldReader, SoftProblemsBecomeWarningsAndTheRestLoads) {
                                                   "Unrecognized object type: Kite", "Unrecognized property: zzz"}));
     const Voxel* v = w.FindVoxel({0, 0, 0});
     ASSERT_TRUE(v);
-    EXPECT_EQ(v->faces[0].material, assets.MissingMaterial(false).get());
-    EXPECT_EQ(v->faces[1].material, assets.MissingMaterial(false).get());
+    EXPECT_EQ(v->faces[0].material, assets.MissingMaterial(false));
+    EXPECT_EQ(v->faces[1].material, assets.MissingMaterial(false));
     EXPECT_TRUE(v->faces[3].IsEmpty());
     ASSERT_TRUE(v->substance);
     EXPECT_EQ(v->substance->behaviors.size(), 1u);
@@ -231,8 +231,8 @@ TEST_F(WorldReader, RepeatedCellsMergeAndTrailingBytesAreIgnored) {
     VoxelArray& w = Read(bytes);
     const Voxel* v = w.FindVoxel({2, 2, 2});
     ASSERT_TRUE(v);
-    EXPECT_EQ(v->faces[0].material, assets.Pack("MATTE").get());
-    EXPECT_EQ(v->faces[1].material, assets.Pack("GLASS").get());
+    EXPECT_EQ(v->faces[0].material, assets.Pack("MATTE"));
+    EXPECT_EQ(v->faces[1].material, assets.Pack("GLASS"));
     EXPECT_EQ(v->edges[3].bevel, 0x21);
     EXPECT_EQ(w.VoxelCount(), 1u);
     EXPECT_TRUE(warnings.empty());
@@ -460,7 +460,7 @@ TEST_F(WorldReader, ReadClosesTheStreamBeforeBuildingAndOnFailure) {
             return {"built"};
         }
         std::vector<EmbeddedDataEntry> FindEmbeddedData(EmbeddedDataType) override { return {}; }
-        std::vector<std::shared_ptr<Material>> FindCustomTextures(bool) override { return {}; }
+        std::vector<MaterialRef> FindCustomTextures(bool) override { return {}; }
     };
     Probe* probe = nullptr;
     ReadWorldFile::audioReaderFactory = [&](const WorldFileContext&, AudioFileType) {
@@ -475,6 +475,23 @@ TEST_F(WorldReader, ReadClosesTheStreamBeforeBuildingAndOnFailure) {
     EXPECT_EQ(built, std::vector<std::string>{"built"});
     ASSERT_TRUE(probe);
     EXPECT_TRUE(probe->closedAtBuild);
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+TEST_F(WorldReader, TheStoresOwnWorldPropertiesReadBackToTheSameBytes) {
+    context.worldProperties = nullptr;
+    ASSERT_TRUE(world->world);
+    Paint(*world, {0, 0, 0}, 0, assets.Pack("MATTE"));
+    MpBytes first = Write(*world);
+    MpValue map = UnpackMessage(std::span<const uint8_t>(first).subspan(1));
+    EXPECT_FALSE(map.Find("g")->Find("p")->AsArray().empty());
+    VoxelArray& back = Read(first);
+    EXPECT_EQ(Write(back), first);
 }
 
 }  // namespace

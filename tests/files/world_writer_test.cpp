@@ -29,9 +29,16 @@ MpBytes Hex(const std::string& hex) {
     return out;
 }
 
+/// World settings without a single property.
+struct NoSettings : PropertiesObject {
+    const PropertiesObjectType& ObjectType() const override { return PropertiesObjectType::NONE; }
+    PropertyList Properties() override { return {}; }
+};
+
 TEST_F(WorldTest, WritesATinyWorldByteForByte) {
-    context.worldProperties = nullptr;
-    Paint(*world, {1, 2, 3}, 0, assets.Pack("MATTE").get());
+    NoSettings none;
+    context.worldProperties = &none;
+    Paint(*world, {1, 2, 3}, 0, assets.Pack("MATTE"));
     // One painted face, at the origin's camera, in a world without settings.
     MpBytes expected =
         Hex("6D 89"
@@ -53,8 +60,8 @@ TEST_F(WorldTest, WritesATinyWorldByteForByte) {
 }
 
 TEST_F(WorldTest, NumbersMaterialsAndSubstancesByFirstUseAndStripsEmptyTails) {
-    MaterialRef matte = assets.Pack("MATTE").get(), glass = assets.Pack("GLASS").get();
-    MaterialRef dots = assets.Pack("DOTS_overlay").get();
+    MaterialRef matte = assets.Pack("MATTE"), glass = assets.Pack("GLASS");
+    MaterialRef dots = assets.Pack("DOTS_overlay");
     for (int x = 0; x < 10; x++) Paint(*world, {x, 0, 0}, 3, glass);
     Paint(*world, {0, 0, 0}, 4, nullptr, dots);
     Voxel& bevelled = Paint(*world, {0, 1, 0}, 0, matte);
@@ -109,7 +116,7 @@ TEST_F(WorldTest, WritesAnEmptyWorldWithOnlyTheKeysItAlwaysHas) {
 }
 
 TEST_F(WorldTest, AFailedWriteLeavesTheOldFileWhole) {
-    Paint(*world, {0, 0, 0}, 0, assets.Pack("MATTE").get());
+    Paint(*world, {0, 0, 0}, 0, assets.Pack("MATTE"));
     auto dir = std::filesystem::temp_directory_path() / ("zx-files-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto path = dir / "a.zumbrix";
