@@ -450,31 +450,29 @@ TEST_F(WorldReader, ReadClosesTheStreamBeforeBuildingAndOnFailure) {
         EXPECT_TRUE(closed) << text;
     }
     // A stream that parses is closed before the build begins.
-    bool closed = false;
+    bool closed = false, closedAtBuild = false;
     struct Probe : WorldFileReader {
-        bool* closed;
-        bool closedAtBuild = false;
+        bool* closed = nullptr;
+        bool* closedAtBuild = nullptr;
         void ReadStream(std::istream&) override {}
         std::vector<std::string> BuildWorld(SceneObject*, VoxelArray&, bool) override {
-            closedAtBuild = *closed;
+            *closedAtBuild = *closed;
             return {"built"};
         }
         std::vector<EmbeddedDataEntry> FindEmbeddedData(EmbeddedDataType) override { return {}; }
         std::vector<MaterialRef> FindCustomTextures(bool) override { return {}; }
     };
-    Probe* probe = nullptr;
     ReadWorldFile::audioReaderFactory = [&](const WorldFileContext&, AudioFileType) {
         auto p = std::make_unique<Probe>();
         p->closed = &closed;
-        probe = p.get();
+        p->closedAtBuild = &closedAtBuild;
         return p;
     };
     std::vector<std::string> built =
         ReadWorldFile::Read(std::make_unique<NotedStream>("RIFF....", closed), pivot, *NewWorld(), true, context);
     ReadWorldFile::audioReaderFactory = nullptr;
     EXPECT_EQ(built, std::vector<std::string>{"built"});
-    ASSERT_TRUE(probe);
-    EXPECT_TRUE(probe->closedAtBuild);
+    EXPECT_TRUE(closedAtBuild);
 }
 
 }  // namespace
