@@ -236,6 +236,9 @@ ValueCodecs& ValueCodecs::Get() {
     return codecs;
 }
 
+// The game's own value types, in their own file.
+void RegisterGameValueTypes(ValueCodecs& codecs);
+
 ValueCodecs::ValueCodecs() {
     Register<float>("float");
     Register<bool>("boolean");
@@ -252,6 +255,7 @@ ValueCodecs::ValueCodecs() {
     Register<EntityBehavior::BehaviorTargetProperty>("BehaviorTargetProperty");
     Register<EntityBehavior::Condition>("Condition");
     Register<Pivot>("Pivot");
+    RegisterGameValueTypes(*this);
 }
 
 const ValueCodec* ValueCodecs::ForType(const PropertyValueType& type) const {

@@ -23,6 +23,9 @@ struct WorldTypes {
     /// Any of the three, objects first: how a stored type descriptor (a filter's) is found.
     const PropertiesObjectType* FindAny(std::string_view fullName) const;
 
+    /// The game's catalogue: every object, sensor and behavior type a world may hold.
+    static WorldTypes FromCatalogue();
+
 private:
     template <class T>
     static const T* Find(const std::vector<const T*>& list, std::string_view fullName) {

@@ -67,11 +67,12 @@ protected:
         EntityTest::SetUp();
         ValueCodecs::Get().RegisterExplicit<Filter, TagFilter>("Sensor+TagFilter", "TagFilter");
         ValueCodecs::Get().RegisterExplicit<Filter, TypeFilter>("Sensor+TypeFilter", "TypeFilter");
+        savedNames = ValueCodecs::Get().typeNames;
         ValueCodecs::Get().typeNames = [this](std::string_view n) { return types.FindAny(n); };
         types.objects = {&test::Crate::objectType};
     }
     void TearDown() override {
-        ValueCodecs::Get().typeNames = nullptr;
+        ValueCodecs::Get().typeNames = savedNames;
         EntityTest::TearDown();
     }
     MpValue Read(PropertiesObject& obj, MpArray entries) {
@@ -85,6 +86,7 @@ protected:
     WorldTypes types;
     WorldFileContext context{assets, types, "1.0"};
     std::vector<std::string> warnings;
+    TypeNameLookup savedNames;
 };
 
 TEST_F(PropertyMaps, WritesEveryPropertyInListOrderAndReadsItBack) {
