@@ -247,6 +247,7 @@ ValueCodecs::ValueCodecs() {
     Register<int8_t>("byte");
     Register<std::string>("string");
     Register<Color>("Color");
+    Register<Vec4>("Color");
     Register<Vec3>("Vector3");
     Register<std::pair<float, float>>("ValueTupleOfSingleSingle");
     Register<std::pair<bool, bool>>("ValueTupleOfBooleanBoolean");

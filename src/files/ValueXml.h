@@ -213,6 +213,13 @@ struct XmlContent<Color> {
     static void Write(const Color& v, XmlElement& e);
     static Color Read(const XmlElement& e);
 };
+/// Colours that are kept as plain four-vectors store as colours too.
+template <>
+struct XmlContent<Vec4> {
+    static constexpr bool structured = true;
+    static void Write(const Vec4& v, XmlElement& e) { XmlContent<Color>::Write(Color(v), e); }
+    static Vec4 Read(const XmlElement& e) { return XmlContent<Color>::Read(e).ToVec4(); }
+};
 template <>
 struct XmlContent<Vec3> {
     static constexpr bool structured = true;

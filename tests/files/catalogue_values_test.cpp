@@ -23,6 +23,21 @@ TEST(CatalogueValues, ThresholdInputsAreAnArrayOfInputs) {
     EXPECT_TRUE(back == PropertyValue(two));
 }
 
+TEST(CatalogueValues, FiltersStoreTheirTypeNameAndCheckTheirTags) {
+    const ValueCodecs& codecs = ValueCodecs::Get();
+    const ValueCodec* tag = codecs.ForFullName("ActivatedSensor+TagFilter");
+    const ValueCodec* type = codecs.ForFullName("ActivatedSensor+EntityTypeFilter");
+    ASSERT_TRUE(tag && type && codecs.ForFullName("ActivatedSensor+EntityFilter") &&
+                codecs.ForFullName("ActivatedSensor+MultipleTagFilter"));
+    EXPECT_EQ(WriteValueXml(ReadValueXml(*tag, "<TagFilter><tag>7</tag></TagFilter>")),
+              "<TagFilter xmlns=\"\"><tag>7</tag></TagFilter>");
+    EXPECT_THROW(ReadValueXml(*tag, "<TagFilter><tag>8</tag></TagFilter>"), ValueFormatError);
+    // A type filter without its type passes anything.
+    EXPECT_EQ(
+        WriteValueXml(ReadValueXml(*type, "<EntityTypeFilter />")),
+        "<EntityTypeFilter xmlns=\"\"><_entityType><fullName>Anything</fullName></_entityType></EntityTypeFilter>");
+}
+
 class CatalogueTypes : public test::WorldTest {};
 
 TEST_F(CatalogueTypes, EveryPropertyOfEveryTypeIsStoredAndReadsBack) {
