@@ -1,0 +1,139 @@
+// A MessagePack value held in memory, and the strict reader and the exact writer of world files.
+//
+// The writer emits the forms world files use: integers in the shortest signed form (never the
+// unsigned ones), floats always as float 32, text as str, byte blocks as bin. The reader takes
+// any valid MessagePack, never allocates from a length it has not yet seen bytes for, stops at a
+// nesting depth of 64, and says whether the data ended where a value should begin or inside one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace zx {
+
+class MpValue;
+using MpArray = std::vector<MpValue>;
+using MpMap = std::vector<std::pair<MpValue, MpValue>>;
+using MpBytes = std::vector<uint8_t>;
+
+/// Thrown by the accessors when a value is not of the kind asked for, or a number does not fit.
+class MpTypeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class MpValue {
+public:
+    enum class Kind : uint8_t { Nil, Bool, Int, Float, String, Binary, Array, Map, Extension };
+
+    MpValue() = default;
+    MpValue(bool b) : v_(b) {}                           // NOLINT: values convert implicitly, as a tree is built
+    MpValue(int i) : v_(Integer{i, false}) {}            // NOLINT
+    MpValue(int64_t i) : v_(Integer{i, false}) {}        // NOLINT
+    MpValue(float f) : v_(Number{f, true}) {}            // NOLINT
+    MpValue(double d) : v_(Number{d, false}) {}          // NOLINT
+    MpValue(std::string s) : v_(std::move(s)) {}         // NOLINT
+    MpValue(std::string_view s) : v_(std::string(s)) {}  // NOLINT
+    MpValue(const char* s) : v_(std::string(s)) {}       // NOLINT
+    MpValue(MpBytes b) : v_(std::move(b)) {}             // NOLINT
+    MpValue(MpArray a) : v_(std::move(a)) {}             // NOLINT
+    MpValue(MpMap m) : v_(std::move(m)) {}               // NOLINT
+
+    /// An unsigned 64-bit integer beyond the signed range: kept, but no accessor takes it.
+    static MpValue HugeUnsigned() {
+        MpValue v;
+        v.v_ = Integer{0, true};
+        return v;
+    }
+    static MpValue Extension() {
+        MpValue v;
+        v.v_ = Ext{};
+        return v;
+    }
+
+    Kind GetKind() const { return Kind(v_.index()); }
+    bool IsNil() const { return GetKind() == Kind::Nil; }
+    bool IsInt() const { return GetKind() == Kind::Int; }
+    bool IsNumber() const { return IsInt() || GetKind() == Kind::Float; }
+    bool IsString() const { return GetKind() == Kind::String; }
+    bool IsBinary() const { return GetKind() == Kind::Binary; }
+    bool IsArray() const { return GetKind() == Kind::Array; }
+    bool IsMap() const { return GetKind() == Kind::Map; }
+
+    bool AsBool() const;
+    int64_t AsInt64() const;
+    /// An integer within [min, max]; anything else throws.
+    int AsInt(int min = INT32_MIN, int max = INT32_MAX) const;
+    /// Any number, narrowed to a float.
+    float AsFloat() const;
+    const std::string& AsString() const;
+    const MpBytes& AsBinary() const;
+    const MpArray& AsArray() const;
+    MpArray& AsArray();
+    const MpMap& AsMap() const;
+    MpMap& AsMap();
+
+    /// The value under a text key of a map; null when this is not a map or has no such key. Of
+    /// repeated keys, the first counts.
+    const MpValue* Find(std::string_view key) const;
+    /// Appends a key to a map (writers set keys in order).
+    void Set(std::string_view key, MpValue value);
+
+    bool operator==(const MpValue&) const = default;
+
+private:
+    struct Integer {
+        int64_t value;
+        bool huge;  // an unsigned value above INT64_MAX
+        bool operator==(const Integer&) const = default;
+    };
+    struct Ext {
+        bool operator==(const Ext&) const = default;
+    };
+    // The index of each alternative is its Kind. Floats are kept as read: float 32 or 64.
+    struct Number {
+        double value;
+        bool single;
+        bool operator==(const Number&) const = default;
+    };
+    std::variant<std::monostate, bool, Integer, Number, std::string, MpBytes, MpArray, MpMap, Ext> v_;
+
+    friend class MpReader;
+    friend MpBytes PackMessage(const MpValue& value);
+    friend void PackInto(MpBytes& out, const MpValue& value);
+};
+
+/// Why MessagePack data could not be read.
+class MpParseError : public std::runtime_error {
+public:
+    enum class Cause {
+        EndBeforeValue,  // the data ended where a value should begin
+        EndInsideValue,  // the data ended inside a number, a length, a text or a byte block
+        NeverUsedByte,   // the byte 0xC1, which no value starts with
+        TooDeep,         // arrays and maps nested deeper than MAX_DEPTH
+        TooMany,         // more than MAX_VALUES values in all
+    };
+    MpParseError(Cause cause, const std::string& what) : std::runtime_error(what), cause(cause) {}
+    Cause cause;
+};
+
+inline constexpr int MP_MAX_DEPTH = 64;
+/// Each value costs some forty bytes in memory however small its bytes, so a world of a few
+/// million voxels fits and a file of nothing but empty arrays cannot take gigabytes.
+inline constexpr size_t MP_MAX_VALUES = size_t(1) << 24;
+
+/// Reads one value from the start of `data`; bytes after it are left unread. Throws MpParseError.
+MpValue UnpackMessage(std::span<const uint8_t> data, size_t maxValues = MP_MAX_VALUES);
+
+/// The value in the world file's forms.
+MpBytes PackMessage(const MpValue& value);
+void PackInto(MpBytes& out, const MpValue& value);
+
+}  // namespace zx
