@@ -35,6 +35,7 @@ SceneObject& PlayerObject::BuildBody(Scene& scene) {
     capsule.SetRadius(0.4f);
     // Walking is the controller's: friction would only fight it and stick the player to walls.
     capsule.SetFriction(0);
+    capsule.SetMinimumFriction(true);
     auto& rigidbody = body.AddComponent<Rigidbody>();
     rigidbody.SetMass(10);
     rigidbody.SetConstraints(kFreezeRotation);
