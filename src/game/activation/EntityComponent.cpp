@@ -1,5 +1,6 @@
 #include "game/activation/EntityComponent.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Routine.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/Sensor.h"
@@ -150,10 +151,18 @@ static Routine DestroyNextFrame(Handle<SceneObject> object) {
     if (SceneObject* o = object.Get()) o->Destroy();
 }
 
+/// Switches off the colliders of an object and its children, which ends their contacts now.
+static void DisableColliders(SceneObject& object) {
+    for (Collider* c : object.GetComponents<Collider>()) c->SetEnabled(false);
+    for (SceneObject* child : object.Children()) DisableColliders(*child);
+}
+
 void DynamicEntityComponent::Die() {
     bool first = !Dying();
     MarkDying();
     Object().SetPosition(KILL_LOCATION);
+    // Others' touch and range sensors see it leave in this frame, not when it is freed.
+    DisableColliders(Object());
     if (auto* sensor = Object().GetComponent<SensorComponentBase>()) sensor->ClearActivators();
     if (first) StartRoutine(DestroyNextFrame(Handle<SceneObject>(Object())));
 }

@@ -1,0 +1,63 @@
+// The parts of the asset pack and the small picture tools they share.
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PackWriter.h"
+#include "base/Math.h"
+#include "engine/image/Image.h"
+
+namespace zx::content {
+
+/// A square picture of floats under construction: colour in sRGB 0..1, alpha, height and roughness.
+struct Layers {
+    explicit Layers(int size)
+        : size(size),
+          color(size_t(size * size), Vec3(0.5f)),
+          alpha(size_t(size * size), 1.0f),
+          height(size_t(size * size), 0.0f),
+          rough(size_t(size * size), 0.8f) {}
+
+    int size;
+    std::vector<Vec3> color;
+    std::vector<float> alpha, height, rough;
+
+    /// Calls `f(u, v, i)` for every pixel, u and v at pixel centres.
+    template <class F>
+    void Each(F&& f) {
+        for (int y = 0; y < size; y++)
+            for (int x = 0; x < size; x++)
+                f((float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size), size_t(y * size + x));
+    }
+};
+
+Color32 ToBytes(Vec3 c, float a = 1);
+Image ColorImage(const Layers& l);
+/// A tangent-space normal map from the height, wrapping at the edges; `strength` in heights per pixel.
+Image NormalImage(const Layers& l, float strength);
+Image RoughnessImage(const Layers& l);
+/// The mean colour of the opaque pixels, for a material's white point; never a zero channel.
+Vec3 MeanColor(const Layers& l);
+std::vector<uint8_t> Png(const Image& image);
+
+/// One line of a material config: "mat NAME" and what follows it.
+struct ConfigEntry {
+    std::string name, category, sound;
+    std::vector<std::string> extra;  // further lines: "white ...", "preview ...", "ingame ..."
+};
+/// Writes a config of entries grouped by category and sound, in the order given.
+std::string MaterialConfig(const std::string& heading, const std::vector<ConfigEntry>& entries);
+
+void AddPlainMaterials(PackWriter& pack, std::vector<ConfigEntry>& hidden, std::vector<ConfigEntry>& materials,
+                       std::vector<ConfigEntry>& overlays);
+void AddTexturedMaterials(PackWriter& pack, std::vector<ConfigEntry>& materials, std::vector<ConfigEntry>& overlays);
+void AddSkies(PackWriter& pack, std::vector<ConfigEntry>& skies);
+void AddModels(PackWriter& pack);
+void AddFootsteps(PackWriter& pack);
+
+std::string Number(float f);
+
+}  // namespace zx::content

@@ -1,0 +1,24 @@
+// The entries of the pack being made, written out at the end in one go.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "world/pack/PackArchive.h"
+
+namespace zx::content {
+
+class PackWriter {
+public:
+    void Add(const std::string& name, Bytes bytes) {
+        if (!entries_.emplace(name, std::move(bytes)).second) throw std::logic_error("Two pack entries named " + name);
+    }
+    void AddText(const std::string& name, const std::string& text) { Add(name, Bytes(text.begin(), text.end())); }
+    void Write(const std::filesystem::path& path) const { pack::WritePackArchive(path, entries_); }
+
+private:
+    pack::PackEntries entries_;
+};
+
+}  // namespace zx::content

@@ -1,0 +1,102 @@
+// The catalogue: stored names, their order and tabs, lookups by name, and that every type makes
+// objects of itself with its properties in file order.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "game/GameScripts.h"
+#include "ui/texts/Language.h"
+#include "world/entities/Entity.h"
+#include "world/entities/EntityBehavior.h"
+#include "world/entities/Sensor.h"
+
+namespace zx {
+namespace {
+
+std::vector<std::string> Names(const auto& types) {
+    std::vector<std::string> out;
+    for (const auto* t : types) out.push_back(t->fullName);
+    return out;
+}
+
+std::vector<std::string> Ids(PropertiesObject& object) {
+    std::vector<std::string> out;
+    for (const Property& p : object.Properties()) out.push_back(p.id);
+    return out;
+}
+
+TEST(CatalogueTypes, FindsExactNamesOnly) {
+    const auto& sensors = GameScripts::Sensors();
+    EXPECT_EQ(GameScripts::FindTypeWithName(sensors, "None"), &PropertiesObjectType::NONE);
+    EXPECT_EQ(GameScripts::FindTypeWithName(sensors, "Rand. Pulse")->fullName, "Rand. Pulse");
+    for (const char* miss : {"", "pulse", "Rand. pulse", "Pulse "})
+        EXPECT_EQ(GameScripts::FindTypeWithName(sensors, miss), nullptr) << miss;
+    // Joystick is in no tab, yet worlds that hold it read it.
+    const BehaviorType* joystick = GameScripts::FindTypeWithName(GameScripts::AllBehaviors(), "Joystick");
+    ASSERT_NE(joystick, nullptr);
+    for (const auto& tab : GameScripts::BehaviorTabs()) EXPECT_EQ(std::ranges::count(tab, joystick), 0);
+    EXPECT_EQ(Names(GameScripts::EntityFilterTypes()), (std::vector<std::string>{"Anything", "Substance"}));
+}
+
+TEST(CatalogueTypes, ListsTypesInOrderAndTabByTab) {
+    EXPECT_EQ(Names(GameScripts::Sensors()), (std::vector<std::string>{"None", "Check Score", "Threshold", "Toggle",
+                                                                       "Pulse", "Rand. Pulse", "Delay"}));
+    EXPECT_EQ(Names(GameScripts::SensorTabs()[1]),
+              (std::vector<std::string>{"Threshold", "Toggle", "Pulse", "Rand. Pulse", "Delay"}));
+    EXPECT_EQ(Names(GameScripts::AllBehaviors()),
+              (std::vector<std::string>{"Move", "Spin", "Look At", "Teleport", "Move With", "Scale", "Joystick",
+                                        "Hurt/Heal", "Clone", "Score"}));
+    const auto& tabs = GameScripts::BehaviorTabs();
+    ASSERT_EQ(tabs.size(), 5u);
+    EXPECT_EQ(tabs[0].size(), 6u);
+    EXPECT_EQ(Names(tabs[2]), (std::vector<std::string>{"Hurt/Heal", "Clone", "Score"}));
+    const GUIStringSet& english = ActiveStrings();
+    EXPECT_EQ(GameScripts::BehaviorTabNames(english),
+              (std::vector<std::string>{"Motion", "Graphics", "Life", "Physics", "Sound"}));
+}
+
+TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> ids;
+    } sensors[] = {
+        {"Check Score", {"cmp", "thr"}},   {"Threshold", {"thr", "inp"}},
+        {"Toggle", {"sta", "ofi", "oni"}}, {"Pulse", {"sta", "oft", "ont", "inp"}},
+        {"Rand. Pulse", {"oft", "ont"}},   {"Delay", {"inp", "oft", "ont", "sta"}},
+    };
+    for (const Case& c : sensors) {
+        const PropertiesObjectType* t = GameScripts::FindTypeWithName(GameScripts::Sensors(), c.name);
+        ASSERT_NE(t, nullptr) << c.name;
+        auto sensor = t->CreateAs<Sensor>();
+        ASSERT_TRUE(sensor) << c.name;
+        EXPECT_EQ(&sensor->ObjectType(), t);
+        EXPECT_EQ(Ids(*sensor), c.ids) << c.name;
+    }
+    Case behaviors[] = {
+        {"Move", {"vel", "dir"}},
+        {"Spin", {"vel", "axi"}},
+        {"Look At", {"vel", "dir", "fro", "rot"}},
+        {"Teleport", {"loc", "rel"}},
+        {"Move With", {"par", "fro"}},
+        {"Scale", {"sca"}},
+        {"Joystick", {"vel", "dir", "alg"}},
+        {"Hurt/Heal", {"num", "rat", "ran"}},
+        {"Clone", {"loc", "rel"}},
+        {"Score", {"num"}},
+    };
+    for (const Case& c : behaviors) {
+        const BehaviorType* t = GameScripts::FindTypeWithName(GameScripts::AllBehaviors(), c.name);
+        ASSERT_NE(t, nullptr) << c.name;
+        auto behavior = t->CreateAs<EntityBehavior>();
+        ASSERT_TRUE(behavior) << c.name;
+        EXPECT_EQ(&behavior->BehaviorObjectType(), t) << c.name;
+        std::vector<std::string> ids{"tar", "con"};
+        ids.insert(ids.end(), c.ids.begin(), c.ids.end());
+        EXPECT_EQ(Ids(*behavior), ids) << c.name;
+        EXPECT_FALSE(t->iconName.empty());
+        EXPECT_FALSE(t->DisplayName(ActiveStrings()).empty());
+    }
+}
+
+}  // namespace
+}  // namespace zx
