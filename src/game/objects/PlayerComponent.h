@@ -1,6 +1,7 @@
 // The player's play-time component. The one being created becomes `instance`, the player that
 // the play input, the pause bar and behaviors act on; it stops being it when destroyed. When the
-// player's body goes during play (death), a camera and a listener stay behind at its last eye pose.
+// player's score is the ScoreCounter on the same object. When the player's body goes during play (death), a camera and
+// a listener stay behind at its last eye pose.
 #pragma once
 
 #include <memory>
@@ -18,8 +19,6 @@ public:
     static inline PlayerComponent* instance = nullptr;
 
     std::shared_ptr<PlayerObject> obj;
-    int score = 0;
-    bool hasScore = false;
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/behaviors/ScoreCounter.h"
 #include "game/objects/ObjectPlay.h"
 #include "game/objects/PlayerComponent.h"
 #include "game/player/FootstepSounds.h"
@@ -40,6 +41,7 @@ SceneObject& PlayerObject::BuildBody(Scene& scene) {
     rigidbody.SetMass(10);
     rigidbody.SetConstraints(kFreezeRotation);
     body.AddComponent<FootstepSounds>();
+    body.AddComponent<ScoreCounter>();
     SceneObject& eye = scene.CreateObject("Camera", &body);
     eye.layer = kLayer;
     eye.SetLocalPosition({0, 0.7f, 0});

@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "game/objects/ObjectPlay.h"
 #include "game/objects/PropComponent.h"
+#include "game/player/PlayPack.h"
+#include "world/pack/AssetPack.h"
 #include "world/store/VoxelArray.h"
 
 namespace zx {
@@ -30,10 +32,11 @@ PropertyList PropObject::Properties() {
 }
 
 std::shared_ptr<render::Mesh> PropObject::GetMesh() const {
-    if (loadModel) {
-        if (auto mesh = loadModel(modelName)) return mesh;
-        if (auto mesh = loadModel("error_model")) return mesh;
+    if (pack::AssetPack* pack = PlayPack()) {
+        if (auto mesh = pack->LoadModel(modelName)) return mesh;
+        if (auto mesh = pack->LoadModel("error_model")) return mesh;
     }
+    // Without the pack a prop still stands, as a plain cube.
     static const auto cube = render::MakeBox();
     return cube;
 }

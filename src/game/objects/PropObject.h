@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,9 +30,6 @@ public:
 
     std::string modelName = "SM_Primitive_SoccerBall_01";
     ObjectAlignment align = ObjectAlignment::Default;
-
-    /// The asset pack's model of a name, or null when it has none; set when the pack loads.
-    static inline std::function<std::shared_ptr<render::Mesh>(std::string_view)> loadModel;
 
     const PropertiesObjectType& ObjectType() const override { return objectType; }
     PropertyList Properties() override;

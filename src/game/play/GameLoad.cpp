@@ -7,8 +7,10 @@
 #include "engine/scene/Routine.h"
 #include "game/objects/SubstanceComponent.h"
 #include "game/player/GameInput.h"
+#include "ui/CurrentPlatform.h"
 #include "ui/DialogGUI.h"
 #include "ui/LoadingGUI.h"
+#include "world/pack/AssetPack.h"
 #include "world/store/VoxelArray.h"
 
 namespace zx {
@@ -31,7 +33,8 @@ struct LoadingPanelRemover {
 };
 
 Routine GameLoadRoutines::Load(Handle<GameLoad> self) {
-    while (GameLoad::assetPackLoaded && !GameLoad::assetPackLoaded()) co_await NextFrame();
+    // The pack is found through the platform; a scene played without one (a test) goes on.
+    if (CurrentPlatformOrNull()) co_await pack::AssetPack::LoadAsync();
     if (!self.Get()) co_return;
     LoadingPanelRemover remover{self};
     auto* store = self->Object().GetComponent<VoxelArray>();

@@ -4,7 +4,7 @@
 // leaves the scene in order: game time and sound back on, substances' bodies gone, then the next
 // scene. Returning to the app with a shared file waiting leaves for the file-receive screen.
 //
-// The layers that know the world file and the asset pack fill in the hooks; a play scene whose
+// The layer that knows the world file fills in the reader; a play scene whose
 // world is built in code leaves `readWorld` empty.
 #pragma once
 
@@ -28,7 +28,6 @@ public:
         std::string innerError;
     };
 
-    static inline std::function<bool()> assetPackLoaded;
     /// Reads the chosen world into the store; an answer is a failure. Other errors propagate.
     static inline std::function<std::optional<ReadFailure>(VoxelArray&)> readWorld;
     static inline std::function<bool()> fileWaitingToImport;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Routine.h"
+#include "game/behaviors/ScoreCounter.h"
 #include "game/objects/PlayerComponent.h"
 #include "game/play/GameLoad.h"
 #include "game/player/GameInput.h"
@@ -49,7 +50,8 @@ void PauseGUI::WindowGUI() {
     if (player) {
         wasAlive_ = true;
         healthCounter_->Update(HealthForDisplay(player->health));
-        if (player->hasScore) scoreCounter_->Update(player->score);
+        if (auto* score = player->Object().GetComponent<ScoreCounter>(); score && score->hasScore)
+            scoreCounter_->Update(score->score);
     } else if (wasAlive_) {
         gui::Label(StringSet().YouDied(), StyleSet().labelTitle);
         scoreCounter_->Display();

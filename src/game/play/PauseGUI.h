@@ -22,8 +22,8 @@ public:
 
     bool Paused() const { return paused_; }
     /// The counters, once the bar has started.
-    const HUDCounter* HealthCounter() const { return healthCounter_ ? &*healthCounter_ : nullptr; }
-    const HUDCounter* ScoreCounter() const { return scoreCounter_ ? &*scoreCounter_ : nullptr; }
+    const HUDCounter* HealthDisplay() const { return healthCounter_ ? &*healthCounter_ : nullptr; }
+    const HUDCounter* ScoreDisplay() const { return scoreCounter_ ? &*scoreCounter_ : nullptr; }
     /// Whether the bar shows the died text.
     bool ShowsDied() const { return !alive_ && wasAlive_; }
 

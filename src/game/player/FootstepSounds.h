@@ -1,8 +1,8 @@
 // Plays the player's footsteps: one clip, picked at random from the left or the right foot's
 // list of a ground kind, once, on an audio source of the player's body.
 //
-// The clips come from `library`, which the asset pack fills when it loads; without it, or for a
-// kind it does not know, a footstep is silent but still counted, so play works without sounds.
+// The clips come from the asset pack, or from `library` where one is set; without either a
+// footstep is silent but still counted, so play works without sounds.
 #pragma once
 
 #include <functional>
@@ -37,6 +37,7 @@ public:
     bool lastLeft = false;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

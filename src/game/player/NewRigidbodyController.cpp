@@ -11,8 +11,11 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "game/behaviors/MotionComponent.h"
 #include "game/player/FootstepSounds.h"
 #include "game/player/GameInput.h"
+#include "game/player/PlayPack.h"
+#include "world/pack/AssetPack.h"
 #include "world/store/VoxelArray.h"
 #include "world/store/VoxelComponent.h"
 
@@ -25,6 +28,13 @@ float SlopeCurve(float degrees) {
     if (degrees >= 90) return 0;
     float t = degrees / 90;
     return 1 - t * t * (3 - 2 * t);
+}
+
+/// A footstep kind from the asset pack; GENERIC without one.
+template <class F>
+static MaterialSound PackSound(F&& ask) {
+    pack::AssetPack* p = PlayPack();
+    return p ? ask(*p) : MaterialSound::GENERIC;
 }
 
 /// Degrees about the vertical axis of a rotation's forward direction.
@@ -69,8 +79,15 @@ void NewRigidbodyController::GroundCheck() {
             .SphereCast(from, SphereRadius(), -kUp, hit, reach, kAllLayers, TriggerHits::Ignore)) {
         grounded_ = true;
         groundContactNormal_ = hit.normal;
-        if (groundDrift && hit.object) {
-            Vec3 drift = groundDrift(*hit.object, from);
+        if (hit.object) {
+            // Ride what moves under the player, horizontally: its step's move and turn.
+            Vec3 drift{0};
+            for (const auto& c : hit.object->Components()) {
+                auto* motion = dynamic_cast<IMotionComponent*>(c.get());
+                if (!motion || c->Destroyed() || !motion->MotionEnabled()) continue;
+                Vec3 offset = from - motion->MotionObject().Position();
+                drift += motion->GetTranslateFixed() + (motion->GetRotateFixed() * offset - offset);
+            }
             drift.y = 0;
             if (drift != Vec3(0) && IsFinite(drift)) Object().SetPosition(rigidBody_->Position() + drift);
         }
@@ -86,7 +103,7 @@ MaterialSound NewRigidbodyController::SoundOfGround(SceneObject& hit, int triang
     if (hit.tag == "Voxel") {
         auto* chunk = hit.GetComponent<VoxelComponent>();
         VoxelArray* store = chunk ? chunk->GetVoxelArray() : nullptr;
-        if (!store || !soundOfFace) return MaterialSound::GENERIC;
+        if (!store) return MaterialSound::GENERIC;
         VoxelFaceLoc loc = VoxelFaceLoc::NONE;
         if (chunk->GetSubstance() && collider) {
             // A substance has a box per voxel: its top face is what the player stands on.
@@ -97,12 +114,13 @@ MaterialSound NewRigidbodyController::SoundOfGround(SceneObject& hit, int triang
             loc = chunk->GetVoxelFaceForVertex(int(mesh->Mesh()->indices[size_t(triangle) * 3]));
         }
         if (loc == VoxelFaceLoc::NONE) return MaterialSound::GENERIC;
-        return soundOfFace(store->FaceAt(loc));
+        VoxelFace face = store->FaceAt(loc);
+        return PackSound([&](pack::AssetPack& p) { return p.GetMaterialSound(face); });
     }
     auto* renderer = hit.GetComponentInChildren<render::MeshRenderer>();
     if (!renderer) return MaterialSound::GENERIC;
     const render::Material* material = renderer->materials.empty() ? nullptr : renderer->materials[0].get();
-    return soundOfMaterial ? soundOfMaterial(material) : MaterialSound::GENERIC;
+    return PackSound([&](pack::AssetPack& p) { return p.GetMaterialSound(material); });
 }
 
 void NewRigidbodyController::StickToGroundHelper() {

@@ -48,13 +48,8 @@ public:
     /// The player object's footstep switch.
     bool footstepsOn = true;
 
-    /// Hooks for what lives beside the controller: whether the body is in water, the ground
-    /// kind of a painted voxel face and of a renderer's material, and the horizontal drift of
-    /// moving ground under the player this step. Each may be empty.
+    /// Whether the body is in water: the Character component's answer, once it installs this.
     static inline std::function<bool(const SceneObject& body)> underWaterOf;
-    static inline std::function<pack::MaterialSound(const VoxelFace&)> soundOfFace;
-    static inline std::function<pack::MaterialSound(const render::Material*)> soundOfMaterial;
-    static inline std::function<Vec3(SceneObject& ground, Vec3 playerPosition)> groundDrift;
 
     bool Grounded() const { return grounded_; }
     bool Jumping() const { return jumping_; }
