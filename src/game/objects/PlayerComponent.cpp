@@ -10,19 +10,28 @@ void PlayerComponent::Awake() {
     instance = this;
 }
 
+void PlayerComponent::LateUpdate() {
+    if (Dying()) return;
+    if (auto* eye = Object().GetComponentInChildren<render::Camera>()) {
+        hasEye_ = true;
+        eyePosition_ = eye->Object().Position();
+        eyeRotation_ = eye->Object().Rotation();
+        eyeFieldOfView_ = eye->fieldOfView;
+    }
+}
+
 void PlayerComponent::OnDestroy() {
     DynamicEntityComponent::OnDestroy();
-    // A second player may have taken over; only the current one clears the record.
-    if (instance == this) instance = nullptr;
+    // Another player may have taken over; only the current one clears the record, and only its
+    // view needs to stay.
+    if (instance != this) return;
+    instance = nullptr;
     Scene& scene = GetScene();
-    if (scene.TearingDown()) return;
-    auto* eye = Object().GetComponentInChildren<render::Camera>();
-    if (!eye) return;
+    if (scene.TearingDown() || !hasEye_) return;
     SceneObject& stay = scene.CreateObject("Death Camera");
     stay.tag = "DeathCamera";
-    stay.SetPositionAndRotation(eye->Object().Position(), eye->Object().Rotation());
-    auto& camera = stay.AddComponent<render::Camera>();
-    camera.fieldOfView = eye->fieldOfView;
+    stay.SetPositionAndRotation(eyePosition_, eyeRotation_);
+    stay.AddComponent<render::Camera>().fieldOfView = eyeFieldOfView_;
     stay.AddComponent<AudioListener>();
 }
 

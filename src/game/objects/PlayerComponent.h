@@ -22,7 +22,15 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
+
+private:
+    // The eye's pose and field of view as of the last frame before death moved the body away.
+    bool hasEye_ = false;
+    Vec3 eyePosition_{0};
+    Quat eyeRotation_{1, 0, 0, 0};
+    float eyeFieldOfView_ = 60;
 };
 
 }  // namespace zx

@@ -11,13 +11,17 @@
 namespace zx {
 
 void HUDCounter::Update(int value) {
+    Record(value);
+    Display();
+}
+
+void HUDCounter::Record(int value) {
     if (hasUpdated && value != lastValue) {
         changeTime = float(Time::Current().time);
         negativeChange = value < lastValue;
     }
     lastValue = value;
     hasUpdated = true;
-    Display();
 }
 
 HUDCounter::Tint HUDCounter::TintAt(float now) const {

@@ -18,6 +18,8 @@ public:
 
     /// Records a value and draws the counter.
     void Update(int value);
+    /// Records a value without drawing: a change from an earlier value starts the flash.
+    void Record(int value);
     /// Draws the counter with its last value; nothing before the first update.
     void Display() const;
     /// The caption as drawn, and the tint that multiplies it at game time `now` (white when
