@@ -48,6 +48,14 @@ void NewRigidbodyController::Start() {
     capsule_ = Object().GetComponent<CapsuleCollider>();
     footstepSoundPlayer_ = Object().GetComponent<FootstepSounds>();
     if (!cam) cam = Object().GetComponentInChildren<render::Camera>();
+    if (cam) eyeLocalPosition_ = cam->Object().LocalPosition();
+}
+
+void NewRigidbodyController::LateUpdate() {
+    if (!cam || !rigidBody_ || &cam->Object() == &Object()) return;
+    Vec3 lag = rigidBody_->InterpolatedPosition(Time::Current().interpolation) - rigidBody_->Position();
+    if (!IsFinite(lag) || glm::length(lag) > 1) lag = Vec3(0);  // a teleport is not smoothed
+    cam->Object().SetLocalPosition(eyeLocalPosition_ + glm::inverse(Object().Rotation()) * lag);
 }
 
 void NewRigidbodyController::Update() {

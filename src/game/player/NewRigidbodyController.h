@@ -4,7 +4,8 @@
 // down, and plays footsteps that match the ground.
 //
 // The body is a dynamic rigid body with frozen rotation and a frictionless capsule; the camera is
-// a child at eye height. The controller's outcome depends only on physics steps, so it is the
+// a child at eye height, drawn where the body is between two steps so that the view glides at any
+// frame rate. The controller's outcome depends only on physics steps, so it is the
 // same at any frame rate.
 #pragma once
 
@@ -62,6 +63,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void FixedUpdate() override;
 
 private:
@@ -83,6 +85,7 @@ private:
     pack::MaterialSound footstepSound_ = pack::MaterialSound::GENERIC;
     float footstepDistance_ = 0;
     bool leftFoot_ = false;
+    Vec3 eyeLocalPosition_{0};
 };
 
 }  // namespace zx
