@@ -57,7 +57,7 @@ void PauseGUI::WindowGUI() {
         scoreCounter_->Display();
     }
     gui::FlexibleSpace();
-    if (gui::Button(IconSet().pause, StyleSet().buttonLarge)) PauseGame();
+    if (gui::Button(IconSet().pause, StyleSet().buttonLarge, {.expandWidth = false})) PauseGame();
 }
 
 void PauseGUI::PauseGame() {

@@ -17,6 +17,10 @@ struct PlaySceneOptions {
 
 void BuildPlayScene(Scene& scene, const PlaySceneOptions& options = {});
 
+/// A small world to walk around in: a floor over several chunks, a step, a wall, a platform
+/// up a stair, and the player at the floor's middle. For trying play without a world file.
+void BuildCourtyard(VoxelArray& store);
+
 /// Builds the play object of every object in the store, in the store's order.
 void BuildObjectsForPlay(VoxelArray& store);
 
