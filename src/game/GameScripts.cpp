@@ -1,21 +1,30 @@
 #include "game/GameScripts.h"
 
+#include "game/behaviors/CarryableBehavior.h"
+#include "game/behaviors/CharacterBehavior.h"
 #include "game/behaviors/CloneBehavior.h"
+#include "game/behaviors/ForceBehavior.h"
 #include "game/behaviors/HurtHealBehavior.h"
 #include "game/behaviors/JoystickBehavior.h"
 #include "game/behaviors/LookAtBehavior.h"
 #include "game/behaviors/MoveBehavior.h"
 #include "game/behaviors/MoveWithBehavior.h"
+#include "game/behaviors/PhysicsBehavior.h"
+#include "game/behaviors/RopeBehavior.h"
 #include "game/behaviors/ScaleBehavior.h"
 #include "game/behaviors/ScoreBehavior.h"
+#include "game/behaviors/SolidBehavior.h"
 #include "game/behaviors/SpinBehavior.h"
 #include "game/behaviors/TeleportBehavior.h"
+#include "game/behaviors/WaterBehavior.h"
 #include "game/sensors/CheckScoreSensor.h"
 #include "game/sensors/DelaySensor.h"
+#include "game/sensors/InRangeSensor.h"
 #include "game/sensors/InputThresholdSensor.h"
 #include "game/sensors/PulseSensor.h"
 #include "game/sensors/RandomPulseSensor.h"
 #include "game/sensors/ToggleSensor.h"
+#include "game/sensors/TouchSensor.h"
 #include "world/entities/Entity.h"
 #include "world/store/Substance.h"
 
@@ -39,7 +48,10 @@ struct BehaviorLine {
 // Sensors, in picker and catalogue order.
 const SensorLine kSensors[] = {
     {&PropertiesObjectType::NONE, SensorTab::Detect},
-    // Touch, Tap, Motion, In Range and In Camera come here, in that order.
+    {&TouchSensor::objectType, SensorTab::Detect},
+    // Tap and Motion come here.
+    {&InRangeSensor::objectType, SensorTab::Detect},
+    // In Camera comes here.
     {&CheckScoreSensor::objectType, SensorTab::Detect},
     {&InputThresholdSensor::objectType, SensorTab::Logic},
     {&ToggleSensor::objectType, SensorTab::Logic},
@@ -61,8 +73,14 @@ const BehaviorLine kBehaviors[] = {
     {&HurtHealBehavior::objectType, BehaviorTab::Life},
     {&CloneBehavior::objectType, BehaviorTab::Life},
     {&ScoreBehavior::objectType, BehaviorTab::Life},
-    // Solid, Physics, Character, Carryable, Water, Force (Physics), Rope (none), Sound and
-    // 3D Sound (Sound) come here.
+    {&SolidBehavior::objectType, BehaviorTab::Physics},
+    {&PhysicsBehavior::objectType, BehaviorTab::Physics},
+    {&CharacterBehavior::objectType, BehaviorTab::Physics},
+    {&CarryableBehavior::objectType, BehaviorTab::Physics},
+    {&WaterBehavior::objectType, BehaviorTab::Physics},
+    {&ForceBehavior::objectType, BehaviorTab::Physics},
+    {&RopeBehavior::objectType, BehaviorTab::None},
+    // Sound and 3D Sound (Sound) come here.
 };
 
 // Entity types a sensor's filter can name; Ball and Prop follow.

@@ -1,6 +1,7 @@
 #include "screens/MenuBackdrop.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -8,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "world/pack/AssetPack.h"
 #include "world/store/ChunkPresenter.h"
 #include "world/store/VoxelArray.h"
 
@@ -29,22 +31,34 @@ protected:
     }
 };
 
-MaterialRef Paint(const char* name, Color color, float roughness = 0.85f) {
-    auto m = std::make_shared<render::Material>("Standard", name);
-    m->SetColor(color);
-    m->SetFloat("_Roughness", roughness);
+/// The pack's material of that name, tinted when a tint is given; a plain colour when the pack
+/// or the material is missing, so that the menu always has its scenery.
+MaterialRef Paint(const char* name, Color fallback, std::optional<Color> tint = std::nullopt) {
+    MaterialRef m;
+    try {
+        m = pack::AssetPack::Current().FindMaterial(name, true);
+    } catch (const std::exception&) {
+    }
+    if (!m) {
+        m = std::make_shared<render::Material>("Standard", name);
+        m->SetColor(fallback);
+        return m;
+    }
+    if (!tint) return m;
+    m = pack::AssetPack::InstantiateMaterial(*m);
+    m->SetColor(*tint);
     return m;
 }
 
 struct Palette {
-    MaterialRef grass = Paint("grass", {0.42f, 0.66f, 0.33f});
-    MaterialRef dirt = Paint("dirt", {0.52f, 0.38f, 0.27f});
-    MaterialRef stone = Paint("stone", {0.58f, 0.58f, 0.6f});
-    MaterialRef sand = Paint("sand", {0.86f, 0.79f, 0.6f});
-    MaterialRef wood = Paint("wood", {0.45f, 0.31f, 0.2f});
-    MaterialRef leaves = Paint("leaves", {0.28f, 0.55f, 0.3f});
-    MaterialRef wall = Paint("wall", {0.93f, 0.9f, 0.84f});
-    MaterialRef roof = Paint("roof", {0.74f, 0.3f, 0.24f}, 0.6f);
+    MaterialRef grass = Paint("Grass", {0.42f, 0.66f, 0.33f});
+    MaterialRef dirt = Paint("Dirt", {0.52f, 0.38f, 0.27f});
+    MaterialRef stone = Paint("Cobblestone", {0.58f, 0.58f, 0.6f});
+    MaterialRef sand = Paint("Sand", {0.86f, 0.79f, 0.6f});
+    MaterialRef wood = Paint("WoodDark", {0.45f, 0.31f, 0.2f});
+    MaterialRef leaves = Paint("Grass", {0.28f, 0.55f, 0.3f}, Color{0.55f, 0.8f, 0.55f});
+    MaterialRef wall = Paint("Plaster", {0.93f, 0.9f, 0.84f});
+    MaterialRef roof = Paint("TileTerracotta", {0.74f, 0.3f, 0.24f});
 };
 
 /// Paints the exposed faces of a block of cells: `top` on the upward faces, `side` elsewhere.

@@ -174,3 +174,22 @@ TEST_F(ActivationTest, HurtingToZeroKillsAndTheBodyIsGoneAFrameLater) {
 
 }  // namespace
 }  // namespace zx
+
+#include "engine/physics/SphereCollider.h"
+
+namespace zx {
+namespace {
+
+TEST_F(ActivationTest, DyingSwitchesTheEntitysCollidersOffAtOnce) {
+    auto& victim = Spawn(std::make_shared<TestEntity>());
+    auto& own = victim.Object().AddComponent<SphereCollider>();
+    SceneObject& part = engine.CurrentScene()->CreateObject("part", &victim.Object());
+    auto& child = part.AddComponent<SphereCollider>();
+    Frame();
+    victim.Die();
+    EXPECT_FALSE(own.Enabled());
+    EXPECT_FALSE(child.Enabled());
+}
+
+}  // namespace
+}  // namespace zx

@@ -39,17 +39,21 @@ TEST(CatalogueTypes, FindsExactNamesOnly) {
 }
 
 TEST(CatalogueTypes, ListsTypesInOrderAndTabByTab) {
-    EXPECT_EQ(Names(GameScripts::Sensors()), (std::vector<std::string>{"None", "Check Score", "Threshold", "Toggle",
-                                                                       "Pulse", "Rand. Pulse", "Delay"}));
+    EXPECT_EQ(Names(GameScripts::Sensors()),
+              (std::vector<std::string>{"None", "Touch", "In Range", "Check Score", "Threshold", "Toggle", "Pulse",
+                                        "Rand. Pulse", "Delay"}));
     EXPECT_EQ(Names(GameScripts::SensorTabs()[1]),
               (std::vector<std::string>{"Threshold", "Toggle", "Pulse", "Rand. Pulse", "Delay"}));
     EXPECT_EQ(Names(GameScripts::AllBehaviors()),
               (std::vector<std::string>{"Move", "Spin", "Look At", "Teleport", "Move With", "Scale", "Joystick",
-                                        "Hurt/Heal", "Clone", "Score"}));
+                                        "Hurt/Heal", "Clone", "Score", "Solid", "Physics", "Character", "Carryable",
+                                        "Water", "Force", "Rope"}));
     const auto& tabs = GameScripts::BehaviorTabs();
     ASSERT_EQ(tabs.size(), 5u);
     EXPECT_EQ(tabs[0].size(), 6u);
     EXPECT_EQ(Names(tabs[2]), (std::vector<std::string>{"Hurt/Heal", "Clone", "Score"}));
+    EXPECT_EQ(Names(tabs[3]),
+              (std::vector<std::string>{"Solid", "Physics", "Character", "Carryable", "Water", "Force"}));
     const GUIStringSet& english = ActiveStrings();
     EXPECT_EQ(GameScripts::BehaviorTabNames(english),
               (std::vector<std::string>{"Motion", "Graphics", "Life", "Physics", "Sound"}));
@@ -63,6 +67,7 @@ TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
         {"Check Score", {"cmp", "thr"}},   {"Threshold", {"thr", "inp"}},
         {"Toggle", {"sta", "ofi", "oni"}}, {"Pulse", {"sta", "oft", "ont", "inp"}},
         {"Rand. Pulse", {"oft", "ont"}},   {"Delay", {"inp", "oft", "ont", "sta"}},
+        {"Touch", {"fil", "vel", "dir"}},  {"In Range", {"fil", "dis"}},
     };
     for (const Case& c : sensors) {
         const PropertiesObjectType* t = GameScripts::FindTypeWithName(GameScripts::Sensors(), c.name);
@@ -83,6 +88,13 @@ TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
         {"Hurt/Heal", {"num", "rat", "ran"}},
         {"Clone", {"loc", "rel"}},
         {"Score", {"num"}},
+        {"Solid", {}},
+        {"Physics", {"den", "gra"}},
+        {"Character", {"den"}},
+        {"Carryable", {"ths", "tha"}},
+        {"Water", {"den"}},
+        {"Force", {"fmo", "ima", "sto", "mag", "dir"}},
+        {"Rope", {"obj", "col", "wid", "len", "phy"}},
     };
     for (const Case& c : behaviors) {
         const BehaviorType* t = GameScripts::FindTypeWithName(GameScripts::AllBehaviors(), c.name);
