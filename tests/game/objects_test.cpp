@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/behaviors/CharacterBehavior.h"
 #include "game/objects/BallObject.h"
 #include "game/objects/PropComponent.h"
 #include "game/objects/PropObject.h"
@@ -24,7 +25,12 @@ TEST(ObjectsPlayer, APlayerStoredAtAHeightStartsPlayOneUnitHigherAndCarriesItsBo
     EXPECT_EQ(stage.Player()->obj.get(), (*stage.store->IterateObjects().begin()).second.get());
     EXPECT_EQ(stage.Player()->Object().layer, PlayerObject::kLayer);
     EXPECT_EQ(stage.Body().Mass(), 10);
-    EXPECT_NEAR(stage.Eye().LocalPosition().y, 0.7f, 0.01f);  // drawn a little behind the body, between steps
+    EXPECT_NEAR(stage.Eye().LocalPosition().y, 0.7f, 0.01f);
+    auto* character = stage.Player()->Object().GetComponent<CharacterComponent>();
+    ASSERT_TRUE(character) << "its own, not one of the entity's behaviors";
+    EXPECT_EQ(character->behavior->density, 3);
+    EXPECT_EQ(character->volume, 2);
+    EXPECT_TRUE(stage.Player()->entity->behaviors.empty());  // drawn a little behind the body, between steps
 }
 
 TEST(ObjectsPlayer, TwoPlayersOrNonePlayWithoutFaultAndOnlyTheCurrentOneClearsTheRecord) {

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/behaviors/CharacterBehavior.h"
 #include "game/behaviors/ScoreCounter.h"
 #include "game/objects/ObjectPlay.h"
 #include "game/objects/PlayerComponent.h"
@@ -55,7 +56,12 @@ SceneObject& PlayerObject::BuildBody(Scene& scene) {
 EntityPlayComponent* PlayerObject::InitEntitySceneObject(VoxelArray& voxelArray, bool storeComponent) {
     SceneObject& body = BuildBody(voxelArray.GetScene());
     body.GetComponent<NewRigidbodyController>()->footstepsOn = footstepSounds;
-    if (addCharacter) addCharacter(body);
+    auto character = std::make_shared<CharacterBehavior>();
+    character->density = 3;
+    auto& physics = static_cast<PhysicsComponent&>(character->MakeComponent(body));
+    // Buoyed as two voxels' worth, but the body keeps the template's mass.
+    physics.volume = 2;
+    physics.calculateVolumeAndMass = false;
     auto& c = body.AddComponent<PlayerComponent>();
     for (const auto& [key, held] : voxelArray.IterateObjects())
         if (held.get() == this) c.obj = std::static_pointer_cast<PlayerObject>(held);

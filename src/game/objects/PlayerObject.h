@@ -1,9 +1,8 @@
 // The character the player controls. It stands one unit above its stored position in play, and
 // plays as a first-person body: a capsule 1.8 high and 0.4 in radius of mass 10 on layer 2, a
-// camera 0.7 above its centre, footsteps and the controller.
+// camera 0.7 above its centre, footsteps and the controller, and a Character of its own (not one
+// of the entity's behaviors) that keeps it upright and lets it swim.
 #pragma once
-
-#include <functional>
 
 #include "world/entities/ObjectEntity.h"
 
@@ -16,10 +15,6 @@ public:
     static constexpr int kLayer = 2;
 
     bool footstepSounds = true;
-
-    /// Gives the body its Character component (density 3, volume 2, its own mass kept). The
-    /// behaviors of play install it; without it the body keeps the template's settings.
-    static inline std::function<void(SceneObject& body)> addCharacter;
 
     const PropertiesObjectType& ObjectType() const override { return objectType; }
     PropertyList Properties() override;

@@ -11,6 +11,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "game/behaviors/CharacterBehavior.h"
 #include "game/behaviors/MotionComponent.h"
 #include "game/player/FootstepSounds.h"
 #include "game/player/GameInput.h"
@@ -147,7 +148,8 @@ void NewRigidbodyController::StickToGroundHelper() {
 void NewRigidbodyController::FixedUpdate() {
     if (!rigidBody_ || !capsule_) return;
     GroundCheck();
-    bool underWater = underWaterOf && underWaterOf(Object());
+    auto* character = Object().GetComponent<CharacterComponent>();
+    bool underWater = character && character->underWater;
 
     Vec2 input = GameInput::GetJoystick();
     if ((input.x != 0 || input.y != 0) && IsFinite(Vec3(input, 0))) {

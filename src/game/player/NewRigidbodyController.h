@@ -9,10 +9,9 @@
 // same at any frame rate.
 #pragma once
 
-#include <functional>
-
 #include "base/Math.h"
 #include "engine/scene/Component.h"
+#include "game/behaviors/ForceBehavior.h"
 #include "game/player/MouseLook.h"
 #include "world/pack/PackConfigs.h"
 
@@ -32,7 +31,7 @@ class Material;
 /// each end (0.5 at 45°), and holding its end values beyond ±90°.
 float SlopeCurve(float degrees);
 
-class NewRigidbodyController final : public Component {
+class NewRigidbodyController final : public Component, public PushedByForce {
 public:
     float walkSpeed = 3.5f;
     float fallMoveSpeed = 1.5f;
@@ -49,8 +48,7 @@ public:
     /// The player object's footstep switch.
     bool footstepsOn = true;
 
-    /// Whether the body is in water: the Character component's answer, once it installs this.
-    static inline std::function<bool(const SceneObject& body)> underWaterOf;
+    void DisableGroundCheck() override { disableGroundCheck = true; }
 
     bool Grounded() const { return grounded_; }
     bool Jumping() const { return jumping_; }
