@@ -1,4 +1,6 @@
 // The on-screen joystick and jump button, and how they share fingers with the look drag.
+#include "engine/physics/SphereCollider.h"
+#include "game/behaviors/CarryableBehavior.h"
 #include "game/player/TouchControls.h"
 #include "playerStage.h"
 
@@ -54,6 +56,50 @@ TEST(PlayerTouch, TheJumpButtonJumpsWhileHeldAndTheControlsHideWithoutTouch) {
     stage.engine.RunFrame(1.0f / 60);
     EXPECT_FALSE(stage.Stick().Object().ActiveInHierarchy());
     EXPECT_FALSE(stage.Jump().Object().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace zx::test
+
+namespace zx::test {
+namespace {
+
+/// A solid ball that can be carried, `distance` ahead of the player's eye.
+CarryableComponent& CarryableAhead(TouchStage& stage, float distance, const char* name) {
+    SceneObject& o = stage.engine.CurrentScene()->CreateObject(name);
+    Vec3 eye = stage.Eye().Position();
+    o.SetPosition(eye + Vec3(0, 0, distance));
+    o.AddComponent<SphereCollider>().SetRadius(0.3f);
+    o.AddComponent<Rigidbody>().useGravity = false;
+    auto behavior = std::make_shared<CarryableBehavior>();
+    return static_cast<CarryableComponent&>(behavior->MakeComponent(o));
+}
+
+TEST(PlayerTouch, AShortTapPicksUpACarryableWithinReachAndThrowsItWhenCarried) {
+    TouchStage stage;
+    CarryableComponent& near = CarryableAhead(stage, 2, "near");
+    stage.engine.RunFrame(1.0f / 60);
+    Vec2 middle = stage.Controller().cam->PixelSize() * 0.5f;
+    auto tap = [&](Vec2 at) {
+        stage.Finger(5, at, TouchPhase::Began);
+        stage.Finger(5, at, TouchPhase::Ended);
+        stage.engine.RunFrame(1.0f / 60);
+    };
+    tap(middle);
+    EXPECT_TRUE(near.IsCarried());
+    stage.Run(0.5f);
+    tap(Vec2(stage.Controller().cam->WorldToScreenPoint(near.Object().Position())));
+    EXPECT_FALSE(near.IsCarried()) << "thrown";
+}
+
+TEST(PlayerTouch, ATapOnACarryableOutOfReachDoesNothing) {
+    TouchStage stage;
+    CarryableComponent& far = CarryableAhead(stage, 4, "far");
+    stage.engine.RunFrame(1.0f / 60);
+    Vec2 middle = stage.Controller().cam->PixelSize() * 0.5f;
+    stage.Finger(5, middle, TouchPhase::Began);
+    stage.Finger(5, middle, TouchPhase::Ended);
+    EXPECT_FALSE(far.IsCarried());
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include "engine/gui/Controls.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/behaviors/CarryableBehavior.h"
+#include "game/objects/PlayerComponent.h"
+#include "game/objects/PlayerObject.h"
 #include "game/player/GameInput.h"
 #include "ui/CurrentPlatform.h"
 #include "ui/GUIManager.h"
@@ -186,6 +191,28 @@ bool GameTouchControl::OverControl(Vec2 pixel) const {
     return false;
 }
 
+void GameTouchControl::TapToCarry(render::Camera& camera, Vec2 pixel) {
+    PlayerComponent* player = PlayerComponent::instance;
+    if (!player) return;
+    render::Ray ray = camera.ScreenPointToRay(pixel);
+    RaycastHit hit;
+    uint32_t mask = kAllLayers & ~LayerBit(PlayerObject::kLayer);
+    if (!PhysicsWorld::Of(GetScene())
+             .Raycast(ray.origin, ray.direction, hit, PhysicsWorld::kInfinity, mask, TriggerHits::Ignore) ||
+        !hit.object)
+        return;
+    auto* carryable = hit.object->GetComponent<CarryableComponent>();
+    if (!carryable || !carryable->Enabled()) return;
+    if (carryable->IsCarried()) {
+        carryable->Throw(*player);
+    } else if (hit.distance <= CARRY_DISTANCE) {
+        if (CarryableComponent* old = carriedComponent_.Get(); old && !old->Destroyed() && old->IsCarried())
+            old->Drop();
+        carryable->Carry(*player);
+        carriedComponent_ = Handle<CarryableComponent>(*carryable);
+    }
+}
+
 void GameTouchControl::Update() {
     bool touch = GameInput::UseTouchInput();
     for (SceneObject* child : Object().Children())
@@ -210,7 +237,12 @@ void GameTouchControl::Update() {
         // Screen y grows downwards; a finger moving up looks up.
         Vec2 d = t.phase == TouchPhase::Began ? Vec2(0) : t.deltaPosition;
         GameInput::virtLook = height > 0 ? Vec2(d.x, -d.y) * (150.0f / height) : Vec2(0);
-        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) lookTouchId = -1;
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+            lookTouchId = -1;
+            float scale = GUIPanel::scaleFactor > 0 ? GUIPanel::scaleFactor : 1;
+            if (t.phase == TouchPhase::Ended && glm::length(t.position - lookTouchStart) / scale < DRAG_THRESHOLD)
+                TapToCarry(*camera, t.position);
+        }
     }
     if (!lookSeen) {
         lookTouchId = -1;

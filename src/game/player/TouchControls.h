@@ -1,7 +1,8 @@
 // The play scene's touch controls: the on-screen joystick and jump button, and the look drag.
 // The joystick and the jump button are children of the object that carries GameTouchControl,
 // active exactly when the device supports touch; they take fingers that go down on them and are
-// drawn with the GUI. A finger put down anywhere else, outside every panel, turns the view.
+// drawn with the GUI. A finger put down anywhere else, outside every panel, turns the view; a
+// short tap there picks up or throws a carryable object.
 //
 // Positions are screen pixels from the top left.
 #pragma once
@@ -16,6 +17,7 @@ namespace render {
 class Camera;
 }
 struct Touch;
+class CarryableComponent;
 
 /// The density of the screen, 160 where the device reports none.
 float ScreenDpi();
@@ -87,7 +89,11 @@ protected:
 private:
     render::Camera* FindCamera();
     bool OverControl(Vec2 pixel) const;
+    /// A short tap on open ground: picks up a carryable object within reach, or throws the
+    /// one it lands on while carried.
+    void TapToCarry(render::Camera& camera, Vec2 pixel);
     Handle<render::Camera> cam_;
+    Handle<CarryableComponent> carriedComponent_;
 };
 
 }  // namespace zx
