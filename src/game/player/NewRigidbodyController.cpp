@@ -132,9 +132,9 @@ MaterialSound NewRigidbodyController::SoundOfGround(SceneObject& hit, int triang
     return PackSound([&](pack::AssetPack& p) { return p.GetMaterialSound(material); });
 }
 
-void NewRigidbodyController::StickToGroundHelper() {
+void NewRigidbodyController::StickToGround() {
     RaycastHit hit;
-    float reach = capsule_->Height() / 2 - capsule_->Radius() + stickToGroundHelperDistance;
+    float reach = capsule_->Height() / 2 - capsule_->Radius() + stickToGroundDistance;
     if (!PhysicsWorld::Of(GetScene())
              .SphereCast(rigidBody_->Position(), SphereRadius(), -kUp, hit, reach, kAllLayers, TriggerHits::Ignore))
         return;
@@ -178,7 +178,7 @@ void NewRigidbodyController::FixedUpdate() {
         }
     } else {
         rigidBody_->drag = 0;
-        if (previouslyGrounded_ && !jumping_) StickToGroundHelper();
+        if (previouslyGrounded_ && !jumping_) StickToGround();
     }
 
     if (grounded_ || underWater) {

@@ -38,7 +38,7 @@ public:
     float jumpForce = 55;
     float swimForce = 70;
     float groundCheckDistance = 0.1f;
-    float stickToGroundHelperDistance = 0.6f;
+    float stickToGroundDistance = 0.6f;
     float shellOffset = 0.1f;
     float footstepStride = 1;
     MouseLook mouseLook;
@@ -66,7 +66,7 @@ protected:
 
 private:
     void GroundCheck();
-    void StickToGroundHelper();
+    void StickToGround();
     float SphereRadius() const;
     void StartLandingSound();
     pack::MaterialSound SoundOfGround(SceneObject& hit, int triangle, Collider* collider) const;
