@@ -46,7 +46,7 @@ bool MarkupBalanced(std::string_view text) {
 
 TEST(TextSet, EveryEnglishTextIsThereAndWellFormed) {
     const GUIStringSet english;
-    ASSERT_EQ(AllTexts().size(), 466u);
+    ASSERT_EQ(AllTexts().size(), 471u);
     // The two English texts that break lines with a bare line feed; every other one uses CR LF.
     const std::set<std::string> lineFeedTexts = {"WelcomeMessage", "UnknownSaveError"};
     for (const NamedText& t : AllTexts()) {

@@ -12,7 +12,8 @@
     X(Yes) X(No) X(Done) X(Close) X(AreYouSure) X(LoadingWorld) X(WelcomeMessage) X(StartTutorial) \
     X(CreateNewWorld) X(IndoorWorld) X(FloatingWorld) X(PlayWorld) X(RenameWorld) X(CopyWorld) X(DeleteWorld) \
     X(ShareWorld) X(WorldNamePrompt) X(ErrorCreatingWorld) X(ErrorSpecialCharacter) X(ErrorPeriodName) \
-    X(ErrorWorldAlreadyExists) X(OpenHelp) X(OpenAbout) X(OpenWebsite) X(OpenVideos) X(Donate) X(Language) \
+    X(ErrorWorldAlreadyExists) X(ErrorNameTooLong) X(ErrorListingWorlds) X(ErrorRenamingWorld) \
+    X(ErrorDeletingWorld) X(ErrorSharingWorld) X(OpenHelp) X(OpenAbout) X(OpenWebsite) X(OpenVideos) X(Donate) X(Language) \
     X(LanguageAuto) X(ImportWorldNamePrompt) X(ImportingFile) X(ImportWorldError) X(CreateObjectTitle) \
     X(OpenWorldProperties) X(SelectSubmenu) X(SelectDraw) X(SelectWithPaint) X(SelectFillPaint) \
     X(SelectWithTag) X(OpenBevel) X(RevertChanges) X(ConfirmRevertWorldChanges) X(SelectWithTagTitle) \

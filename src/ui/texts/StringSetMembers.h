@@ -14,6 +14,8 @@
     X(WelcomeMessage) X(StartTutorial) X(CreateNewWorld) X(IndoorWorld) X(FloatingWorld) X(PlayWorld)        \
     X(RenameWorld) X(CopyWorld) X(DeleteWorld) X(ShareWorld) X(WorldNamePrompt) X(ErrorCreatingWorld)        \
     X(ErrorSpecialCharacter) X(ErrorPeriodName) X(ErrorWorldAlreadyExists)                                   \
+    X(ErrorNameTooLong) X(ErrorListingWorlds) X(ErrorRenamingWorld) X(ErrorDeletingWorld)                    \
+    X(ErrorSharingWorld)                                                                                     \
     /* The main menu's overflow menu and the help links */                                                   \
     X(OpenHelp) X(OpenAbout) X(OpenWebsite) X(OpenSubreddit) X(OpenWebPlayer) X(OpenVideos) X(Donate)        \
     X(Language) X(LanguageAuto)                                                                              \

@@ -7,6 +7,7 @@
 #include "base/Math.h"
 #include "world/entities/DynamicEntity.h"
 #include "world/entities/ObjectMarkerBase.h"
+#include "world/voxels/VoxelFace.h"
 
 namespace zx {
 
@@ -19,6 +20,8 @@ public:
     Vec3 position{0};
     /// Yaw: degrees about the vertical axis.
     float rotation = 0;
+    /// The object's paint; the world file stores it as a face.
+    VoxelFace paint;
     /// The editor's highlight colour; clear means not highlighted.
     Vec4 highlight{0};
 

@@ -1,0 +1,119 @@
+#include "screens/HelpGUI.h"
+
+#include <filesystem>
+
+#include "engine/gui/Controls.h"
+#include "engine/gui/Scopes.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "files/SelectedWorld.h"
+#include "files/WorldFiles.h"
+#include "screens/ScreenLinks.h"
+#include "ui/CurrentPlatform.h"
+#include "ui/GUIUtils.h"
+#include "ui/LargeMessageGUI.h"
+
+namespace zx {
+
+std::string HelpGUI::FreeWorldName(const std::string& name) {
+    std::string candidate = name;
+    std::error_code ec;
+    for (int counter = 2; std::filesystem::exists(WorldFiles::GetNewWorldPath(candidate), ec); counter++)
+        candidate = name + " " + std::to_string(counter);
+    return candidate;
+}
+
+void HelpGUI::OpenDemoWorld(Engine& engine, const std::string& name, const std::string& templateName) {
+    SelectedWorld::SelectDemoWorld({engine.resources, templateName}, WorldFiles::GetNewWorldPath(FreeWorldName(name)));
+    engine.LoadScene("editScene");
+}
+
+void HelpGUI::StartIntroTutorial(Engine& engine) {
+    const GUIStringSet& strings = StringSet();
+    OpenDemoWorld(engine, strings.TutorialWorldName(strings.TutorialIntro()), "Templates/indoor");
+}
+
+void HelpGUI::Start() {
+    title = std::string(StringSet().HelpMenuTitle());
+}
+
+Rect HelpGUI::GetRect(Rect safeRect, Rect) {
+    Vec2 c = safeRect.Center();
+    return GUIUtils::CenterRect(c.x, c.y, 576, safeRect.height * 0.8f, -1, 1280);
+}
+
+void HelpGUI::WindowGUI() {
+    const GUIStringSet& strings = StringSet();
+    {
+        gui::Row tabs;
+        const gui::Content names[] = {gui::Content(strings.HelpTutorials()), gui::Content(strings.HelpDemoWorlds())};
+        int chosen = gui::SelectionGrid(tab, names, 2, StyleSet().buttonTab);
+        if (chosen != tab) {
+            tab = chosen;
+            scroll = Vec2(0);
+            scrollVelocity = Vec2(0);
+        }
+    }
+    gui::ScrollView view(scroll, {}, {.expandHeight = true});
+    if (tab == 0)
+        TutorialsTab();
+    else
+        DemoWorldsTab();
+}
+
+void HelpGUI::StartTutorial(std::string_view worldName) {
+    // From the main menu every tutorial runs on a fresh indoor world.
+    OpenDemoWorld(GetEngine(), StringSet().TutorialWorldName(worldName), "Templates/indoor");
+    Destroy();
+}
+
+void HelpGUI::TutorialsTab() {
+    const GUIStringSet& s = StringSet();
+    const gui::Style& button = StyleSet().buttonLarge;
+    for (auto member : {&GUIStringSet::TutorialIntro, &GUIStringSet::TutorialPainting, &GUIStringSet::TutorialBevels,
+                        &GUIStringSet::TutorialSubstances, &GUIStringSet::TutorialObjects}) {
+        if (gui::Button((s.*member)(), button)) {
+            StartTutorial((s.*member)());
+            return;
+        }
+    }
+    if (gui::Button(s.TutorialTips(), button)) {
+        LargeMessageGUI::ShowLargeMessageDialog(Object(), std::string(s.TutorialTipsMessage()));
+        Destroy();
+        return;
+    }
+    if (gui::Button(s.TutorialAdvancedGameLogic1(), button)) {
+        OpenDemoWorld(GetEngine(), s.TutorialWorldName(s.TutorialAdvancedGameLogic1()),
+                      "Tutorials/advanced_game_logic_1");
+        Destroy();
+        return;
+    }
+    if (gui::Button(s.TutorialAdvancedGameLogic2(), button)) {
+        StartTutorial(s.TutorialAdvancedGameLogic2());
+        return;
+    }
+    if (gui::Button(GUIUtils::MenuContent(s.OpenVideos(), IconSet().youTube), button)) {
+        if (platform::Platform* p = CurrentPlatformOrNull(); p && p->openUrl) p->openUrl(ZUMBRIX_VIDEOS_URL);
+    }
+}
+
+void HelpGUI::DemoWorldButton(std::string_view name, const char* file) {
+    if (!gui::Button(name, StyleSet().buttonLarge)) return;
+    OpenDemoWorld(GetEngine(), StringSet().DemoWorldName(name), std::string("Demos/") + file);
+    Destroy();
+}
+
+void HelpGUI::DemoWorldsTab() {
+    const GUIStringSet& s = StringSet();
+    DemoWorldButton(s.DemoDoors(), "doors");
+    DemoWorldButton(s.DemoHovercraft(), "hovercraft");
+    DemoWorldButton(s.DemoAI(), "ai");
+    DemoWorldButton(s.DemoPlatforms(), "platforms");
+    DemoWorldButton(s.DemoShapes(), "shapes");
+    DemoWorldButton(s.DemoLogic(), "logic");
+    DemoWorldButton(s.DemoImpossibleHallway(), "impossible_hallway");
+    DemoWorldButton(s.DemoConveyor(), "conveyor");
+    DemoWorldButton(s.DemoBallPit(), "ball_pit");
+}
+
+}  // namespace zx

@@ -1,0 +1,83 @@
+#include "screens/MenuOverflowGUI.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/gui/Controls.h"
+#include "engine/gui/Scopes.h"
+#include "engine/scene/SceneObject.h"
+#include "screens/HelpGUI.h"
+#include "screens/ScreenLinks.h"
+#include "ui/CurrentPlatform.h"
+#include "ui/LargeMessageGUI.h"
+#include "ui/OverflowMenuGUI.h"
+
+namespace zx {
+
+namespace {
+
+void OpenUrl(const char* url) {
+    if (platform::Platform* p = CurrentPlatformOrNull(); p && p->openUrl) p->openUrl(url);
+}
+
+}  // namespace
+
+std::string MenuOverflowGUI::SystemInfo() {
+    platform::Platform* p = CurrentPlatformOrNull();
+    platform::ScreenMetrics m = p && p->window ? p->window->Metrics() : platform::ScreenMetrics{};
+    std::shared_ptr<AudioOutput> audio = AudioOutput::Current();
+    return fmt::format("Build: {}\nResolution: {}x{}\nDPI: {}\nAudio: {}Hz {}", p ? p->info.buildId : "", m.width,
+                       m.height, m.dpi, audio ? audio->Rate() : 0, audio ? "Stereo" : "None");
+}
+
+void MenuOverflowGUI::OnEnable() {
+    holdOpen = true;
+    stealFocus = false;
+    GUIPanel::OnEnable();
+}
+
+void MenuOverflowGUI::Start() {
+    // Drop-down menus open below the top panel.
+    topPanel = Handle<GUIPanel>(this);
+}
+
+Rect MenuOverflowGUI::GetRect(Rect safeRect, Rect) {
+    return {safeRect.x + safeRect.width * 0.8f, safeRect.y, safeRect.width * 0.2f, 0};
+}
+
+const gui::Style& MenuOverflowGUI::GetStyle() {
+    return gui::Style::None();
+}
+
+void MenuOverflowGUI::WindowGUI() {
+    gui::Row row;
+    gui::FlexibleSpace();
+    if (gui::Button(gui::Content(IconSet().overflow), StyleSet().buttonLarge, {.expandWidth = false})) OpenMenu();
+}
+
+void MenuOverflowGUI::OpenMenu() {
+    const GUIStringSet& s = StringSet();
+    const GUIIconSet& icons = IconSet();
+    auto& menu = Object().AddComponent<OverflowMenuGUI>();
+    Handle<MenuOverflowGUI> self(this);
+    menu.items = {
+        {std::string(s.OpenHelp()), icons.help,
+         [self] {
+             if (self) self->Object().AddComponent<HelpGUI>();
+         }},
+        {std::string(s.OpenAbout()), icons.about,
+         [self] {
+             if (!self) return;
+             platform::Platform* p = CurrentPlatformOrNull();
+             std::string version = p ? p->info.version : "", engine = p ? p->info.engineVersion : "";
+             LargeMessageGUI::ShowLargeMessageDialog(
+                 self->Object(),
+                 self->StringSet().AboutMessage(version, engine, "", self->creditsText, "", SystemInfo()));
+         }},
+        {std::string(s.OpenWebsite()), icons.website, [] { OpenUrl(ZUMBRIX_WEB_URL); }},
+        {std::string(s.OpenSubreddit()), icons.reddit, [] { OpenUrl(ZUMBRIX_FORUM_URL); }},
+        {std::string(s.OpenWebPlayer()), icons.desktop, [] { OpenUrl(ZUMBRIX_WEBPLAYER_URL); }},
+    };
+}
+
+}  // namespace zx

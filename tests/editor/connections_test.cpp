@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "editor_world.h"
+#include "world/entities/EntityBehavior.h"
+#include "world/entities/EntityReference.h"
+
+namespace zx::test {
+namespace {
+
+/// A behavior that acts on another entity.
+class Aim : public EntityBehavior {
+public:
+    Component& MakeComponent(SceneObject& object) override { return object.AddComponent<TestMarker>(); }
+};
+
+class Connections : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EntityReference::ResetEntityIds();
+        EntityReference::DoneLoadingEntities();
+    }
+    static void Refer(Entity& from, Entity& to) {
+        auto aim = std::make_shared<Aim>();
+        aim->targetEntity = EntityReference(&to);
+        from.behaviors.push_back(aim);
+    }
+    EditorScene s;
+};
+
+TEST_F(Connections, OutgoingReplacesTheAddSetByWhatTheSelectionRefersTo) {
+    VoxelArrayEditor& e = s.editor();
+    auto substance = std::make_shared<Substance>();
+    s.Cells({{0, 0, 0}}, substance);
+    auto source = s.PutBall({3, 0, 0}), other = s.PutBall({5, 0, 0}), stored = s.PutBall({7, 0, 0});
+    Refer(*source, *substance);
+    Refer(*source, *other);
+    Refer(*source, *source);  // refers to itself: not a connection
+    e.SelectThing(EditorSelectable::Marker(stored));
+    e.StoreSelection();
+    e.SelectThing(EditorSelectable::Marker(source));
+
+    e.SelectOutgoingConnections();
+
+    EXPECT_FALSE(e.IsAddSelected(EditorSelectable::Marker(source)));
+    EXPECT_TRUE(e.IsAddSelected(EditorSelectable::Marker(other)));
+    EXPECT_EQ(e.IterateSelected(EditorSelectable::Kind::Face).size(), 6u) << "the whole substance";
+    EXPECT_TRUE(e.IsStoredSelected(EditorSelectable::Marker(stored)));
+}
+
+TEST_F(Connections, IncomingSelectsObjectsFirstThenSubstances) {
+    VoxelArrayEditor& e = s.editor();
+    auto target = std::make_shared<Substance>(), referrer = std::make_shared<Substance>();
+    s.Cells({{0, 0, 0}}, target);
+    s.Cells({{4, 0, 0}}, referrer);
+    auto a = s.PutBall({8, 0, 0}), b = s.PutBall({9, 0, 0}), bystander = s.PutBall({10, 0, 0});
+    Refer(*referrer, *target);
+    Refer(*a, *target);
+    Refer(*b, *target);
+    Refer(*target, *target);
+    e.SelectFace({0, 0, 0}, kUp);
+
+    e.SelectIncomingConnections();
+
+    auto selected = e.GetSelectedEntities();
+    ASSERT_EQ(selected.size(), 3u);
+    EXPECT_EQ(selected[0], a);
+    EXPECT_EQ(selected[1], b);
+    EXPECT_EQ(selected[2], referrer);
+}
+
+TEST(EditorWorld, TheLiveEditorIsTheInstanceUntilItsSceneEnds) {
+    auto s = std::make_unique<EditorScene>();
+    EXPECT_EQ(VoxelArrayEditor::instance.Get(), &s->editor());
+    EXPECT_TRUE(s->editor().InEditor());
+    s->editor().ObjectModified(*s->PutBall({0, 0, 0}));
+    EXPECT_TRUE(s->editor().unsavedChanges);
+    s.reset();
+    EXPECT_EQ(VoxelArrayEditor::instance.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace zx::test
