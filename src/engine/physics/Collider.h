@@ -43,6 +43,10 @@ public:
     /// Friction and bounciness of this side of a contact; the two sides are averaged.
     float Friction() const { return friction_; }
     void SetFriction(float friction) { friction_ = friction; }
+    /// Whether this side's friction rules the contact when it is the lower one, rather than being
+    /// averaged with the other side's: for bodies that must slide over everything.
+    bool MinimumFriction() const { return minimumFriction_; }
+    void SetMinimumFriction(bool minimum) { minimumFriction_ = minimum; }
     float Bounciness() const { return bounciness_; }
     void SetBounciness(float bounciness) { bounciness_ = bounciness; }
 
@@ -68,6 +72,7 @@ private:
     uint64_t serial_;
     bool trigger_ = false;
     float friction_ = 0.6f;
+    bool minimumFriction_ = false;
     float bounciness_ = 0;
     phys::World* world_ = nullptr;
     phys::ColliderProxy* proxy_ = nullptr;

@@ -84,7 +84,9 @@ bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
     Collider* c1 = ColliderOf(w1->getCollisionObject(), s1.child);
     if (c0 && c1) {
         // Averaged rather than multiplied: a slippery side should not make everything ice.
-        cp.m_combinedFriction = (c0->Friction() + c1->Friction()) / 2;
+        cp.m_combinedFriction = c0->MinimumFriction() || c1->MinimumFriction()
+                                    ? std::min(c0->Friction(), c1->Friction())
+                                    : (c0->Friction() + c1->Friction()) / 2;
         cp.m_combinedRestitution = (c0->Bounciness() + c1->Bounciness()) / 2;
     }
     auto* e = static_cast<Entry*>(w0->getCollisionObject()->getUserPointer());

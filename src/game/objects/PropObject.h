@@ -1,0 +1,47 @@
+// A static 3D model from the asset pack. Its pivot can sit at the model's bottom, centre, top or
+// the model's own origin. In play it starts hidden and non-solid, with a convex collider on the
+// model.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "world/entities/ObjectEntity.h"
+#include "world/properties/PropertyValue.h"
+
+namespace zx {
+
+namespace render {
+class Mesh;
+}
+
+enum class ObjectAlignment { Bottom = 0, Center = 1, Top = 2, Default = 3 };
+
+template <>
+struct EnumNames<ObjectAlignment> {
+    static constexpr std::array<std::string_view, 4> names{"Bottom", "Center", "Top", "Default"};
+};
+
+class PropObject final : public ObjectEntity {
+public:
+    static const PropertiesObjectType objectType;
+
+    std::string modelName = "SM_Primitive_SoccerBall_01";
+    ObjectAlignment align = ObjectAlignment::Default;
+
+    const PropertiesObjectType& ObjectType() const override { return objectType; }
+    PropertyList Properties() override;
+    EntityPlayComponent* InitEntitySceneObject(VoxelArray& voxelArray, bool storeComponent) override;
+
+    /// Where the model sits under the origin for the current alignment.
+    Vec3 GetMeshPositionOffset(const render::Mesh& mesh) const;
+
+private:
+    /// The model of `modelName`, else the pack's "error_model", else a unit cube.
+    std::shared_ptr<render::Mesh> GetMesh() const;
+    SceneObject& CreatePropObject(Scene& scene) const;
+};
+
+}  // namespace zx

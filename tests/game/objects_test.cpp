@@ -1,0 +1,111 @@
+// The ball, player and prop objects as play builds them.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/behaviors/CharacterBehavior.h"
+#include "game/objects/BallObject.h"
+#include "game/objects/PropComponent.h"
+#include "game/objects/PropObject.h"
+#include "playerStage.h"
+
+namespace zx::test {
+namespace {
+
+TEST(ObjectsPlayer, APlayerStoredAtAHeightStartsPlayOneUnitHigherAndCarriesItsBody) {
+    PlayWorld world;
+    world.players = {{3, 0, 5}};
+    PlayStage stage(world);
+    ASSERT_TRUE(stage.Player());
+    // Placed at (3, 1, 5) before the first step, then a little fall onto the floor.
+    EXPECT_NEAR(stage.Body().Position().x, 3, 1e-4f);
+    EXPECT_NEAR(stage.Body().Position().z, 5, 1e-4f);
+    EXPECT_NEAR(stage.Body().Position().y, 1, 0.01f);
+    EXPECT_EQ(stage.Player()->obj.get(), (*stage.store->IterateObjects().begin()).second.get());
+    EXPECT_EQ(stage.Player()->Object().layer, PlayerObject::kLayer);
+    EXPECT_EQ(stage.Body().Mass(), 10);
+    EXPECT_NEAR(stage.Eye().LocalPosition().y, 0.7f, 0.01f);
+    auto* character = stage.Player()->Object().GetComponent<CharacterComponent>();
+    ASSERT_TRUE(character) << "its own, not one of the entity's behaviors";
+    EXPECT_EQ(character->behavior->density, 3);
+    EXPECT_EQ(character->volume, 2);
+    EXPECT_TRUE(stage.Player()->entity->behaviors.empty());  // drawn a little behind the body, between steps
+}
+
+TEST(ObjectsPlayer, TwoPlayersOrNonePlayWithoutFaultAndOnlyTheCurrentOneClearsTheRecord) {
+    {
+        PlayWorld world;
+        world.players = {};
+        PlayStage stage(world);
+        stage.Run(0.5f);
+        EXPECT_FALSE(stage.Player());
+    }
+    PlayWorld world;
+    world.players = {{0, 0, 0}, {4, 0, 0}};
+    PlayStage stage(world);
+    auto components = stage.engine.CurrentScene()->FindComponents<PlayerComponent>();
+    ASSERT_EQ(components.size(), 2u);
+    EXPECT_EQ(stage.Player(), components[1]) << "the last one built";
+    components[0]->Object().Destroy();
+    stage.Run(0.1f);
+    EXPECT_EQ(stage.Player(), components[1]);
+
+    // Death: the body goes, and a camera with a listener stays where the eyes were.
+    Vec3 eye = stage.Eye().Position();
+    components[1]->Die();
+    stage.Run(0.1f);
+    EXPECT_FALSE(stage.Player());
+    auto stays = stage.engine.CurrentScene()->FindWithTag("DeathCamera");
+    ASSERT_EQ(stays.size(), 1u);
+    EXPECT_TRUE(stays[0]->GetComponent<render::Camera>());
+    EXPECT_LT(glm::length(stays[0]->Position() - eye), 0.1f);
+}
+
+TEST(ObjectsProp, PlacementBoundsAndPivotOffsets) {
+    BallObject ball;
+    ball.position = {2, 3, 4};
+    EXPECT_EQ(ball.PlacementBounds().min, Vec3(1.5f, 2.5f, 3.5f));
+    EXPECT_EQ(ball.PlacementBounds().max, Vec3(2.5f, 3.5f, 4.5f));
+    EXPECT_EQ(PlayerObject().PlacementBounds().Size(), Vec3(0));
+    EXPECT_EQ(PropObject().PlacementBounds().Size(), Vec3(0));
+
+    render::Mesh mesh;
+    mesh.SetVertices({{0, -0.5f, 0}, {1, 1.5f, 0}, {0, 0, 1}});
+    mesh.SetSubMeshCount(1);
+    mesh.SetTriangles({0, 1, 2}, 0);
+    struct Case {
+        ObjectAlignment align;
+        float offset;
+    } cases[] = {{ObjectAlignment::Bottom, 0.5f},
+                 {ObjectAlignment::Center, -0.5f},
+                 {ObjectAlignment::Top, -1.5f},
+                 {ObjectAlignment::Default, 0}};
+    for (Case c : cases) {
+        PropObject prop;
+        prop.align = c.align;
+        EXPECT_EQ(prop.GetMeshPositionOffset(mesh), Vec3(0, c.offset, 0)) << int(c.align);
+    }
+}
+
+TEST(ObjectsProp, BallsAndPropsStartHiddenAndNotSolidOnAKinematicBody) {
+    PlayWorld world;
+    PlayStage stage(world);
+    for (std::shared_ptr<ObjectEntity> object : {std::shared_ptr<ObjectEntity>(std::make_shared<BallObject>()),
+                                                 std::shared_ptr<ObjectEntity>(std::make_shared<PropObject>())}) {
+        object->position = {0, 2, 6};
+        auto* c = dynamic_cast<PropComponent*>(object->InitEntitySceneObject(*stage.store, true));
+        ASSERT_TRUE(c);
+        stage.Run(0.1f);
+        SceneObject& o = c->Object();
+        EXPECT_FALSE(o.GetComponentInChildren<render::MeshRenderer>()->Enabled());
+        EXPECT_TRUE(o.GetComponentInChildren<Collider>()->IsTrigger());
+        ASSERT_TRUE(o.GetComponent<Rigidbody>());
+        EXPECT_TRUE(o.GetComponent<Rigidbody>()->IsKinematic());
+        EXPECT_EQ(o.Position(), Vec3(0, 2, 6));
+        EXPECT_EQ(object->LiveComponent(), c);
+    }
+}
+
+}  // namespace
+}  // namespace zx::test
