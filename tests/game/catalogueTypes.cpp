@@ -35,25 +35,30 @@ TEST(CatalogueTypes, FindsExactNamesOnly) {
     const BehaviorType* joystick = GameScripts::FindTypeWithName(GameScripts::AllBehaviors(), "Joystick");
     ASSERT_NE(joystick, nullptr);
     for (const auto& tab : GameScripts::BehaviorTabs()) EXPECT_EQ(std::ranges::count(tab, joystick), 0);
-    EXPECT_EQ(Names(GameScripts::EntityFilterTypes()), (std::vector<std::string>{"Anything", "Substance"}));
+    EXPECT_EQ(Names(GameScripts::EntityFilterTypes()),
+              (std::vector<std::string>{"Anything", "Substance", "Ball", "Prop"}));
+    EXPECT_EQ(Names(GameScripts::Objects()), (std::vector<std::string>{"Player", "Ball", "Prop"}));
 }
 
 TEST(CatalogueTypes, ListsTypesInOrderAndTabByTab) {
     EXPECT_EQ(Names(GameScripts::Sensors()),
-              (std::vector<std::string>{"None", "Touch", "In Range", "Check Score", "Threshold", "Toggle", "Pulse",
-                                        "Rand. Pulse", "Delay"}));
+              (std::vector<std::string>{"None", "Touch", "Tap", "Motion", "In Range", "In Camera", "Check Score",
+                                        "Threshold", "Toggle", "Pulse", "Rand. Pulse", "Delay"}));
     EXPECT_EQ(Names(GameScripts::SensorTabs()[1]),
               (std::vector<std::string>{"Threshold", "Toggle", "Pulse", "Rand. Pulse", "Delay"}));
     EXPECT_EQ(Names(GameScripts::AllBehaviors()),
-              (std::vector<std::string>{"Move", "Spin", "Look At", "Teleport", "Move With", "Scale", "Joystick",
-                                        "Hurt/Heal", "Clone", "Score", "Solid", "Physics", "Character", "Carryable",
-                                        "Water", "Force", "Rope"}));
+              (std::vector<std::string>{"Move",     "Spin",    "Look At", "Teleport", "Move With", "Scale",
+                                        "Joystick", "Visible", "Light",   "Halo",     "Reflector", "Hurt/Heal",
+                                        "Clone",    "Score",   "Solid",   "Physics",  "Character", "Carryable",
+                                        "Water",    "Force",   "Rope",    "Sound",    "3D Sound"}));
     const auto& tabs = GameScripts::BehaviorTabs();
     ASSERT_EQ(tabs.size(), 5u);
     EXPECT_EQ(tabs[0].size(), 6u);
+    EXPECT_EQ(Names(tabs[1]), (std::vector<std::string>{"Visible", "Light", "Halo", "Reflector"}));
     EXPECT_EQ(Names(tabs[2]), (std::vector<std::string>{"Hurt/Heal", "Clone", "Score"}));
     EXPECT_EQ(Names(tabs[3]),
               (std::vector<std::string>{"Solid", "Physics", "Character", "Carryable", "Water", "Force"}));
+    EXPECT_EQ(Names(tabs[4]), (std::vector<std::string>{"Sound", "3D Sound"}));
     const GUIStringSet& english = ActiveStrings();
     EXPECT_EQ(GameScripts::BehaviorTabNames(english),
               (std::vector<std::string>{"Motion", "Graphics", "Life", "Physics", "Sound"}));
@@ -64,10 +69,17 @@ TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
         const char* name;
         std::vector<std::string> ids;
     } sensors[] = {
-        {"Check Score", {"cmp", "thr"}},   {"Threshold", {"thr", "inp"}},
-        {"Toggle", {"sta", "ofi", "oni"}}, {"Pulse", {"sta", "oft", "ont", "inp"}},
-        {"Rand. Pulse", {"oft", "ont"}},   {"Delay", {"inp", "oft", "ont", "sta"}},
-        {"Touch", {"fil", "vel", "dir"}},  {"In Range", {"fil", "dis"}},
+        {"Check Score", {"cmp", "thr"}},
+        {"Threshold", {"thr", "inp"}},
+        {"Toggle", {"sta", "ofi", "oni"}},
+        {"Pulse", {"sta", "oft", "ont", "inp"}},
+        {"Rand. Pulse", {"oft", "ont"}},
+        {"Delay", {"inp", "oft", "ont", "sta"}},
+        {"Touch", {"fil", "vel", "dir"}},
+        {"In Range", {"fil", "dis"}},
+        {"Tap", {"dis"}},
+        {"Motion", {"vel", "ang", "dir"}},
+        {"In Camera", {"dis"}},
     };
     for (const Case& c : sensors) {
         const PropertiesObjectType* t = GameScripts::FindTypeWithName(GameScripts::Sensors(), c.name);
@@ -95,6 +107,12 @@ TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
         {"Water", {"den"}},
         {"Force", {"fmo", "ima", "sto", "mag", "dir"}},
         {"Rope", {"obj", "col", "wid", "len", "phy"}},
+        {"Visible", {}},
+        {"Light", {"siz", "col", "int", "sha"}},
+        {"Halo", {"siz", "col"}},
+        {"Reflector", {"siz", "int", "upd"}},
+        {"Sound", {"dat", "pmo", "vol", "fin", "fou"}},
+        {"3D Sound", {"dat", "pmo", "smo", "vol", "dis"}},
     };
     for (const Case& c : behaviors) {
         const BehaviorType* t = GameScripts::FindTypeWithName(GameScripts::AllBehaviors(), c.name);
