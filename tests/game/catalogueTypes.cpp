@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "game/GameScripts.h"
+#include "game/behaviors/LightBehavior.h"
+#include "game/objects/BallObject.h"
+#include "platform/Platform.h"
 #include "ui/texts/Language.h"
 #include "world/entities/Entity.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/Sensor.h"
+#include "world/store/Substance.h"
 
 namespace zx {
 namespace {
@@ -126,6 +131,51 @@ TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
         EXPECT_FALSE(t->iconName.empty());
         EXPECT_FALSE(t->DisplayName(ActiveStrings()).empty());
     }
+}
+
+TEST(CatalogueTypes, TemplatesMakeOrdinaryEntitiesWithMaterialsOfTheirOwn) {
+    platform::Platform platform;
+    platform.folders.resources = ZUMBRIX_RESOURCES;
+    platform::Platform::SetCurrent(&platform);
+    auto behaviorNames = [](const Entity& e) {
+        std::vector<std::string> out;
+        for (const auto& b : e.behaviors) out.push_back(b->BehaviorObjectType().fullName);
+        return out;
+    };
+
+    EXPECT_EQ(Names(GameScripts::EntityTemplates()),
+              (std::vector<std::string>{"Solid Substance", "Water", "Trigger", "Glass"}));
+    EXPECT_EQ(Names(GameScripts::ObjectTemplates()),
+              (std::vector<std::string>{"Ball", "Prop", "Empty", "Light", "Reflector"}));
+    for (const PropertiesObjectType* t : GameScripts::EntityTemplates()) {
+        auto s = t->CreateAs<Substance>();
+        ASSERT_TRUE(s) << t->fullName;
+        EXPECT_EQ(s->ObjectType().fullName, "Substance") << "stored under the substance's own name";
+    }
+    auto trigger = GameScripts::EntityTemplates()[2]->CreateAs<Substance>();
+    EXPECT_TRUE(trigger->xRay);
+    EXPECT_EQ(trigger->sensor->ObjectType().fullName, "Touch");
+    EXPECT_TRUE(trigger->defaultPaint.overlay);
+    EXPECT_EQ(behaviorNames(*GameScripts::EntityTemplates()[1]->CreateAs<Entity>()),
+              (std::vector<std::string>{"Visible", "Water"}));
+
+    for (const PropertiesObjectType* t : GameScripts::ObjectTemplates()) {
+        auto o = t->CreateAs<ObjectEntity>();
+        ASSERT_TRUE(o) << t->fullName;
+        EXPECT_TRUE(o->ObjectType().fullName == "Ball" || o->ObjectType().fullName == "Prop") << t->fullName;
+    }
+    auto light = GameScripts::ObjectTemplates()[3]->CreateAs<BallObject>();
+    EXPECT_EQ(behaviorNames(*light), (std::vector<std::string>{"Light"}));
+    EXPECT_TRUE(light->xRay);
+    EXPECT_EQ(behaviorNames(*GameScripts::ObjectTemplates()[1]->CreateAs<Entity>()),
+              (std::vector<std::string>{"Scale", "Visible", "Solid"}));
+
+    auto one = GameScripts::ObjectTemplates()[0]->CreateAs<BallObject>();
+    auto two = GameScripts::ObjectTemplates()[0]->CreateAs<BallObject>();
+    ASSERT_TRUE(one->paint.material && two->paint.material);
+    EXPECT_NE(one->paint.material, two->paint.material) << "recolouring one leaves the other alone";
+    EXPECT_EQ(one->paint.material->GetColor("_Color"), Color(1, 0, 0, 1));
+    platform::Platform::SetCurrent(nullptr);
 }
 
 }  // namespace
