@@ -4,7 +4,6 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
-#include "platform/Platform.h"
 #include "world/entities/EntityReference.h"
 #include "world/pack/AssetPack.h"
 #include "world/pack/CustomTexture.h"
@@ -17,19 +16,15 @@ using pack::AssetPack;
 class CustomTextures : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform.folders.resources = ZUMBRIX_RESOURCES;
-        platform::Platform::SetCurrent(&platform);
         EntityReference::SetGuidSource(&guids);
-        matte = AssetPack::Current().FindMaterial("MATTE", true);
+        pack = AssetPack::Open(std::filesystem::path(ZUMBRIX_RESOURCES) / "zumbrix_default_linux");
+        matte = pack->FindMaterial("MATTE", true);
         ASSERT_TRUE(matte);
     }
-    void TearDown() override {
-        EntityReference::SetGuidSource(nullptr);
-        platform::Platform::SetCurrent(nullptr);
-    }
+    void TearDown() override { EntityReference::SetGuidSource(nullptr); }
     Color MatteColor() const { return matte->GetColor(*AssetPack::MaterialColorProperty(*matte)); }
 
-    platform::Platform platform;
+    std::unique_ptr<AssetPack> pack;
     Random guids{7};
     std::shared_ptr<render::Material> matte;
 };
@@ -43,16 +38,17 @@ TEST_F(CustomTextures, ACustomMaterialTakesItsPackBaseBackFromItsName) {
     EXPECT_EQ(CustomTexture::GetBaseMaterialName(*material), "MATTE");
     EXPECT_EQ(material->name.size(), std::string("Custom:MATTE:").size() + 36);
 
-    EXPECT_EQ(CustomTexture(material, false).GetBaseMat(), matte) << "the same colour: the pack material itself";
+    EXPECT_EQ(CustomTexture(material, false, pack.get()).GetBaseMat(), matte)
+        << "the same colour: the pack material itself";
     std::string slot = *AssetPack::MaterialColorProperty(*matte);
     material->SetColor(slot, Color(0, 0.5f, 1));
-    CustomTexture tinted(material, false);
+    CustomTexture tinted(material, false, pack.get());
     ASSERT_NE(tinted.GetBaseMat(), matte) << "another colour: a tinted copy";
     EXPECT_EQ(tinted.GetBaseMat()->GetColor(slot), Color(0, 0.5f, 1));
     EXPECT_EQ(MatteColor(), matte->GetColor(slot)) << "the pack's is untouched";
 
     auto plain = std::make_shared<render::Material>("Standard", "plain");
-    EXPECT_EQ(CustomTexture(plain, false).GetBaseMat(), plain) << "any other material is its own base";
+    EXPECT_EQ(CustomTexture(plain, false, pack.get()).GetBaseMat(), plain) << "any other material is its own base";
 }
 
 TEST_F(CustomTextures, EveryChangeOfBaseGivesANewNameAndKeepsThePictureAndItsSize) {

@@ -44,11 +44,11 @@ const PropertiesObjectType CustomTexture::objectType = [] {
     return t;
 }();
 
-CustomTexture::CustomTexture(MaterialPtr material, bool isOverlay)
+CustomTexture::CustomTexture(MaterialPtr material, bool isOverlay, pack::AssetPack* pack)
     : material_(std::move(material)), baseMat_(material_), isOverlay_(isOverlay) {
     if (!material_ || !IsCustomTexture(*material_)) return;
-    pack::AssetPack& pack = pack::AssetPack::Current();
-    MaterialPtr base = pack.FindMaterial(GetBaseMaterialName(*material_), true);
+    if (!pack) pack = &pack::AssetPack::Current();
+    MaterialPtr base = pack->FindMaterial(GetBaseMaterialName(*material_), true);
     if (!base) return;
     baseMat_ = base;
     auto slot = pack::AssetPack::MaterialColorProperty(*base);

@@ -18,6 +18,10 @@
 
 namespace zx {
 
+namespace pack {
+class AssetPack;
+}
+
 class CustomTexture final : public PropertiesObject {
 public:
     enum class CustomFilter { SMOOTH, PIXEL };
@@ -27,8 +31,9 @@ public:
 
     /// Wraps `material`. A custom texture material takes the pack's editor material its name
     /// names as its base, or a tinted copy of it when its colour differs; any other material (or
-    /// none) is its own base. Nothing is renamed.
-    CustomTexture(MaterialPtr material, bool isOverlay);
+    /// none) is its own base. Nothing is renamed. The base is looked up in `pack`, the current
+    /// pack when none is given.
+    CustomTexture(MaterialPtr material, bool isOverlay, pack::AssetPack* pack = nullptr);
     /// A new custom material copied from `baseMat`, with a fresh name.
     static std::shared_ptr<CustomTexture> FromBaseMaterial(MaterialPtr baseMat, bool overlay);
 
