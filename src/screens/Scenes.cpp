@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "files/AudioClipWorldReader.h"
 #include "files/ShareListener.h"
 #include "screens/FileReceiveGUI.h"
 #include "screens/MenuBackdrop.h"
@@ -14,6 +15,8 @@
 namespace zx::screens {
 
 void RegisterScenes(Engine& engine) {
+    // A sound file opens as the indoor world whose player plays it.
+    AudioClipWorldReader::Install([&engine] { return WorldTemplate(engine.resources, WorldKind::Indoor); });
     engine.RegisterScene("menuScene", [&engine](Scene& scene) {
         BuildMenuBackdrop(scene);
         SceneObject& gui = scene.CreateObject("GUI");
