@@ -3,11 +3,15 @@
 // turn-on; and each leaves nothing behind when its entity goes.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ReflectionProbe.h"
 #include "game/behaviors/HaloBehavior.h"
 #include "game/behaviors/LightBehavior.h"
+#include "game/behaviors/PhysicsBehavior.h"
 #include "game/behaviors/ReflectorBehavior.h"
+#include "game/behaviors/SoundBehavior.h"
 #include "game/behaviors/VisibleBehavior.h"
+#include "game/sensors/TouchSensor.h"
 #include "physicsPlay.h"
 #include "support/RenderScenes.h"
 
@@ -212,6 +216,32 @@ TEST(GraphicsBehaviors, AVisibleLampWithALightAndAHaloWarmsTheFloorAroundIt) {
     Vec3 p = stage.Camera().WorldToScreenPoint({2.5f, 0, -1});
     Color32 floor = image.At(int(p.x), int(p.y));
     EXPECT_GT(floor.r, floor.b + 20) << "lit in the lamp's warm colour";
+}
+
+TEST(GraphicsBehaviors, WhatABehaviorOnAnActivatorMadeGoesWhenTheActivatorLeaves) {
+    render::RenderSystem::SetDrawing(false);  // no GPU here
+    Play play;
+    Thing zone = play.Block({0, 0, 0}, {2, 1, 1});
+    zone.Sense<TouchSensor>();
+    for (EntityBehavior* b :
+         std::initializer_list<EntityBehavior*>{&zone.Behave<LightBehavior>(), &zone.Behave<HaloBehavior>(),
+                                                &zone.Behave<ReflectorBehavior>(), &zone.Behave<SoundBehavior>()})
+        b->targetEntityIsActivator = true;
+    Thing ball = play.Ball({-2, 0.5f, 0.5f});
+    ball.Behave<PhysicsBehavior>().gravity = false;
+    play.Frame();
+    ball.Body().SetVelocity({4, 0, 0});
+    auto count = [&] {
+        Scene& scene = play.GetScene();
+        return scene.FindComponents<render::Light>().size() + scene.FindComponents<render::ReflectionProbe>().size() +
+               scene.FindComponents<AudioSource>().size();
+    };
+    play.Run(0.75f);
+    EXPECT_EQ(count(), 4u) << "a light, a glow, a probe and a source on the ball while it is inside";
+    EXPECT_EQ(ball.Get<LightComponent>()->lightComponent.Get()->Object().Parent(), ball.object);
+    play.Run(1);
+    EXPECT_EQ(count(), 0u) << "gone once it has left";
+    render::RenderSystem::SetDrawing(true);
 }
 
 }  // namespace

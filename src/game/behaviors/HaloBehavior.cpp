@@ -50,4 +50,9 @@ void HaloComponent::BehaviorDisabled() {
     if (render::Light* l = lightComponent.Get()) l->SetEnabled(false);
 }
 
+// An activator's component goes when the activator leaves; what it made goes with it.
+void HaloComponent::OnDestroy() {
+    if (render::Light* l = lightComponent.Get()) l->Object().Destroy();
+}
+
 }  // namespace zx

@@ -37,6 +37,7 @@ protected:
     void Start() override;
     void BehaviorEnabled() override;
     void BehaviorDisabled() override;
+    void OnDestroy() override;
 };
 
 }  // namespace zx

@@ -52,4 +52,9 @@ void LightComponent::BehaviorDisabled() {
     if (render::Light* l = lightComponent.Get()) l->SetEnabled(false);
 }
 
+// An activator's component goes when the activator leaves; what it made goes with it.
+void LightComponent::OnDestroy() {
+    if (render::Light* l = lightComponent.Get()) l->Object().Destroy();
+}
+
 }  // namespace zx

@@ -35,6 +35,7 @@ protected:
     void Start() override;
     void BehaviorEnabled() override;
     void BehaviorDisabled() override;
+    void OnDestroy() override;
 };
 
 }  // namespace zx

@@ -57,4 +57,9 @@ void ReflectorComponent::BehaviorDisabled() {
     if (render::ReflectionProbe* p = probe.Get()) p->SetEnabled(false);
 }
 
+// An activator's component goes when the activator leaves; its probe goes with it.
+void ReflectorComponent::OnDestroy() {
+    if (render::ReflectionProbe* p = probe.Get()) p->Destroy();
+}
+
 }  // namespace zx

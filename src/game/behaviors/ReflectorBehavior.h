@@ -35,6 +35,7 @@ protected:
     void Update() override;
     void BehaviorEnabled() override;
     void BehaviorDisabled() override;
+    void OnDestroy() override;
 
 private:
     bool IsPreview() const;

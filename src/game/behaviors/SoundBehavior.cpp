@@ -105,6 +105,11 @@ void SoundComponent::BehaviorDisabled() {
     fadingOut = true;
 }
 
+// An activator's component goes when the activator leaves, and its sound stops at once.
+void SoundComponent::OnDestroy() {
+    if (AudioSource* source = audioSource.Get()) source->Destroy();
+}
+
 Routine SoundComponent::Fade() {
     co_await NextFrame();
     AudioSource* source = audioSource.Get();

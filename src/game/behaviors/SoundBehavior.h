@@ -82,6 +82,7 @@ public:
 protected:
     void BehaviorEnabled() override;
     void BehaviorDisabled() override;
+    void OnDestroy() override;
 
 private:
     Routine Fade();
