@@ -52,8 +52,15 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; i++) {
             play.Frame();
-            output->Render(48000 / 60);
+            heard = output->Render(48000 / 60);
         }
+    }
+    /// Root mean square of the left and right channels of the last frame heard.
+    std::pair<double, double> Levels() const {
+        double l = 0, r = 0;
+        for (size_t i = 0; i + 1 < heard.size(); i += 2) l += heard[i] * heard[i], r += heard[i + 1] * heard[i + 1];
+        double n = double(heard.size() / 2);
+        return {std::sqrt(l / n), std::sqrt(r / n)};
     }
 
     std::shared_ptr<AudioOutput> output;
@@ -61,6 +68,7 @@ protected:
     SceneObject* ears = nullptr;
     Thing thing{};
     EmbeddedDataPtr data = ToneData();
+    std::vector<float> heard;
 };
 
 TEST_F(SoundStory, ANewSoundPlaysAtHalfLevelFromTheStartEachTimeItTurnsOn) {
@@ -95,6 +103,30 @@ TEST_F(SoundStory, FadesRiseAndFallInRealTimeFromWhereTheyGot) {
     Frames(45);
     EXPECT_FALSE(Source().IsPlaying()) << "fades go on while paused, then the sound stops";
     EXPECT_EQ(Source().volume, 0);
+}
+
+TEST_F(SoundStory, TheMixIsAtHalfLevelHalfWayThroughAFadeAndA3DSoundComesFromItsSide) {
+    auto& sound = Speaker<SoundBehavior>();
+    sound.volume = 100;
+    sound.fadeIn = 2;
+    sound.playMode = PlayMode::LOOP;
+    Frames(2);
+    thing.Switch().Set(true);
+    Frames(60);
+    double half = Levels().first;
+    Frames(120);
+    double full = Levels().first;
+    EXPECT_GT(full, 0.1) << "the tone is heard";
+    EXPECT_NEAR(half / full, 0.5, 0.1);
+
+    thing.Switch().Set(false);
+    auto& right = Speaker<Sound3DBehavior>({3, 0, 0});
+    right.playMode = PlayMode::LOOP;
+    Frames(2);
+    thing.Switch().Set(true);
+    Frames(20);
+    auto [l, r] = Levels();
+    EXPECT_GT(r, 2 * l) << "louder in the right ear";
 }
 
 TEST_F(SoundStory, ALoopWithoutFadeOutStopsAtOnce) {
