@@ -1,0 +1,22 @@
+#include "ui/TutorialHighlight.h"
+
+#include <cmath>
+
+#include "engine/gui/Gui.h"
+
+namespace zx::TutorialGUI {
+
+std::string highlightID;
+
+void TutorialHighlight(std::string_view id) {
+    if (id != highlightID) return;
+    gui::Gui& g = gui::Gui::Current();
+    float a = std::fmod(g.Time(), 1.0f) * 0.5f + 0.5f;
+    g.backgroundColor = gui::Color{1, a, a, 1};
+}
+
+void ClearHighlight() {
+    gui::Gui::Current().backgroundColor = gui::Color{1, 1, 1, 1};
+}
+
+}  // namespace zx::TutorialGUI
