@@ -10,8 +10,8 @@ namespace zx::content {
 /// near walls. Its inside runs from (-4, 0, -4) to (3, 3, 3).
 WorldBuilder IndoorTemplate();
 
-/// A small grassy island floating under a clear sky, its edges rounded, with the player in its
-/// middle.
+/// A small grassy island floating under a clear sky, its edges rounded, with a knoll to climb;
+/// the player stands at its near edge looking across it.
 WorldBuilder FloatingTemplate();
 
 }  // namespace zx::content
