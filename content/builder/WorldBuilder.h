@@ -190,9 +190,6 @@ public:
     /// Writes the world file at `path`. Throws IoError.
     void Write(const std::filesystem::path& path) const;
 
-    /// How many voxels the world has once built.
-    size_t VoxelCount() const;
-
 private:
     struct BoxSpec;
     struct Settings;
