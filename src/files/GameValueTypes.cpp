@@ -10,6 +10,7 @@
 #include "game/sensors/ActivatedSensor.h"
 #include "game/sensors/CheckScoreSensor.h"
 #include "game/sensors/InputThresholdSensor.h"
+#include "world/pack/CustomTexture.h"
 
 namespace zx {
 
@@ -92,6 +93,7 @@ void RegisterGameValueTypes(ValueCodecs& codecs) {
     codecs.Register<InputThresholdSensor::Inputs>("ArrayOfInput");
     codecs.Register<JoystickBehavior::JoystickAlignment>("JoystickAlignment");
     codecs.Register<CheckScoreSensor::AboveOrBelow>("AboveOrBelow");
+    codecs.Register<CustomTexture::CustomFilter>("CustomFilter");
     codecs.Register<ObjectAlignment>("ObjectAlignment");
     codecs.Register<PlayMode>("PlayMode");
     codecs.Register<SpatialSoundMode>("SpatialSoundMode");
