@@ -21,6 +21,12 @@ const gui::Style& TypeIconStyle() {
     return style;
 }
 
+/// The type's icon; a plain cube where the icon font has no picture of that name.
+gui::Image TypeIcon(const PropertiesObjectType& type) {
+    if (!type.iconName.empty() && gui::Gui::Current().Fonts().IconGlyph(type.iconName)) return gui::Icon(type.iconName);
+    return GUIPanel::IconSet().objectType;
+}
+
 std::string Italic(std::string_view text) {
     return "<i>" + std::string(text) + "</i>";
 }
@@ -76,7 +82,7 @@ void TypePickerGUI::WindowGUI() {
                 [&] {
                     {
                         gui::Row row;
-                        gui::Label(gui::Icon(type->iconName), TypeIconStyle(), {.expandWidth = false});
+                        gui::Label(TypeIcon(*type), TypeIconStyle(), {.expandWidth = false});
                         gui::Column column;
                         {
                             gui::Row title;
@@ -117,7 +123,7 @@ void TypeInfoGUI::WindowGUI() {
     const GUIStringSet& strings = StringSet();
     {
         gui::Row row;
-        gui::Label(gui::Icon(type->iconName), TypeIconStyle(), {.expandWidth = false});
+        gui::Label(TypeIcon(*type), TypeIconStyle(), {.expandWidth = false});
         gui::Column column;
         {
             gui::Row title;
