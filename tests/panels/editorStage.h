@@ -14,6 +14,7 @@
 #include "game/objects/BallObject.h"
 #include "panels/bars/ActionBarGUI.h"
 #include "ui/panelStage.h"
+#include "world/entities/EntityReference.h"
 #include "world/entities/ObjectMarkerBase.h"
 #include "world/mesh_world.h"
 
@@ -28,6 +29,9 @@ public:
 class EditorStage : public PanelStage {
 public:
     explicit EditorStage(Vec2i size = {1280, 720}, bool touch = true, float dpi = 160) : PanelStage(size, touch, dpi) {
+        // The world counts as read: references to the entities made here resolve.
+        EntityReference::ResetEntityIds();
+        EntityReference::DoneLoadingEntities();
         Scene& scene = *engine.CurrentScene();
         editor = &scene.CreateObject("World").AddComponent<VoxelArrayEditor>();
         listener = &scene.CreateObject("Camera").AddComponent<TouchListener>();
@@ -61,13 +65,14 @@ public:
         editor->VoxelModified(p);
     }
 
-    /// A ball with its marker, in the world at `position`.
-    std::shared_ptr<BallObject> PutBall(Vec3 position) {
-        auto ball = std::make_shared<BallObject>();
-        ball->position = position;
-        editor->initObjectMarker(*editor, ball);
-        editor->AddObject(ball);
-        return ball;
+    /// An object (a ball unless told otherwise) with its marker, in the world at `position`.
+    template <class T = BallObject>
+    std::shared_ptr<T> PutBall(Vec3 position) {
+        auto obj = std::make_shared<T>();
+        obj->position = position;
+        editor->initObjectMarker(*editor, obj);
+        editor->AddObject(obj);
+        return obj;
     }
 
     /// A tap on a thing in the view, as the touch listener reports it: a fresh add-selection.
