@@ -142,7 +142,7 @@ GUIIconSet MakeStandard() {
     s.x = Glyph("close");
     s.next = Glyph("arrow-right");
     s.create = Glyph("plus");
-    s.applySelection = Glyph("check");
+    s.applySelection = Glyph("select-all");
     s.clearSelection = Glyph("select-off");
     s.paint = Glyph("brush");
     s.play = Glyph("play");

@@ -13,6 +13,25 @@ namespace zx {
 using BevelType = VoxelEdge::BevelType;
 using BevelSize = VoxelEdge::BevelSize;
 
+namespace {
+
+/// The tab look, raised at rest so that every choice reads as a target, with the profile large.
+const gui::Style& ChoiceStyle() {
+    static const gui::Style style = [] {
+        gui::Style s = GUIPanel::StyleSet().buttonTab;
+        s.normal.background = GUIPanel::guiSkin.button.normal.background;
+        s.hover.background = GUIPanel::guiSkin.button.hover.background;
+        s.iconSize = 64;
+        s.padding = gui::Edges::Symmetric(16, 14);
+        s.margin = gui::Edges::All(5);
+        s.alignment = gui::Anchor::MiddleCenter;
+        return s;
+    }();
+    return style;
+}
+
+}  // namespace
+
 void BevelGUI::OnEnable() {
     LeftPanelGUI::OnEnable();
     EnterEdgeMode();
@@ -66,14 +85,14 @@ void BevelGUI::WindowGUI() {
     // In the order of the bevel types, NONE first.
     const std::array<gui::Content, 6> shapes{IconSet().no, icons.flat,   icons.curve,
                                              icons.square, icons.stair2, icons.stair4};
-    int shape = gui::SelectionGrid(int(voxelEdge.GetBevelType()), shapes, 3, styles.buttonTab);
+    int shape = gui::SelectionGrid(int(voxelEdge.GetBevelType()), shapes, 3, ChoiceStyle());
     ClearHighlight();
 
     gui::Space(12);
     TutorialHighlight("bevel size");
     gui::Label(strings.BevelSizeHeader());
     const std::array<gui::Content, 3> sizes{icons.quarter, icons.half, icons.full};
-    int size = gui::SelectionGrid(int(voxelEdge.GetBevelSize()), sizes, 3, styles.buttonTab);
+    int size = gui::SelectionGrid(int(voxelEdge.GetBevelSize()), sizes, 3, ChoiceStyle());
     ClearHighlight();
 
     if (shape != int(voxelEdge.GetBevelType()) || size != int(voxelEdge.GetBevelSize())) {

@@ -4,6 +4,7 @@
 
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
+#include "panels/pickers/AxisStyles.h"
 #include "panels/pickers/PanelPlacement.h"
 #include "panels/pickers/TargetGUI.h"
 
@@ -21,30 +22,24 @@ Rect PivotGUI::GetRect(Rect safeRect, Rect) {
 
 void PivotGUI::WindowGUI() {
     const GUIStringSet& strings = StringSet();
-    const gui::Style& button = StyleSet().buttonSmall;
     const Pivot before = value;
     {
         gui::Row row;
         {
             gui::Column column;
-            gui::Gui& gui = gui::Gui::Current();
-            const gui::Color saved = gui.color;
             struct Axis {
-                gui::Color tint;
+                AxisColor color;
                 std::array<gui::Content, 3> cells;
                 Pivot::Pos* pos;
             };
-            // Tinted like the direction buttons: z blue, x red, y green.
+            // Coloured like the direction buttons: z blue, x red, y green.
             const std::array<Axis, 3> axes{{
-                {gui::Color(0.6f, 0.6f, 1), {strings.South(), strings.Center(), strings.North()}, &value.z},
-                {gui::Color(1, 0.6f, 0.6f), {strings.West(), strings.Center(), strings.East()}, &value.x},
-                {gui::Color(0.6f, 1, 0.6f), {strings.Bottom(), strings.Center(), strings.Top()}, &value.y},
+                {AxisColor::Z, {strings.South(), strings.Center(), strings.North()}, &value.z},
+                {AxisColor::X, {strings.West(), strings.Center(), strings.East()}, &value.x},
+                {AxisColor::Y, {strings.Bottom(), strings.Center(), strings.Top()}, &value.y},
             }};
-            for (const Axis& axis : axes) {
-                gui.color = saved * axis.tint;
-                *axis.pos = Pivot::Pos(gui::SelectionGrid(int(*axis.pos), axis.cells, 3, button));
-            }
-            gui.color = saved;
+            for (const Axis& axis : axes)
+                *axis.pos = Pivot::Pos(gui::SelectionGrid(int(*axis.pos), axis.cells, 3, AxisButtonStyle(axis.color)));
             gui::Space(16);
         }
         {

@@ -8,6 +8,7 @@
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
 #include "engine/scene/SceneObject.h"
+#include "panels/pickers/AxisStyles.h"
 #include "panels/pickers/EntityPickerGUI.h"
 #include "panels/pickers/PanelPlacement.h"
 #include "ui/GUIUtils.h"
@@ -81,19 +82,16 @@ void TargetGUI::DrawCompass(Rect rect) {
 
 void TargetGUI::DirectionButtons() {
     const GUIStringSet& strings = StringSet();
-    const gui::Style& button = StyleSet().buttonSmall;
-    gui::Gui& gui = gui::Gui::Current();
-    const gui::Color saved = gui.color;
     struct Column {
-        gui::Color tint;
+        AxisColor axis;
         std::string_view first, second;
         int8_t firstDirection, secondDirection;
     };
-    // North and south blue, east and west red, up and down green: the handles' colours.
+    // North and south along z, east and west along x, up and down along y.
     const std::array<Column, 3> columns{{
-        {gui::Color(0.2f, 0.2f, 1), strings.North(), strings.South(), Target::NORTH, Target::SOUTH},
-        {gui::Color(1, 0.2f, 0.2f), strings.East(), strings.West(), Target::EAST, Target::WEST},
-        {gui::Color(0.2f, 1, 0.2f), strings.Up(), strings.Down(), Target::UP, Target::DOWN},
+        {AxisColor::Z, strings.North(), strings.South(), Target::NORTH, Target::SOUTH},
+        {AxisColor::X, strings.East(), strings.West(), Target::EAST, Target::WEST},
+        {AxisColor::Y, strings.Up(), strings.Down(), Target::UP, Target::DOWN},
     }};
     int8_t picked = Target::NO_DIRECTION;
     {
@@ -101,13 +99,12 @@ void TargetGUI::DirectionButtons() {
         for (size_t i = 0; i < columns.size(); i++) {
             if (i == 2 && !allowVertical) break;
             const Column& c = columns[i];
-            gui.color = saved * c.tint;
+            const gui::Style& button = AxisButtonStyle(c.axis);
             gui::Column column;
             if (gui::Button(c.first, button)) picked = c.firstDirection;
             if (gui::Button(c.second, button)) picked = c.secondDirection;
         }
     }
-    gui.color = saved;
     if (picked != Target::NO_DIRECTION) SelectDirection(picked);
 }
 
@@ -118,7 +115,7 @@ void TargetGUI::WindowGUI() {
     {
         gui::Row row;
         {
-            gui::Column column;
+            gui::Column column({.expandWidth = true});
             if (!alwaysWorld) {
                 const std::array<gui::Content, 2> axes{strings.TargetWorld(), strings.TargetLocal()};
                 localState = gui::SelectionGrid(localState, axes, 2, small);
@@ -129,7 +126,7 @@ void TargetGUI::WindowGUI() {
         }
         gui::Space(8);
         {
-            gui::Column column;
+            gui::Column column({.expandWidth = false});
             gui::FlexibleSpace();
             gui::Space(8);
             DrawCompass(gui::GetRect(Vec2(200), gui::Style::None(), {.width = 200, .height = 200}));

@@ -91,6 +91,9 @@ void TypePickerGUI::WindowGUI() {
                                 gui::Button(IconSet().helpCircle, HelpIconStyle(), {.expandWidth = false}))
                                 helpPressed = true;
                         }
+                        // In line with the name above it.
+                        gui::Row line;
+                        gui::Space(styles.labelTitle.padding.left);
                         gui::Label(Italic(type->Description(strings)), DescriptionStyle());
                     }
                     if (showHelp == type) {
