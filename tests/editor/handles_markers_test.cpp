@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/behaviors/RopeBehavior.h"
 #include "game/behaviors/ScaleBehavior.h"
+#include "game/objects/PropObject.h"
 #include "touch_scene.h"
 
 namespace zx::test {
@@ -156,6 +157,23 @@ TEST(Markers, FollowTheObjectAndDieWithIt) {
     EXPECT_TRUE(ApproxEqual(marker.Rotation(), AngleAxis(90, zx::kUp)));
     t.editor().DeleteObject(ball);
     EXPECT_FALSE(ball->AliveInEditor());
+}
+
+TEST(Markers, APropShowsItsModelAtItsPivot) {
+    TouchScene t;
+    auto prop = std::make_shared<PropObject>();
+    prop->position = {1, 1, 1};
+    t.editor().initObjectMarker(t.editor(), prop);
+    t.editor().AddObject(prop);
+    auto* renderer = prop->marker->Object().GetComponentInChildren<render::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->mesh, nullptr);
+    EXPECT_EQ(renderer->Object().tag, "ObjectMarker");
+    float bottom = renderer->mesh->GetBounds().min.y;
+
+    prop->align = ObjectAlignment::Bottom;
+    t.editor().ObjectModified(*prop);
+    EXPECT_FLOAT_EQ(renderer->Object().LocalPosition().y, -bottom) << "standing on its origin";
 }
 
 template <class B>
