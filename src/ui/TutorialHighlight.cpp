@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/gui/Gui.h"
+#include "engine/scene/Time.h"
 
 namespace zx {
 
@@ -11,7 +12,7 @@ std::string tutorialHighlightID;
 void TutorialHighlight(std::string_view id) {
     if (id != tutorialHighlightID) return;
     gui::Gui& g = gui::Gui::Current();
-    float a = std::fmod(g.Time(), 1.0f) * 0.5f + 0.5f;
+    float a = float(std::fmod(Time::Current().time, 1.0)) * 0.5f + 0.5f;
     g.backgroundColor = gui::Color{1, a, a, 1};
 }
 
