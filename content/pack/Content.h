@@ -25,12 +25,13 @@ struct Layers {
     std::vector<Vec3> color;
     std::vector<float> alpha, height, rough;
 
-    /// Calls `f(u, v, i)` for every pixel, u and v at pixel centres.
+    /// Calls `f(u, v, i)` for every pixel, u and v the texture coordinates of its centre: u along
+    /// the rows, v up the picture (pixels are stored top row first).
     template <class F>
     void Each(F&& f) {
         for (int y = 0; y < size; y++)
             for (int x = 0; x < size; x++)
-                f((float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size), size_t(y * size + x));
+                f((float(x) + 0.5f) / float(size), 1 - (float(y) + 0.5f) / float(size), size_t(y * size + x));
     }
 };
 
@@ -53,7 +54,8 @@ std::string MaterialConfig(const std::string& heading, const std::vector<ConfigE
 
 void AddPlainMaterials(PackWriter& pack, std::vector<ConfigEntry>& hidden, std::vector<ConfigEntry>& materials,
                        std::vector<ConfigEntry>& overlays);
-void AddTexturedMaterials(PackWriter& pack, std::vector<ConfigEntry>& materials, std::vector<ConfigEntry>& overlays);
+void AddTexturedMaterials(PackWriter& pack, std::vector<ConfigEntry>& materials);
+void AddOverlays(PackWriter& pack, std::vector<ConfigEntry>& overlays);
 void AddSkies(PackWriter& pack, std::vector<ConfigEntry>& skies);
 void AddModels(PackWriter& pack);
 void AddFootsteps(PackWriter& pack);

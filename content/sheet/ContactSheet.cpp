@@ -22,10 +22,14 @@ Image DrawMaterial(pack::AssetPack& pack, const std::shared_ptr<render::Material
                    const std::shared_ptr<render::Material>& sky, bool overlay) {
     float repeat = 1 / std::max(1e-3f, material->GetTextureScale("_MainTex").x);
     testing::RenderHarness harness(kCell, kCell, [&](Scene& scene) {
-        render::RenderSystem::Of(scene).settings.sky = sky;
+        auto& settings = render::RenderSystem::Of(scene).settings;
+        settings.sky = sky;
+        // Out of doors the sun outshines the sky: without this the sky's blue tints every grey.
+        settings.ambientIntensity = 0.6f;
+        settings.reflectionIntensity = 0.5f;
         testing::AddCamera(scene, {0, 4.6f, -1.2f}, {0, 0, 0}, 40);
         // A low sun, so that relief shows.
-        testing::AddSun(scene, glm::normalize(Vec3(0.6f, -0.45f, 0.65f)), 1.2f, false);
+        testing::AddSun(scene, glm::normalize(Vec3(0.6f, -0.45f, 0.65f)), 1.5f, false);
         // Texture coordinates in world units, as on voxel faces.
         auto plane = render::MakePlane(Vec2(3), Vec2(3 * repeat));
         if (overlay) testing::AddMesh(scene, plane, pack.FindMaterial("MATTE", true), {0, -0.001f, 0});
