@@ -380,13 +380,15 @@ void Parquet(Layers& l) {
 // Sawn log ends stacked in a pile: rings about each log's pith, bark round the edge.
 void LogEnds(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
-        Voronoi c = CellNoise(u, v, 4, 411, 0.5f);
-        float r = c.f1 / 0.55f;
+        // Logs lie in offset rows, each a little thinner or thicker than its neighbours.
+        LaidCell c = RunningBond(u, v, 3, 3);
+        Vec2 centre(0.5f + 0.06f * Tone(c.id >> 3), 0.5f + 0.06f * Tone(c.id >> 5));
+        float r = glm::length(c.local - centre) / (0.5f + 0.05f * Hash01(int(c.id % 991), 0, 411));
         float inLog = 1 - SmoothStep(0.86f, 0.9f, r);
         float bark = SmoothStep(0.78f, 0.84f, r) * inLog;
         float rings = 0.5f + 0.5f * std::sin((r * 9 + 0.3f * GradientNoise(u, v, 16, 412)) * kTau);
         float check = 1 - SmoothStep(0.0f, 0.02f, std::abs(GradientNoise(u, v, 8, 413)));
-        Vec3 wood = Shade(Mix({0.62f, 0.45f, 0.28f}, {0.8f, 0.64f, 0.42f}, rings * 0.6f + (1 - r) * 0.4f),
+        Vec3 wood = Shade(Mix({0.55f, 0.37f, 0.2f}, {0.86f, 0.68f, 0.45f}, rings * 0.7f + (1 - r) * 0.3f),
                           Tone(c.id) * 0.2f - check * r * 0.4f);
         Vec3 c0 = Mix(wood, Vec3(0.3f, 0.22f, 0.15f), bark);
         l.color[i] = Mix(Vec3(0.05f, 0.04f, 0.03f), c0, inLog);
