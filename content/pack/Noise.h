@@ -95,6 +95,7 @@ inline float WarpedFbm(float u, float v, int cells, int octaves, uint32_t seed, 
 struct Voronoi {
     float f1 = 1e9f, f2 = 1e9f;  // distances in cells
     uint32_t id = 0;
+    float dx = 0, dy = 0;  // from the nearest point to the point asked about, in cells
 };
 
 /// Cellular noise over `cx` by `cy` cells; `jitter` 0 gives a grid, 1 fully random points.
@@ -114,6 +115,7 @@ inline Voronoi StretchedCellNoise(float u, float v, int cx, int cy, uint32_t see
                 r.f2 = r.f1;
                 r.f1 = d;
                 r.id = Hash(gx, gy, seed + 13);
+                r.dx = x - px, r.dy = (y - py) * stretch;
             } else if (d < r.f2) {
                 r.f2 = d;
             }

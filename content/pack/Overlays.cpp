@@ -158,7 +158,7 @@ void BoardedUp(Layers& l) {
         float inset = 0;  // distance inside the nearest plank's edge, 0 outside
         int plank = -1;
         for (int k = 0; k < 2; k++) {
-            float y = k == 0 ? v - 0.68f - (u - 0.5f) * 0.25f : v - 0.32f + (u - 0.5f) * 0.2f;
+            float y = k == 0 ? v - 0.68f - (u - 0.5f) * 0.12f : v - 0.3f - (u - 0.5f) * 0.05f;
             float d = std::min(0.09f - std::abs(y), 0.45f - std::abs(u - 0.5f));
             if (d > 0) inset = d, plank = k;
         }
@@ -177,35 +177,32 @@ void BoardedUp(Layers& l) {
 
 // --- Nature ---
 
-// Scattered fallen leaves.
+// Scattered fallen leaves, a few lying over others.
 void LeafLitter(Layers& l) {
+    const Vec3 palette[3] = {{0.7f, 0.35f, 0.1f}, {0.75f, 0.55f, 0.15f}, {0.5f, 0.25f, 0.1f}};
     l.Each([&](float u, float v, size_t i) {
-        Voronoi c = CellNoise(u, v, 10, 194);
-        float keep = c.id % 3 != 0 ? 1.0f : 0.0f;
-        float angle = Hash01(int(c.id % 1013), 1, 195) * kTau;
-        // The leaf lies along its own angle about its cell's point, sized by the cell.
-        float r = c.f1, side = std::sin(angle + std::atan2(v - 0.5f, u - 0.5f) * 0);
-        float in = (1 - SmoothStep(0.28f, 0.32f, r * (1.2f + 0.6f * std::cos(2 * (angle + side))))) * keep;
-        const Vec3 palette[3] = {{0.7f, 0.35f, 0.1f}, {0.75f, 0.55f, 0.15f}, {0.5f, 0.25f, 0.1f}};
-        l.color[i] = Shade(palette[c.id % 3], Tone(c.id >> 2) * 0.3f);
-        l.alpha[i] = in;
-        l.height[i] = in * 0.5f;
+        l.alpha[i] = 0;
         l.rough[i] = 0.8f;
+        for (uint32_t layer = 0; layer < 2; layer++) {
+            LeafCover leaf = FallenLeaf(u, v, 6, 194 + layer * 10);
+            if (leaf.cover <= 0 || leaf.id % 3 == 0) continue;  // leave bare ground between them
+            l.color[i] = Shade(palette[leaf.id % 3], Tone(leaf.id >> 2) * 0.3f - leaf.vein * 0.25f);
+            l.alpha[i] = std::max(l.alpha[i], leaf.cover);
+            l.height[i] = leaf.cover * (0.4f + float(layer) * 0.3f);
+        }
     });
 }
 
 // Small five-petalled flowers in a meadow's colours.
 void Flowers(Layers& l) {
+    const Vec3 palette[4] = {{0.95f, 0.95f, 0.92f}, {0.95f, 0.8f, 0.2f}, {0.8f, 0.3f, 0.5f}, {0.5f, 0.5f, 0.9f}};
     l.Each([&](float u, float v, size_t i) {
-        Voronoi c = CellNoise(u, v, 14, 196, 0.8f);
+        Voronoi c = CellNoise(u, v, 8, 196, 0.8f);
         float keep = c.id % 4 != 0 ? 1.0f : 0.0f;
-        // Petals: the radius of the flower swells five times around its centre.
-        float x = u * 14, y = v * 14;
-        float px = std::floor(x) + 0.5f, py = std::floor(y) + 0.5f;
-        float angle = std::atan2(y - py, x - px);
-        float petal = 0.22f + 0.1f * std::cos(5 * angle + float(c.id % 7));
+        // Petals: the flower's radius swells five times round its centre.
+        float angle = std::atan2(c.dy, c.dx);
+        float petal = 0.2f + 0.1f * std::cos(5 * angle + float(c.id % 7));
         float in = (1 - SmoothStep(petal - 0.03f, petal, c.f1)) * keep;
-        const Vec3 palette[4] = {{0.95f, 0.95f, 0.92f}, {0.95f, 0.8f, 0.2f}, {0.8f, 0.3f, 0.5f}, {0.5f, 0.5f, 0.9f}};
         bool middle = c.f1 < 0.07f;
         l.color[i] = middle ? Vec3(0.95f, 0.75f, 0.15f) : Shade(palette[c.id % 4], -c.f1);
         l.alpha[i] = in;

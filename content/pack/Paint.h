@@ -122,4 +122,23 @@ inline LaidCell RandomCourses(float u, float v, int cols, int rows, uint32_t see
     return {edge, {(x - b0) / width, fy}, false, Hash(Wrap(piece, cols), row, seed + 1)};
 }
 
+/// A leaf lying about each cell's point at an angle of its own: how much of it covers the point
+/// (0 outside), how close the point is to its middle vein (1 on it) and the leaf's id.
+struct LeafCover {
+    float cover = 0, vein = 0;
+    uint32_t id = 0;
+};
+inline LeafCover FallenLeaf(float u, float v, int cells, uint32_t seed, float length = 0.6f) {
+    Voronoi c = CellNoise(u, v, cells, seed);
+    float angle = Hash01(int(c.id % 1013), 1, seed + 1) * kTau;
+    float along = c.dx * std::cos(angle) + c.dy * std::sin(angle);
+    float across = -c.dx * std::sin(angle) + c.dy * std::cos(angle);
+    // An ellipse pinched at both ends, a little wider towards the stalk.
+    float t = along / length;
+    if (std::abs(t) >= 1) return {0, 0, c.id};
+    float width = 0.45f * length * (1 - t * t) * (1 + 0.25f * t);
+    float cover = 1 - SmoothStep(width * 0.8f, width, std::abs(across));
+    return {cover, 1 - SmoothStep(0.0f, 0.02f, std::abs(across)), c.id};
+}
+
 }  // namespace zx::content

@@ -846,33 +846,12 @@ void Leaves(Layers& l) {
         l.height[i] = 0;
         l.rough[i] = 0.95f;
         for (uint32_t layer = 0; layer < 3; layer++) {
-            Voronoi c = CellNoise(u, v, 9, 722 + layer * 10);
-            // The leaf lies along an angle of its own; a point is inside when it is inside an
-            // ellipse pinched at both ends.
-            float angle = Hash01(int(c.id % 1013), 1, 723) * kTau;
-            float x = u * 9, y = v * 9;
-            float cx = std::floor(x), cy = std::floor(y);
-            Vec2 d(0);
-            float nearest = 1e9f;
-            for (int j = -1; j <= 1; j++)
-                for (int k = -1; k <= 1; k++) {
-                    int gx = Wrap(int(cx) + k, 9), gy = Wrap(int(cy) + j, 9);
-                    Vec2 p(cx + float(k) + 0.5f + (Hash01(gx, gy, 722 + layer * 10) - 0.5f),
-                           cy + float(j) + 0.5f + (Hash01(gx, gy, 722 + layer * 10 + 7) - 0.5f));
-                    float dist = glm::length(Vec2(x, y) - p);
-                    if (dist < nearest) nearest = dist, d = Vec2(x, y) - p;
-                }
-            float along = d.x * std::cos(angle) + d.y * std::sin(angle);
-            float across = -d.x * std::sin(angle) + d.y * std::cos(angle);
-            float width = 0.28f * std::max(0.0f, 1 - (along / 0.6f) * (along / 0.6f));
-            float in = 1 - SmoothStep(width * 0.8f, width, std::abs(across));
-            if (std::abs(along) > 0.6f) in = 0;
-            if (in <= 0) continue;
-            float vein = 1 - SmoothStep(0.0f, 0.02f, std::abs(across));
-            Vec3 c0 = Shade(palette[c.id % 5], Tone(c.id >> 3) * 0.3f - vein * 0.2f);
-            l.color[i] = Mix(l.color[i], c0, in);
-            l.height[i] = Lerp(l.height[i], 0.3f + float(layer) * 0.25f, in);
-            l.rough[i] = Lerp(l.rough[i], 0.75f, in);
+            LeafCover leaf = FallenLeaf(u, v, 9, 722 + layer * 10);
+            if (leaf.cover <= 0) continue;
+            Vec3 c0 = Shade(palette[leaf.id % 5], Tone(leaf.id >> 3) * 0.3f - leaf.vein * 0.2f);
+            l.color[i] = Mix(l.color[i], c0, leaf.cover);
+            l.height[i] = Lerp(l.height[i], 0.3f + float(layer) * 0.25f, leaf.cover);
+            l.rough[i] = Lerp(l.rough[i], 0.75f, leaf.cover);
         }
     });
 }
