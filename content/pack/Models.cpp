@@ -267,11 +267,11 @@ Model Wedge() {
     Vec3 c(0.85f);
     Vec3 a(-0.5f, -0.5f, -0.5f), b(0.5f, -0.5f, -0.5f), d(-0.5f, -0.5f, 0.5f), e(0.5f, -0.5f, 0.5f);
     Vec3 f(-0.5f, 0.5f, 0.5f), g(0.5f, 0.5f, 0.5f);
-    Quad(m, a, d, e, b, c);  // floor
-    Quad(m, d, f, g, e, c);  // back wall
-    Quad(m, a, b, g, f, c);  // slope
-    Flat(m, a, f, d, c);
-    Flat(m, b, e, g, c);
+    Quad(m, a, b, e, d, c);  // floor
+    Quad(m, d, e, g, f, c);  // back wall
+    Quad(m, a, f, g, b, c);  // slope
+    Flat(m, a, d, f, c);
+    Flat(m, b, g, e, c);
     return m;
 }
 Model TorusShape() {
@@ -475,10 +475,10 @@ Model Arch() {
         float a0 = 3.14159265f * float(i) / n, a1 = 3.14159265f * float(i + 1) / n;
         auto at = [&](float a, float r, float z) { return Vec3(std::cos(a) * r, 0.2f + std::sin(a) * r, z); };
         Vec3 col = Shade(c, (Hash01(i, 0, 9) - 0.5f) * 0.15f);
-        Quad(m, at(a0, 0.5f, -0.2f), at(a0, 0.8f, -0.2f), at(a1, 0.8f, -0.2f), at(a1, 0.5f, -0.2f), col);
-        Quad(m, at(a1, 0.5f, 0.2f), at(a1, 0.8f, 0.2f), at(a0, 0.8f, 0.2f), at(a0, 0.5f, 0.2f), col);
-        Quad(m, at(a0, 0.8f, -0.2f), at(a0, 0.8f, 0.2f), at(a1, 0.8f, 0.2f), at(a1, 0.8f, -0.2f), col);
-        Quad(m, at(a1, 0.5f, -0.2f), at(a1, 0.5f, 0.2f), at(a0, 0.5f, 0.2f), at(a0, 0.5f, -0.2f), col);
+        Quad(m, at(a1, 0.5f, -0.2f), at(a1, 0.8f, -0.2f), at(a0, 0.8f, -0.2f), at(a0, 0.5f, -0.2f), col);
+        Quad(m, at(a0, 0.5f, 0.2f), at(a0, 0.8f, 0.2f), at(a1, 0.8f, 0.2f), at(a1, 0.5f, 0.2f), col);
+        Quad(m, at(a1, 0.8f, -0.2f), at(a1, 0.8f, 0.2f), at(a0, 0.8f, 0.2f), at(a0, 0.8f, -0.2f), col);
+        Quad(m, at(a0, 0.5f, -0.2f), at(a0, 0.5f, 0.2f), at(a1, 0.5f, 0.2f), at(a1, 0.5f, -0.2f), col);
     }
     return m;
 }

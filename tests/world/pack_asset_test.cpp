@@ -287,6 +287,27 @@ TEST(AssetPack, TexturedMaterialsTileWithoutASeam) {
     EXPECT_GT(textured, 40);
 }
 
+// A model built inside out shows its far side's inside: its faces must wind so that the space
+// they enclose counts as positive.
+TEST(AssetPack, PropsFaceOutwards) {
+    AssetPack& pack = Default();
+    std::vector<std::string> names = {"error_model"};
+    for (const ModelCategory& category : pack.GetModelCategories())
+        names.insert(names.end(), category.models.begin(), category.models.end());
+    for (const std::string& name : names) {
+        auto mesh = pack.LoadModel(name);
+        ASSERT_TRUE(mesh) << name;
+        const auto& p = mesh->Vertices();
+        double volume = 0;
+        for (int s = 0; s < mesh->SubMeshCount(); s++) {
+            const auto& t = mesh->Triangles(s);
+            for (size_t i = 0; i + 2 < t.size(); i += 3)
+                volume += glm::dot(p[t[i]], glm::cross(p[t[i + 1]], p[t[i + 2]])) / 6;
+        }
+        EXPECT_GT(volume, 0) << name;
+    }
+}
+
 // A sky that the world turns after its sun must show its sun where the sun light comes from,
 // whatever way the light is turned.
 TEST(AssetPack, SkiesTurnedAfterTheSunShowTheSunWhereTheLightComesFrom) {
