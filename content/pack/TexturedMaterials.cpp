@@ -164,15 +164,20 @@ void Granite(Layers& l) {
     });
 }
 
-// Cleft slate: dark blue-grey, flaking in thin terraces.
+// Cleft slate paving: dark slabs of random lengths in courses, each flaking in thin terraces
+// and a shade of its own between blue, green and plum grey.
 void Slate(Layers& l) {
+    const Vec3 palette[3] = {{0.27f, 0.29f, 0.32f}, {0.28f, 0.3f, 0.29f}, {0.3f, 0.29f, 0.31f}};
     l.Each([&](float u, float v, size_t i) {
-        float n = Fbm(u, v, 3, 5, 221) * 3;
+        LaidCell slab = RandomCourses(u, v, 3, 4, 221, 0.5f);
+        float n = Fbm(u, v, 3, 5, 222 + slab.id % 5) * 3;
         float terrace = std::floor(n * 3) / 3 + SmoothStep(0.8f, 1.0f, Frac(n * 3)) / 3;
-        float grain = GradientNoise(u, v, 4, 64, 222);
-        l.color[i] = Shade({0.27f, 0.3f, 0.34f}, terrace * 0.08f + grain * 0.05f);
-        l.height[i] = terrace * 0.6f + grain * 0.05f;
-        l.rough[i] = 0.7f + grain * 0.1f;
+        float grain = GradientNoise(u, v, 4, 64, 223);
+        float joint = SmoothStep(0.02f, 0.05f, slab.edge);
+        Vec3 c = Shade(palette[slab.id % 3], Tone(slab.id >> 2) * 0.2f + terrace * 0.12f + grain * 0.05f);
+        l.color[i] = Mix(Vec3(0.12f, 0.12f, 0.12f), c, joint);
+        l.height[i] = joint * (0.5f + terrace * 0.3f) + grain * 0.03f;
+        l.rough[i] = Lerp(0.95f, 0.65f + grain * 0.1f, joint);
     });
 }
 
@@ -811,8 +816,9 @@ void Snow(Layers& l) {
 // Wet mud: dark, with glossy puddles in the low places.
 void Mud(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
-        float h = WarpedFbm(u, v, 4, 5, 701, 0.1f);
-        float puddle = 1 - SmoothStep(-0.25f, -0.15f, h);
+        // Many small puddles rather than a few large ones, which would show the repeat.
+        float h = WarpedFbm(u, v, 7, 4, 701, 0.1f) + 0.2f * Fbm(u, v, 2, 2, 703);
+        float puddle = 1 - SmoothStep(-0.3f, -0.22f, h);
         float fine = ValueNoise(u, v, 128, 702) - 0.5f;
         Vec3 c = Shade({0.3f, 0.22f, 0.15f}, h * 0.3f + fine * 0.1f);
         l.color[i] = Mix(c, Vec3(0.16f, 0.13f, 0.1f), puddle);
