@@ -1,9 +1,13 @@
 // The parts of the asset pack and the small picture tools they share.
 #pragma once
 
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PackWriter.h"
@@ -34,6 +38,30 @@ struct Layers {
                 f((float(x) + 0.5f) / float(size), 1 - (float(y) + 0.5f) / float(size), size_t(y * size + x));
     }
 };
+
+/// Calls `f(i)` for every i below `count` on a few threads and returns when all are done; the
+/// first exception thrown is thrown again here. `f` must not depend on the order of the calls.
+template <class F>
+void InParallel(size_t count, F&& f) {
+    std::atomic<size_t> next = 0;
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) {
+            try {
+                f(i);
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    // A few threads only: the pack is made during builds that run beside other work.
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; t++) threads.emplace_back(work);
+    for (std::thread& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
+}
 
 Color32 ToBytes(Vec3 c, float a = 1);
 Image ColorImage(const Layers& l);

@@ -385,7 +385,7 @@ const Recipe kOverlays[] = {
 }  // namespace
 
 void AddOverlays(PackWriter& pack, std::vector<ConfigEntry>& overlays) {
-    for (const Recipe& r : kOverlays) AddRecipe(pack, r, true, overlays);
+    AddRecipes(pack, kOverlays, true, overlays);
 }
 
 }  // namespace zx::content

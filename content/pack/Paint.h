@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "Content.h"
 #include "Noise.h"
@@ -27,9 +28,10 @@ struct Recipe {
     void (*paint)(Layers&);
 };
 
-/// Paints a recipe and adds its pictures, its material and its config entry (with the white
-/// point) to the pack. Overlays go in the transparent queue.
-void AddRecipe(PackWriter& pack, const Recipe& r, bool overlay, std::vector<ConfigEntry>& entries);
+/// Paints the recipes, side by side, and adds their pictures, their materials and their config
+/// entries (with the white point, in the recipes' order) to the pack. Overlays go in the
+/// transparent queue.
+void AddRecipes(PackWriter& pack, std::span<const Recipe> recipes, bool overlay, std::vector<ConfigEntry>& entries);
 
 inline float Frac(float x) {
     return x - std::floor(x);

@@ -221,7 +221,8 @@ Image TowardsTheSun(const SkyLook& s, int size) {
 void AddSkies(PackWriter& pack, std::vector<ConfigEntry>& skies) {
     const char* slots[6] = {"_RightTex", "_LeftTex", "_UpTex", "_DownTex", "_FrontTex", "_BackTex"};
     const char* sides[6] = {"right", "left", "up", "down", "front", "back"};
-    for (const SkyLook& s : kSkies) {
+    InParallel(std::size(kSkies), [&](size_t i) {
+        const SkyLook& s = kSkies[i];
         std::string text = "shader Sky/SixSided\ncolor _Tint 0.5 0.5 0.5 0.5\nfloat _Exposure 1\n";
         for (int f = 0; f < 6; f++) {
             Image image(kFace, kFace);
@@ -236,8 +237,9 @@ void AddSkies(PackWriter& pack, std::vector<ConfigEntry>& skies) {
         std::string preview = std::string("Textures/") + s.name + "_preview.png";
         pack.Add(preview, Png(TowardsTheSun(s, 128)));
         pack.AddText(std::string("Previews/") + s.name, "shader Unlit\ntexture _MainTex " + preview + "\n");
+    });
+    for (const SkyLook& s : kSkies)
         skies.push_back({s.name, "", "GENERIC", {std::string("preview ") + s.name, "nopaint"}});
-    }
 }
 
 }  // namespace zx::content

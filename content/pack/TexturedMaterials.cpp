@@ -1198,7 +1198,9 @@ const Recipe kMaterials[] = {
 
 }  // namespace
 
-void AddRecipe(PackWriter& pack, const Recipe& r, bool overlay, std::vector<ConfigEntry>& entries) {
+namespace {
+
+ConfigEntry AddRecipe(PackWriter& pack, const Recipe& r, bool overlay) {
     Layers l(kTextureSize);
     r.paint(l);
     std::string base = std::string("Textures/") + r.name;
@@ -1217,12 +1219,19 @@ void AddRecipe(PackWriter& pack, const Recipe& r, bool overlay, std::vector<Conf
     if (overlay) text += std::string(r.shader) == "Overlay" ? "float _Cutoff 0.5\nqueue 3000\n" : "queue 3000\n";
     pack.AddText(std::string("Materials/") + r.name, text);
     Vec3 white = MeanColor(l);
-    entries.push_back(
-        {r.name, r.category, r.sound, {"white " + Number(white.x) + " " + Number(white.y) + " " + Number(white.z)}});
+    return {r.name, r.category, r.sound, {"white " + Number(white.x) + " " + Number(white.y) + " " + Number(white.z)}};
+}
+
+}  // namespace
+
+void AddRecipes(PackWriter& pack, std::span<const Recipe> recipes, bool overlay, std::vector<ConfigEntry>& entries) {
+    std::vector<ConfigEntry> made(recipes.size());
+    InParallel(recipes.size(), [&](size_t i) { made[i] = AddRecipe(pack, recipes[i], overlay); });
+    entries.insert(entries.end(), made.begin(), made.end());
 }
 
 void AddTexturedMaterials(PackWriter& pack, std::vector<ConfigEntry>& materials) {
-    for (const Recipe& r : kMaterials) AddRecipe(pack, r, false, materials);
+    AddRecipes(pack, kMaterials, false, materials);
 }
 
 }  // namespace zx::content
