@@ -331,7 +331,7 @@ void Border(Layers& l) {
     });
 }
 
-// Chequered black and white squares, half of them cut away: a finish line over any paint.
+// Black and white squares, as on a finish line.
 void Chequers(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
         bool dark = (int(u * 4) + int(v * 4)) % 2 == 0;
@@ -342,7 +342,7 @@ void Chequers(Layers& l) {
     });
 }
 
-// Numbers of a grid: thin lines every quarter of a repeat, for measuring by eye.
+// A grid of thin lines every quarter of a repeat, darker round the repeat, for measuring by eye.
 void GridLines(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
         float fx = Frac(u * 4), fy = Frac(v * 4);
