@@ -1,0 +1,36 @@
+// Picks a behavior to add to the selected entities: the behaviors that suit them, with a target
+// (the entity itself, another entity, or the sensor's activators) chosen first.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "base/Handle.h"
+#include "ui/GUIPanel.h"
+#include "world/properties/PropertiesObjectType.h"
+
+namespace zx {
+
+class Entity;
+class EntityPickerGUI;
+class TypePickerGUI;
+class VoxelArrayEditor;
+
+class NewBehaviorGUI final : public GUIPanel {
+public:
+    /// Receives the picked behavior type, wrapped so that it makes the behavior with its target.
+    std::function<void(const PropertiesObjectType&)> handler;
+    /// The edited entity when exactly one is selected; none for several.
+    std::shared_ptr<Entity> self;
+    Handle<VoxelArrayEditor> voxelArray;
+    Handle<TypePickerGUI> typePicker;
+    Handle<EntityPickerGUI> entityPicker;
+    std::shared_ptr<Entity> targetEntity;
+    bool targetEntityIsActivator = false;
+
+protected:
+    Rect GetRect(Rect safeRect, Rect screenRect) override;
+    void WindowGUI() override;
+};
+
+}  // namespace zx

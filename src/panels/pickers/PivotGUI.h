@@ -1,0 +1,22 @@
+// Picks a substance's pivot: min, centre or max on each axis.
+#pragma once
+
+#include <functional>
+
+#include "ui/GUIPanel.h"
+#include "world/store/Substance.h"
+
+namespace zx {
+
+class PivotGUI final : public GUIPanel {
+public:
+    Pivot value;
+    /// Receives the pivot after every change.
+    std::function<void(Pivot)> handler;
+
+protected:
+    Rect GetRect(Rect safeRect, Rect screenRect) override;
+    void WindowGUI() override;
+};
+
+}  // namespace zx

@@ -1,0 +1,24 @@
+// Picks one of the eight entity tags, or (in multiple mode) a set of them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "ui/GUIPanel.h"
+
+namespace zx {
+
+class TagPickerGUI final : public GUIPanel {
+public:
+    /// A tag (single mode) or a tag bit set (multiple mode).
+    std::function<void(uint8_t)> handler;
+    bool multiple = false;
+    /// Bit t set: tag t is shown pressed.
+    uint8_t multiSelection = 0;
+
+protected:
+    Rect GetRect(Rect safeRect, Rect screenRect) override;
+    void WindowGUI() override;
+};
+
+}  // namespace zx

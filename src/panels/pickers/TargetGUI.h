@@ -1,0 +1,36 @@
+// Picks a behavior's target: a direction (world or local axes, or random), an object picked in
+// the 3D view, or no target.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/Handle.h"
+#include "ui/GUIPanel.h"
+#include "world/entities/Target.h"
+
+namespace zx {
+
+class VoxelArrayEditor;
+
+class TargetGUI final : public GUIPanel {
+public:
+    std::function<void(const Target&)> handler;
+    Handle<VoxelArrayEditor> voxelArray;
+    bool allowObjectTarget = true;
+    bool allowNullTarget = false;
+    bool allowVertical = true;
+    bool alwaysWorld = false;
+    bool allowRandom = true;
+    /// Caption and icon of the no-target button; the "Any" text and the help icon when empty.
+    std::string nullTargetName;
+    gui::Image nullTargetIcon;
+    /// 0: world axes; 1: local axes.
+    int localState = 0;
+
+protected:
+    Rect GetRect(Rect safeRect, Rect screenRect) override;
+    void WindowGUI() override;
+};
+
+}  // namespace zx
