@@ -90,7 +90,9 @@ void PropertyEditors::NumberField(const Property& property) {
     // the text it shows must be chosen before that.
     Rect rect = gui::GetRect(gui::Content(shown.empty() ? std::string("0") : shown), g.skin.textField, options);
     uint64_t before = g.keyboardControl;
-    bool mine = editing.control != 0 && before == editing.control && editing.rect == rect;
+    // The measuring pass has no rectangles yet; there the field with the keyboard keeps its text
+    // in every field, which only sizes them, but keeps the text field's caret where it was.
+    bool mine = editing.control != 0 && before == editing.control && (g.IsLayout() || editing.rect == rect);
     std::string display = mine ? editing.text : shown;
     std::string typed = gui::TextField(rect, display, g.skin.textField);
     if (g.keyboardControl != before && g.keyboardControl != 0) {
@@ -99,7 +101,7 @@ void PropertyEditors::NumberField(const Property& property) {
     } else if (mine && g.keyboardControl != editing.control) {
         mine = false;
     }
-    if (typed == display) return;
+    if (typed == display || g.IsLayout()) return;
     if (mine) editing.text = typed;
     if (std::optional<float> n = ParseFloat(typed)) property.SetValue(*n);
 }

@@ -157,7 +157,10 @@ void PropertiesGUI::PropertiesObjectGUI(PropertiesObject* obj, int count,
         gui::Row row;
         if (obj) {
             const PropertiesObjectType& type = obj->ObjectType();
-            gui::Image icon = gui::Icon(type.iconName);
+            // The icon font lacks a few of the types' icons: those show the generic type icon.
+            gui::Image icon = !type.iconName.empty() && gui::Gui::Current().Fonts().IconGlyph(type.iconName)
+                                  ? gui::Icon(type.iconName)
+                                  : IconSet().objectType;
             if (gui::Button(gui::Content(icon), IconStyle(), {.width = 64, .height = 64, .expandWidth = false}) &&
                 !type.iconName.empty()) {
                 auto& info = Object().AddComponent<TypeInfoGUI>();
