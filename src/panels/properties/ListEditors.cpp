@@ -53,8 +53,11 @@ void PropertyEditors::ThresholdInputs(const Property& property) {
         gui::Color saved = g.color;
         g.color = saved * gui::Color(c.r, c.g, c.b, c.a);
         {
+            // The box and the name take the input's colour; the buttons keep theirs, so that the
+            // chosen sign stays plain to see.
             gui::Column box(g.skin.box);
             gui::Label(Registry::GetName(s) + " ");
+            g.color = saved;
             gui::Row row;
             gui::FlexibleSpace();
             const gui::Content cells[2] = {gui::Content(GUIPanel::IconSet().plusOne),

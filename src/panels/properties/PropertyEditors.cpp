@@ -9,6 +9,10 @@
 
 namespace zx {
 
+namespace {
+constexpr float kLabelColumn = 180;
+}
+
 const gui::Style& PropertyEditors::AlignedLabelStyle() {
     static const gui::Style style = [] {
         gui::Style s = GUIPanel::guiSkin.label;
@@ -59,7 +63,8 @@ const gui::Style& PropertyEditors::ColorButtonStyle() {
 void PropertyEditors::AlignedLabel(const Property& property) {
     std::string name = property.Label(GUIPanel::StringSet());
     if (name.empty()) return;
-    gui::Label(name, AlignedLabelStyle(), {.expandWidth = false});
+    // A common minimum width lines the fields of a section up in one column.
+    gui::Label(name, AlignedLabelStyle(), {.minWidth = kLabelColumn, .expandWidth = false});
 }
 
 void PropertyEditors::DifferentRow(const Property& property, const PropertyValue& first) {
