@@ -1,0 +1,129 @@
+// The editors that open pickers: what they open the picker with, and what its answer writes.
+#include <gtest/gtest.h>
+
+#include "game/behaviors/MoveBehavior.h"
+#include "game/behaviors/SpinBehavior.h"
+#include "game/sensors/DelaySensor.h"
+#include "game/sensors/ToggleSensor.h"
+#include "panels/pickers/EntityPickerGUI.h"
+#include "panels/pickers/PivotGUI.h"
+#include "panels/pickers/TagPickerGUI.h"
+#include "panels/pickers/TargetGUI.h"
+#include "propertiesStage.h"
+
+namespace zx::testing {
+namespace {
+
+template <class T>
+T* Opened() {
+    std::vector<T*> all = GUIPanel::GUIObject()->GetScene().FindComponents<T>();
+    return all.empty() ? nullptr : all.back();
+}
+
+TEST(Pickers, TheTagPickerShowsTheCurrentTagAndItsAnswerIsWritten) {
+    PropertiesStage stage;
+    auto ball = stage.Put({0, 0, 0});
+    ball->tag = 3;
+    stage.Select({ball});
+    stage.TapControl(Entity::TagToString(3));
+    TagPickerGUI* picker = Opened<TagPickerGUI>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->multiSelection, 1 << 3);
+    EXPECT_FALSE(picker->multiple);
+    EXPECT_EQ(picker->title, "Change Tag");
+    stage.editor->unsavedChanges = false;
+    picker->handler(3);
+    EXPECT_FALSE(stage.editor->unsavedChanges) << "the same tag again writes nothing";
+    picker->handler(5);
+    EXPECT_EQ(ball->tag, 5);
+    EXPECT_TRUE(stage.editor->unsavedChanges);
+}
+
+TEST(Pickers, BehaviorTargetsComeBackAsOwnEntityActivatorsOrAnother) {
+    PropertiesStage stage;
+    auto ball = stage.Put({0, 0, 0});
+    auto player = stage.Put<PlayerObject>({4, 0, 0});
+    auto move = std::make_shared<MoveBehavior>();
+    move->targetEntity = EntityReference(player.get());
+    ball->behaviors.push_back(move);
+    stage.Select({ball});
+    stage.TapControl("■ Player");
+    EntityPickerGUI* picker = Opened<EntityPickerGUI>();
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->allowNull);
+    EXPECT_FALSE(picker->allowMultiple);
+    EXPECT_EQ(picker->nullName, "Activators");
+
+    picker->handler({nullptr});
+    EXPECT_TRUE(move->targetEntityIsActivator);
+    picker->handler({player});
+    EXPECT_FALSE(move->targetEntityIsActivator);
+    EXPECT_EQ(move->targetEntity.GetEntity(), player.get());
+    picker->handler({ball});
+    EXPECT_EQ(move->targetEntity.GetEntity(), nullptr) << "the edited entity itself: its own entity";
+    picker->handler({player});
+    picker->handler({});
+    EXPECT_EQ(move->targetEntity.GetEntity(), nullptr) << "nothing picked: its own entity";
+    EXPECT_FALSE(move->targetEntityIsActivator);
+    stage.Frame(3);
+    EXPECT_FALSE(stage.Shows("■ Player")) << "a behavior on its own entity has no target row";
+}
+
+TEST(Pickers, AReferenceWithoutANullChoiceCanBeRepointedButNotCleared) {
+    PropertiesStage stage;
+    auto ball = stage.Put({0, 0, 0}), a = stage.Put({3, 0, 0});
+    auto b = stage.Put<PlayerObject>({6, 0, 0});
+    auto delay = std::make_shared<DelaySensor>();
+    delay->input = EntityReference(a.get());
+    ball->sensor = delay;
+    stage.Select({ball});
+    stage.TapControl("■ Ball");
+    EntityPickerGUI* picker = Opened<EntityPickerGUI>();
+    ASSERT_TRUE(picker);
+    EXPECT_FALSE(picker->allowNull);
+    EXPECT_FALSE(picker->allowNone);
+    picker->handler({b});
+    EXPECT_EQ(delay->input.GetEntity(), b.get());
+
+    auto toggle = std::make_shared<ToggleSensor>();
+    toggle->offInput = EntityReference(a.get());
+    ball->sensor = toggle;
+    stage.Select({});
+    stage.Select({ball});
+    stage.Tap(stage.FindFirstControl("■ Ball")->rect.Center());
+    picker = Opened<EntityPickerGUI>();
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->allowNull);
+    picker->handler({nullptr});
+    EXPECT_EQ(toggle->offInput.GetEntity(), nullptr);
+    stage.Frame(3);
+    EXPECT_GE(stage.TextRects("None").size(), 2u);
+}
+
+TEST(Pickers, TargetAndPivotPickersOpenWithTheirSettingsAndWriteTheirAnswer) {
+    PropertiesStage stage;
+    auto substance = stage.Block({0, 0, 0});
+    auto spin = std::make_shared<SpinBehavior>();
+    substance->behaviors.push_back(spin);
+    stage.Select({substance});
+
+    stage.TapControl("Center");
+    PivotGUI* pivot = Opened<PivotGUI>();
+    ASSERT_TRUE(pivot);
+    EXPECT_EQ(pivot->title, "Pivot");
+    pivot->handler({Pivot::Pos::Max, Pivot::Pos::Max, Pivot::Pos::Min});
+    stage.Frame(3);
+    EXPECT_TRUE(stage.ShowsText("Top SE"));
+
+    stage.TapControl("Up");
+    TargetGUI* target = Opened<TargetGUI>();
+    ASSERT_TRUE(target);
+    EXPECT_FALSE(target->allowObjectTarget) << "a spin turns about an axis, never toward an object";
+    EXPECT_FALSE(target->allowRandom);
+    EXPECT_TRUE(target->allowVertical);
+    target->handler(Target(Target::EAST | Target::LOCAL_BIT));
+    EXPECT_EQ(spin->axis.direction, Target::EAST | Target::LOCAL_BIT);
+}
+
+}  // namespace
+}  // namespace zx::testing
