@@ -11,6 +11,7 @@
 #include "panels/pickers/NewBehaviorGUI.h"
 #include "panels/pickers/TypePickerGUI.h"
 #include "propertiesStage.h"
+#include "world/store/WorldProperties.h"
 
 namespace zx::testing {
 namespace {
@@ -164,6 +165,28 @@ TEST(PanelSlide, OpensForASelectionClosesWithoutOneAndStaysWhereADragLeftIt) {
     EXPECT_TRUE(stage.panel->normallyOpen);
     stage.Frame(20);
     EXPECT_EQ(stage.panel->slide, 0);
+}
+
+TEST(PanelSlide, ASliderDragMovesTheSliderAndNotThePanel) {
+    PropertiesStage stage;
+    auto world = std::make_shared<WorldProperties>(stage.editor->GetScene());
+    stage.panel->specialSelection = world;
+    stage.Frame(20);
+    ASSERT_EQ(stage.panel->slide, 0);
+    float before = 180;
+    for (const Property& p : world->Properties())
+        if (p.id == "sya") p.setter(PropertyValue(before));
+    stage.Frame(2);
+    Rect label = stage.TextRects("Sun yaw:").front();
+    float k = GUIPanel::scaleFactor;
+    Vec2 start(label.x + 240 * k, label.YMax() + 30 * k);  // the thumb, half way along
+    stage.Drag(start, start - Vec2(200 * k, 0));
+    float after = before;
+    for (const Property& p : world->Properties())
+        if (p.id == "sya") after = p.Value().Get<float>();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(stage.panel->slide, 0);
+    EXPECT_TRUE(stage.panel->normallyOpen);
 }
 
 TEST(PanelSlide, AVerticalDragFromRemoveScrollsAndRemovesNothing) {

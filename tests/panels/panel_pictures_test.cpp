@@ -20,6 +20,7 @@
 #include "propertiesStage.h"
 #include "support/OffscreenContext.h"
 #include "ui/texts/Language.h"
+#include "world/store/WorldProperties.h"
 
 namespace zx::testing {
 namespace {
@@ -70,6 +71,9 @@ void Build(PropertiesStage& stage, const std::string& which) {
         stage.Select({ball, other});
     } else if (which == "mixed") {
         stage.Select({ball, player});
+    } else if (which == "world") {
+        stage.Select({ball});
+        stage.panel->specialSelection = std::make_shared<WorldProperties>(stage.editor->GetScene());
     }
 }
 
@@ -86,7 +90,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 TEST(PropertiesPictures, EverySelectionReadsCleanlyInBothLanguages) {
     const Vec2i size(1280, 2400);
     for (Language language : {Language::English, Language::Portuguese})
-        for (const char* which : {"ball", "more", "substance", "merged", "mixed"}) {
+        for (const char* which : {"ball", "more", "substance", "merged", "mixed", "world"}) {
             std::string name = std::string(which) + "-" + (language == Language::English ? "en" : "pt");
             SCOPED_TRACE(name);
             UpdateLanguage(language);

@@ -55,6 +55,11 @@ const gui::Style& PropertyEditors::ColorButtonStyle() {
     static const gui::Style style = [] {
         gui::Style s = GUIPanel::guiSkin.button;
         s.normal.text = s.active.text = s.hover.text = gui::Color::White();
+        // A white face, so that the tint it is drawn with is the colour itself.
+        s.normal.background = gui::Color::White();
+        s.hover.background = gui::Color(0.92f, 0.92f, 0.92f, 1);
+        s.active.background = gui::Color(0.8f, 0.8f, 0.8f, 1);
+        s.normal.border = s.hover.border = s.active.border = gui::Color(1, 1, 1, 0.35f);
         return s;
     }();
     return style;
