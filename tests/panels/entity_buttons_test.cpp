@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/behaviors/MoveBehavior.h"
+#include "game/behaviors/PhysicsBehavior.h"
 #include "game/behaviors/SpinBehavior.h"
 #include "game/behaviors/WaterBehavior.h"
 #include "game/sensors/TouchSensor.h"
@@ -69,6 +70,21 @@ TEST(EntityButtons, AddBehaviorFollowsTheBehaviorsOwnRuleUnlessItHasATarget) {
     EXPECT_EQ(substance->behaviors.size(), 2u);
     EXPECT_EQ(stage.panel->editBehaviors.size(), 1u);
     EXPECT_GT(stage.panel->scrollVelocity.y, 0) << "the list coasts down to the new behavior";
+}
+
+TEST(EntityButtons, PhysicsGoesToTheBallsAndNotToThePlayerSelectedWithThem) {
+    PropertiesStage stage;
+    auto a = stage.Put({0, 0, 0}), b = stage.Put({2, 0, 0});
+    auto player = stage.Put<PlayerObject>({6, 0, 0});
+    stage.Select({a, b, player});
+    stage.TapControl("Add Behavior");
+    NewBehaviorGUI* picker = Opened<NewBehaviorGUI>();
+    ASSERT_TRUE(picker);
+    picker->handler(PhysicsBehavior::objectType);
+    EXPECT_EQ(a->behaviors.size(), 1u);
+    EXPECT_EQ(b->behaviors.size(), 1u);
+    EXPECT_TRUE(player->behaviors.empty());
+    EXPECT_TRUE(stage.panel->mismatchedSelectedBehaviorCounts);
 }
 
 TEST(EntityButtons, RemoveTakesThatPositionsBehaviorFromEverySelectedEntity) {
