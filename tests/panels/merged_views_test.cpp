@@ -130,5 +130,29 @@ TEST(MergedViews, AViewKeepsItsObjectAliveForThePropertiesItHandedOut) {
     EXPECT_EQ(weak.lock()->speed, 7);
 }
 
+TEST(MergedViews, MerelyViewingEntitiesWritesNothing) {
+    PropertiesStage stage;
+    auto a = stage.Put({0, 0, 0}), b = stage.Put({2, 0, 0});
+    auto player = stage.Put<PlayerObject>({5, 0, 0});
+    for (auto& e : {a, b}) {
+        auto move = std::make_shared<MoveBehavior>();
+        move->targetEntity = EntityReference(player.get());
+        auto hurt = std::make_shared<HurtHealBehavior>();
+        hurt->targetEntityIsActivator = true;
+        hurt->condition = EntityBehavior::Condition::ON;
+        e->behaviors = {move, hurt, std::make_shared<SpinBehavior>()};
+        e->sensor = std::make_shared<TouchSensor>();
+    }
+    b->health = 20;
+    for (const auto& selection : std::vector<std::vector<std::shared_ptr<Entity>>>{{a}, {a, b}, {a, b, player}}) {
+        stage.editor->unsavedChanges = false;
+        stage.Select(selection);
+        stage.Frame(10);
+        EXPECT_FALSE(stage.editor->unsavedChanges) << selection.size() << " selected";
+    }
+    EXPECT_EQ(a->health, 100);
+    EXPECT_EQ(b->health, 20);
+}
+
 }  // namespace
 }  // namespace zx::testing
