@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "game/behaviors/MoveBehavior.h"
 #include "game/sensors/TouchSensor.h"
 #include "propertiesStage.h"
@@ -31,6 +32,8 @@ TEST(References, ABehaviorTargetGivesBoxHighlightAndLineOneColour) {
     move->targetEntity = EntityReference(player.get());
     move->target = Target(player.get());
     ball->behaviors.push_back(move);
+    auto lineMaterial = std::make_shared<render::Material>("Unlit");
+    stage.registry->lineMaterial = lineMaterial;
     stage.Select({ball});
 
     const Vec4 red = Registry::ColorI(0).ToVec4();
@@ -43,6 +46,9 @@ TEST(References, ABehaviorTargetGivesBoxHighlightAndLineOneColour) {
     auto lines = Lines(stage);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->color, Registry::ColorI(0));
+    ASSERT_TRUE(lines[0]->material);
+    EXPECT_EQ(lines[0]->material->GetColor(), Registry::ColorI(0)) << "the scene's material, tinted";
+    EXPECT_EQ(lineMaterial->GetColor(), Color::White()) << "the scene's own material is left alone";
     EXPECT_FLOAT_EQ(lines[0]->width, 0.1f);
     ASSERT_EQ(lines[0]->points.size(), 2u);
     EXPECT_EQ(lines[0]->points[1], player->position);

@@ -5,6 +5,7 @@
 
 #include "editor/markers/EntityPreviewManager.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "ui/texts/GUIStringSet.h"
 #include "world/entities/EditedEntity.h"
@@ -185,8 +186,12 @@ void EntityReferencePropertyManager::EntityReferenceLine::Start() {
     if (!source || !target) return;
     auto& renderer = Object().AddComponent<render::LineRenderer>();
     renderer.width = 0.1f;
-    renderer.material = material;
     renderer.color = ColorI(i);
+    if (material) {
+        // A line draws in its material's own colour: each line gets a tinted copy.
+        renderer.material = std::make_shared<render::Material>(*material);
+        renderer.material->SetColor(renderer.color);
+    }
     line = Handle<render::LineRenderer>(&renderer);
     UpdatePositions();
 }
