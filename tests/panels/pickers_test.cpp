@@ -1,15 +1,19 @@
 // The editors that open pickers: what they open the picker with, and what its answer writes.
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "game/behaviors/MoveBehavior.h"
 #include "game/behaviors/SpinBehavior.h"
 #include "game/sensors/DelaySensor.h"
 #include "game/sensors/ToggleSensor.h"
+#include "panels/paint/ColorPickerGUI.h"
+#include "panels/paint/MaterialSelectorGUI.h"
 #include "panels/pickers/EntityPickerGUI.h"
 #include "panels/pickers/PivotGUI.h"
 #include "panels/pickers/TagPickerGUI.h"
 #include "panels/pickers/TargetGUI.h"
 #include "propertiesStage.h"
+#include "world/store/WorldProperties.h"
 
 namespace zx::testing {
 namespace {
@@ -123,6 +127,41 @@ TEST(Pickers, TargetAndPivotPickersOpenWithTheirSettingsAndWriteTheirAnswer) {
     EXPECT_TRUE(target->allowVertical);
     target->handler(Target(Target::EAST | Target::LOCAL_BIT));
     EXPECT_EQ(spin->axis.direction, Target::EAST | Target::LOCAL_BIT);
+}
+
+TEST(Pickers, ColourAndMaterialPickersEditTheWorldAndTheSameMaterialIsWrittenAgain) {
+    PropertiesStage stage;
+    auto world = std::make_shared<WorldProperties>(stage.editor->GetScene());
+    stage.panel->specialSelection = world;
+    stage.Frame(20);
+    auto value = [&](const char* id) {
+        for (const Property& p : world->Properties())
+            if (p.id == id) return p.Value();
+        return PropertyValue();
+    };
+
+    stage.TapControl("Fog color");
+    ColorPickerGUI* colour = Opened<ColorPickerGUI>();
+    ASSERT_TRUE(colour);
+    EXPECT_EQ(colour->title, "Fog color");
+    EXPECT_EQ(colour->color, value("fco").Get<Color>());
+    EXPECT_FALSE(colour->includeAlpha);
+    colour->handler(Color(0.2f, 0.4f, 0.6f, 1));
+    EXPECT_EQ(value("fco").Get<Color>(), Color(0.2f, 0.4f, 0.6f, 1));
+
+    // The sky's square, at the right of its row, has no caption to find it by.
+    float k = GUIPanel::scaleFactor;
+    stage.Tap({(stage.panel->panelRect.XMax() - 100) * k, stage.TextRects("Sky").front().Center().y});
+    MaterialSelectorGUI* selector = Opened<MaterialSelectorGUI>();
+    ASSERT_TRUE(selector);
+    EXPECT_EQ(selector->title, "Change Sky");
+    auto sky = std::make_shared<render::Material>("Unlit", "Clouds");
+    selector->handler(sky);
+    ASSERT_TRUE(value("sky").Get<MaterialRef>());
+    EXPECT_EQ(value("sky").Get<MaterialRef>()->name, "Clouds");
+    stage.editor->unsavedChanges = false;
+    selector->handler(value("sky").Get<MaterialRef>());
+    EXPECT_TRUE(stage.editor->unsavedChanges) << "the setter runs even for the same material";
 }
 
 }  // namespace
