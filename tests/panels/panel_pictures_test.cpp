@@ -87,34 +87,49 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.XMax() - 1 && b.x < a.XMax() - 1 && a.y < b.YMax() - 1 && b.y < a.YMax() - 1;
 }
 
-TEST(PropertiesPictures, EverySelectionReadsCleanlyInBothLanguages) {
-    const Vec2i size(1280, 2400);
-    for (Language language : {Language::English, Language::Portuguese})
-        for (const char* which : {"ball", "more", "substance", "merged", "mixed", "world"}) {
-            std::string name = std::string(which) + "-" + (language == Language::English ? "en" : "pt");
-            SCOPED_TRACE(name);
-            UpdateLanguage(language);
-            OffscreenContext context(size.x, size.y);
-            auto painter = gui::MakeGlPainter();
-            PropertiesStage stage(size, false);
-            Build(stage, which);
-            stage.Frame(3);
-            glClearColor(0.32f, 0.36f, 0.4f, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-            stage.system.gui.Paint(*painter, size);
-            WritePngFile(PictureFolder() / (name + ".png"), context.Read());
+struct Screen {
+    const char* name;
+    Vec2i size;
+    bool touch;
+    float dpi;
+};
 
-            float k = GUIPanel::scaleFactor;
-            Rect panel = stage.panel->panelRect;
-            Rect onScreen{panel.x * k, panel.y * k, panel.width * k, panel.height * k};
-            const auto& texts = stage.system.gui.Texts();
-            ASSERT_FALSE(texts.empty());
-            for (size_t i = 0; i < texts.size(); i++) {
-                EXPECT_TRUE(Inside(texts[i].rect, onScreen)) << texts[i].text;
-                for (size_t j = i + 1; j < texts.size(); j++)
-                    EXPECT_FALSE(Overlap(texts[i].rect, texts[j].rect)) << texts[i].text << " / " << texts[j].text;
+TEST(PropertiesPictures, EverySelectionReadsCleanlyInBothLanguages) {
+    // A tall desktop window, where the whole panel shows, and a phone held sideways, where it
+    // scrolls: there a text may run out of the bottom of the view, but never out of its side.
+    for (const Screen& screen : {Screen{"desk", {1280, 2400}, false, 96}, Screen{"phone", {2400, 1080}, true, 400}})
+        for (Language language : {Language::English, Language::Portuguese})
+            for (const char* which : {"ball", "more", "substance", "merged", "mixed", "world"}) {
+                std::string name =
+                    std::string(which) + "-" + (language == Language::English ? "en" : "pt") + "-" + screen.name;
+                SCOPED_TRACE(name);
+                UpdateLanguage(language);
+                OffscreenContext context(screen.size.x, screen.size.y);
+                auto painter = gui::MakeGlPainter();
+                PropertiesStage stage(screen.size, screen.touch);
+                stage.screen.dpi = screen.dpi;
+                Build(stage, which);
+                stage.Frame(3);
+                glClearColor(0.32f, 0.36f, 0.4f, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+                stage.system.gui.Paint(*painter, screen.size);
+                WritePngFile(PictureFolder() / (name + ".png"), context.Read());
+
+                float k = GUIPanel::scaleFactor;
+                Rect panel = stage.panel->panelRect;
+                Rect onScreen{panel.x * k, panel.y * k, panel.width * k, panel.height * k};
+                const auto& texts = stage.system.gui.Texts();
+                ASSERT_FALSE(texts.empty());
+                for (size_t i = 0; i < texts.size(); i++) {
+                    Rect r = texts[i].rect;
+                    EXPECT_TRUE(r.x >= onScreen.x - 1 && r.XMax() <= onScreen.XMax() + 1) << texts[i].text;
+                    if (r.YMax() <= float(screen.size.y)) {
+                        EXPECT_TRUE(Inside(r, onScreen)) << texts[i].text;
+                    }
+                    for (size_t j = i + 1; j < texts.size(); j++)
+                        EXPECT_FALSE(Overlap(texts[i].rect, texts[j].rect)) << texts[i].text << " / " << texts[j].text;
+                }
             }
-        }
     UpdateLanguage(Language::English);
 }
 
