@@ -25,7 +25,7 @@
 namespace zx::testing {
 
 /// A marker that keeps its object alive in the editor and redraws nothing.
-class StageMarker : public ObjectMarkerBase {
+class PropertiesMarker : public ObjectMarkerBase {
 public:
     void UpdateMarker() override {}
 };
@@ -43,7 +43,7 @@ public:
             editor->initObjectMarker = [](VoxelArrayEditor& e, const std::shared_ptr<ObjectEntity>& obj) {
                 SceneObject& o = e.GetScene().CreateObject("Marker");
                 o.SetParent(&e.Object());
-                obj->marker = &o.AddComponent<StageMarker>();
+                obj->marker = &o.AddComponent<PropertiesMarker>();
             };
             registry = &scene.CreateObject("References").AddComponent<EntityReferencePropertyManager>();
             panel = &scene.CreateObject("Properties").AddComponent<PropertiesGUI>();
