@@ -24,7 +24,7 @@ T* Opened() {
     return all.empty() ? nullptr : all.back();
 }
 
-TEST(Pickers, TheTagPickerShowsTheCurrentTagAndItsAnswerIsWritten) {
+TEST(PickerEditors, TheTagPickerShowsTheCurrentTagAndItsAnswerIsWritten) {
     PropertiesStage stage;
     auto ball = stage.Put({0, 0, 0});
     ball->tag = 3;
@@ -43,7 +43,7 @@ TEST(Pickers, TheTagPickerShowsTheCurrentTagAndItsAnswerIsWritten) {
     EXPECT_TRUE(stage.editor->unsavedChanges);
 }
 
-TEST(Pickers, BehaviorTargetsComeBackAsOwnEntityActivatorsOrAnother) {
+TEST(PickerEditors, BehaviorTargetsComeBackAsOwnEntityActivatorsOrAnother) {
     PropertiesStage stage;
     auto ball = stage.Put({0, 0, 0});
     auto player = stage.Put<PlayerObject>({4, 0, 0});
@@ -73,7 +73,7 @@ TEST(Pickers, BehaviorTargetsComeBackAsOwnEntityActivatorsOrAnother) {
     EXPECT_FALSE(stage.Shows("■ Player")) << "a behavior on its own entity has no target row";
 }
 
-TEST(Pickers, AReferenceWithoutANullChoiceCanBeRepointedButNotCleared) {
+TEST(PickerEditors, AReferenceWithoutANullChoiceCanBeRepointedButNotCleared) {
     PropertiesStage stage;
     auto ball = stage.Put({0, 0, 0}), a = stage.Put({3, 0, 0});
     auto b = stage.Put<PlayerObject>({6, 0, 0});
@@ -104,7 +104,7 @@ TEST(Pickers, AReferenceWithoutANullChoiceCanBeRepointedButNotCleared) {
     EXPECT_GE(stage.TextRects("None").size(), 2u);
 }
 
-TEST(Pickers, TargetAndPivotPickersOpenWithTheirSettingsAndWriteTheirAnswer) {
+TEST(PickerEditors, TargetAndPivotPickersOpenWithTheirSettingsAndWriteTheirAnswer) {
     PropertiesStage stage;
     auto substance = stage.Block({0, 0, 0});
     auto spin = std::make_shared<SpinBehavior>();
@@ -129,7 +129,7 @@ TEST(Pickers, TargetAndPivotPickersOpenWithTheirSettingsAndWriteTheirAnswer) {
     EXPECT_EQ(spin->axis.direction, Target::EAST | Target::LOCAL_BIT);
 }
 
-TEST(Pickers, ColourAndMaterialPickersEditTheWorldAndTheSameMaterialIsWrittenAgain) {
+TEST(PickerEditors, ColourAndMaterialPickersEditTheWorldAndTheSameMaterialIsWrittenAgain) {
     PropertiesStage stage;
     auto world = std::make_shared<WorldProperties>(stage.editor->GetScene());
     stage.panel->specialSelection = world;
