@@ -10,9 +10,7 @@
 #include "ui/GUIPanel.h"
 #include "ui/GUIUtils.h"
 #include "world/entities/Entity.h"
-#if __has_include("world/properties/EmbeddedData.h")
 #include "world/properties/EmbeddedData.h"
-#endif
 
 namespace zx {
 
@@ -81,10 +79,8 @@ void PropertyEditors::ThresholdInputs(const Property& property) {
 void PropertyEditors::EmbeddedData(const Property& property, const EmbeddedDataArgs& args) {
     const GUIStringSet& s = GUIPanel::StringSet();
     std::string name;
-#if __has_include("world/properties/EmbeddedData.h")
     PropertyValue value = property.Value();
-    if (const auto* data = value.TryGet<std::shared_ptr<zx::EmbeddedData>>(); data && *data) name = (*data)->name;
-#endif
+    if (const auto* data = value.TryGet<EmbeddedDataPtr>(); data && *data) name = (*data)->name;
     bool pressed;
     {
         gui::Row row;
