@@ -9,10 +9,15 @@
 #include "engine/gui/Painter.h"
 #include "engine/image/ImageCodecs.h"
 #include "game/behaviors/ForceBehavior.h"
+#include "game/behaviors/HaloBehavior.h"
 #include "game/behaviors/HurtHealBehavior.h"
+#include "game/behaviors/LightBehavior.h"
 #include "game/behaviors/LookAtBehavior.h"
 #include "game/behaviors/MoveBehavior.h"
+#include "game/behaviors/ReflectorBehavior.h"
+#include "game/behaviors/RopeBehavior.h"
 #include "game/behaviors/ScaleBehavior.h"
+#include "game/behaviors/SoundBehavior.h"
 #include "game/behaviors/SpinBehavior.h"
 #include "game/behaviors/TeleportBehavior.h"
 #include "game/sensors/InputThresholdSensor.h"
@@ -20,6 +25,7 @@
 #include "propertiesStage.h"
 #include "support/OffscreenContext.h"
 #include "ui/texts/Language.h"
+#include "world/pack/CustomTexture.h"
 #include "world/store/WorldProperties.h"
 
 namespace zx::testing {
@@ -71,6 +77,19 @@ void Build(PropertiesStage& stage, const std::string& which) {
         stage.Select({ball, other});
     } else if (which == "mixed") {
         stage.Select({ball, player});
+    } else if (which == "graphics") {
+        auto light = std::make_shared<LightBehavior>();
+        light->color = Color(1, 0.8f, 0.3f, 1);
+        ball->behaviors = {light,
+                           std::make_shared<HaloBehavior>(),
+                           std::make_shared<ReflectorBehavior>(),
+                           std::make_shared<SoundBehavior>(),
+                           std::make_shared<Sound3DBehavior>(),
+                           std::make_shared<RopeBehavior>()};
+        stage.Select({ball});
+    } else if (which == "texture") {
+        stage.Select({ball});
+        stage.panel->specialSelection = std::make_shared<CustomTexture>(nullptr, false);
     } else if (which == "world") {
         stage.Select({ball});
         stage.panel->specialSelection = std::make_shared<WorldProperties>(stage.editor->GetScene());
@@ -99,7 +118,7 @@ TEST(PropertiesPictures, EverySelectionReadsCleanlyInBothLanguages) {
     // scrolls: there a text may run out of the bottom of the view, but never out of its side.
     for (const Screen& screen : {Screen{"desk", {1280, 2400}, false, 96}, Screen{"phone", {2400, 1080}, true, 400}})
         for (Language language : {Language::English, Language::Portuguese})
-            for (const char* which : {"ball", "more", "substance", "merged", "mixed", "world"}) {
+            for (const char* which : {"ball", "more", "substance", "merged", "mixed", "world", "graphics", "texture"}) {
                 std::string name =
                     std::string(which) + "-" + (language == Language::English ? "en" : "pt") + "-" + screen.name;
                 SCOPED_TRACE(name);

@@ -70,7 +70,12 @@ bool PictureSquare(const Property& property, const std::function<void(Rect)>& dr
     gui::Row row;
     PropertyEditors::AlignedLabel(property);
     gui::FlexibleSpace();
-    Rect square = gui::GetRect(Vec2(150, 150), gui::Style::None(), {.width = 150, .height = 150});
+    static const gui::Style spaced = [] {
+        gui::Style st;
+        st.margin = gui::Edges::Symmetric(0, 6);
+        return st;
+    }();
+    Rect square = gui::GetRect(Vec2(150, 150), spaced, {.width = 150, .height = 150});
     bool pressed = gui::Button(square, "  ", PropertyEditors::TagFieldStyle());
     Rect inset{square.x + 20, square.y + 20, square.width - 40, square.height - 40};
     if (gui::Gui::Current().Painting()) drawPicture(inset);
