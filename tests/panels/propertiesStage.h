@@ -37,7 +37,10 @@ public:
         screen.safeArea = {0, 0, float(size.x), float(size.y)};
         engine.input.touchSupported = touch;
         engine.RegisterScene("edit", [this](Scene& scene) {
-            manager = &scene.CreateObject("gui").AddComponent<GUIManager>();
+            // As in the edit scene, the panel and the registry live on the GUI object, where the
+            // pickers find the panel to freeze it and keep it shut.
+            SceneObject& gui = scene.CreateObject("gui");
+            manager = &gui.AddComponent<GUIManager>();
             manager->screen = [this] { return screen; };
             editor = &scene.CreateObject("World").AddComponent<VoxelArrayEditor>();
             editor->initObjectMarker = [](VoxelArrayEditor& e, const std::shared_ptr<ObjectEntity>& obj) {
@@ -45,8 +48,8 @@ public:
                 o.SetParent(&e.Object());
                 obj->marker = &o.AddComponent<PropertiesMarker>();
             };
-            registry = &scene.CreateObject("References").AddComponent<EntityReferencePropertyManager>();
-            panel = &scene.CreateObject("Properties").AddComponent<PropertiesGUI>();
+            registry = &gui.AddComponent<EntityReferencePropertyManager>();
+            panel = &gui.AddComponent<PropertiesGUI>();
             panel->voxelArray = Handle<VoxelArrayEditor>(editor);
         });
         engine.LoadSceneNow("edit");

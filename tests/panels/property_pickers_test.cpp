@@ -88,6 +88,9 @@ TEST(PickerEditors, AReferenceWithoutANullChoiceCanBeRepointedButNotCleared) {
     EXPECT_FALSE(picker->allowNone);
     picker->handler({b});
     EXPECT_EQ(delay->input.GetEntity(), b.get());
+    picker->Destroy();
+    stage.Frame(2);
+    ASSERT_EQ(stage.panel->selectedEntities.size(), 1u) << "the picker gives the selection back";
 
     auto toggle = std::make_shared<ToggleSensor>();
     toggle->offInput = EntityReference(a.get());
@@ -100,7 +103,8 @@ TEST(PickerEditors, AReferenceWithoutANullChoiceCanBeRepointedButNotCleared) {
     EXPECT_TRUE(picker->allowNull);
     picker->handler({nullptr});
     EXPECT_EQ(toggle->offInput.GetEntity(), nullptr);
-    stage.Frame(3);
+    picker->Destroy();
+    stage.Frame(20);
     EXPECT_GE(stage.TextRects("None").size(), 2u);
 }
 
