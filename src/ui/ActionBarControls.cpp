@@ -18,6 +18,12 @@ bool HighlightedActionBarButton(const gui::Image& icon) {
     return GUIUtils::HighlightedButton(icon, GUIPanel::StyleSet().buttonLarge, true, {.expandWidth = false});
 }
 
+float LargeButtonHeight() {
+    const gui::Style& large = GUIPanel::StyleSet().buttonLarge;
+    if (large.fixedHeight > 0) return large.fixedHeight;
+    return large.IconSize() + large.padding.top + large.padding.bottom;
+}
+
 const gui::Style& ActionBarLabelStyle() {
     static const gui::Style style = [] {
         gui::Style s = GUIPanel::StyleSet().buttonLarge;

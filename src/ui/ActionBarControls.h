@@ -16,6 +16,9 @@ bool HighlightedActionBarButton(const gui::Image& icon);
 /// A short text in the bar's label look; nothing when the text is empty.
 void ActionBarLabel(std::string_view text);
 
+/// The height of a large button: its style's fixed height, or what an icon and the padding need.
+float LargeButtonHeight();
+
 /// The large button look with its text centred both ways, on the box's background and border.
 const gui::Style& ActionBarLabelStyle();
 

@@ -138,11 +138,11 @@ gui::Image Glyph(const char* name) {
 
 GUIIconSet MakeStandard() {
     GUIIconSet s;
-    s.close = Glyph("close");
+    s.close = Glyph("arrow-left");
     s.x = Glyph("close");
     s.next = Glyph("arrow-right");
     s.create = Glyph("plus");
-    s.applySelection = Glyph("check");
+    s.applySelection = Glyph("check-all");
     s.clearSelection = Glyph("select-off");
     s.paint = Glyph("brush");
     s.play = Glyph("play");

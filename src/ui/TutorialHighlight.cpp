@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "engine/gui/Gui.h"
+#include "engine/scene/Time.h"
 
-namespace zx::TutorialGUI {
+namespace zx {
 
-std::string highlightID;
+std::string tutorialHighlightID;
 
 void TutorialHighlight(std::string_view id) {
-    if (id != highlightID) return;
+    if (id != tutorialHighlightID) return;
     gui::Gui& g = gui::Gui::Current();
-    float a = std::fmod(g.Time(), 1.0f) * 0.5f + 0.5f;
+    float a = float(std::fmod(Time::Current().time, 1.0)) * 0.5f + 0.5f;
     g.backgroundColor = gui::Color{1, a, a, 1};
 }
 
@@ -19,4 +20,4 @@ void ClearHighlight() {
     gui::Gui::Current().backgroundColor = gui::Color{1, 1, 1, 1};
 }
 
-}  // namespace zx::TutorialGUI
+}  // namespace zx

@@ -1,16 +1,17 @@
 // The highlight protocol between a running tutorial and the panels: the tutorial bar names one
 // control by a fixed id, and every panel that draws a highlightable control wraps it in
-// `TutorialHighlight(id)` ... `ClearHighlight()`, so that the named control pulses red.
+// `TutorialHighlight(id)` ... `ClearHighlight()`, so that the named control pulses red. The bar
+// lives in a higher layer; these live here so that every panel can reach them.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace zx::TutorialGUI {
+namespace zx {
 
 /// The id of the control the current page points at; empty when none. Set by the tutorial bar
 /// at each of its GUI events; outlives scenes.
-extern std::string highlightID;
+extern std::string tutorialHighlightID;
 
 /// When `id` is the current highlight id, tints the GUI background from pale red (1, 0.5, 0.5)
 /// up to white over each second; otherwise leaves the tint as it was.
@@ -18,4 +19,4 @@ void TutorialHighlight(std::string_view id);
 /// Puts the GUI background tint back to opaque white.
 void ClearHighlight();
 
-}  // namespace zx::TutorialGUI
+}  // namespace zx

@@ -1,6 +1,7 @@
 // The skin's promises: legible text in every state, the named styles panels ask for, and an icon
 // for every field of the icon set.
 #include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -156,10 +157,13 @@ TEST(IconSet, EveryFieldHasAnIconThatDrawsAndTheEmptySetHasNone) {
     EXPECT_EQ(std::size(fields), 72u + 2 + 8);
     gui::FontSet& fonts = gui::FontSet::Shared();
     const GUIIconSet& icons = GUIIconSet::Standard();
+    std::map<std::string, std::string> fieldOfIcon;  // two meanings must never share a picture
     for (const char* field : fields) {
         const gui::Image* image = icons.Find(field);
         ASSERT_NE(image, nullptr) << field;
         EXPECT_FALSE(image->icon.empty()) << field << " has no name";
+        auto [it, fresh] = fieldOfIcon.emplace(image->icon, field);
+        EXPECT_TRUE(fresh) << field << " and " << it->second << " both show " << image->icon;
         if (image->texture) {
             // A drawn icon has ink and clear space both.
             bool ink = false, clear = false;
