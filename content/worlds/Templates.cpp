@@ -1,0 +1,54 @@
+#include "Templates.h"
+
+namespace zx::content {
+
+WorldBuilder IndoorTemplate() {
+    WorldBuilder world;
+    world.Type(VoxelArray::WorldType::INDOOR)
+        .Sky("sky5X5")
+        .Ambient(1.3f)
+        .Sun(0.9f, {1, 0.95f, 0.86f, 1}, 55, 140)
+        .Shadows(0)
+        .Reflections(0.4f);
+    world.Room({-4, 0, -4}, {3, 3, 3}, Paint::Pack("Plaster").Tinted({0.93f, 0.86f, 0.74f, 1}))
+        .Floor(Paint::Pack("WoodPlanks"))
+        .Ceiling(Paint::Pack("Plaster").Tinted({0.97f, 0.96f, 0.93f, 1}));
+    world.Player({0, 0, 0}, 20);
+    // Outside the room's near corner, looking down across it: the near walls do not hide it.
+    world.Camera({0, 1.5f, 0}, {35, 45, 0});
+    return world;
+}
+
+WorldBuilder FloatingTemplate() {
+    WorldBuilder world;
+    world.Type(VoxelArray::WorldType::FLOATING)
+        .Sky("sky5X1")
+        .Ambient(1)
+        .Sun(1.1f, {1, 0.96f, 0.88f, 1}, 50, 150)
+        .Shadows(0.8f)
+        .Reflections(0.5f);
+    const Paint grass = Paint::Pack("Grass"), dirt = Paint::Pack("Dirt"), rock = Paint::Pack("Cobblestone");
+    const VoxelEdge round(VoxelEdge::BevelType::CURVE, VoxelEdge::BevelSize::HALF);
+    // Layers that narrow downwards, each two crossed boxes so that its corners are cut.
+    auto layer = [&](int y, int half, int cut, const Paint& side, const Paint& top) {
+        world.Box({-half, y, -half + cut}, {half - 1, y, half - 1 - cut}, side)
+            .Top(top)
+            .Bevel(round, BevelEdges::Vertical);
+        world.Box({-half + cut, y, -half}, {half - 1 - cut, y, half - 1}, side)
+            .Top(top)
+            .Bevel(round, BevelEdges::Vertical);
+    };
+    layer(-1, 6, 1, dirt, grass);
+    layer(-2, 5, 1, dirt, dirt);
+    layer(-3, 4, 1, rock, rock);
+    layer(-4, 2, 0, rock, rock);
+    world.Box({-1, -5, -1}, {0, -5, 0}, rock).Bevel(round);
+    // A grassy knoll to climb, off the middle.
+    world.Box({-4, 0, 1}, {-2, 0, 3}, grass).Bevel(round, BevelEdges::Top);
+    // The player starts at the near edge, looking across the island.
+    world.Player({0.5f, 0, -4.5f}, 0);
+    world.Camera({0, 0, 0}, {30, 35, 0});
+    return world;
+}
+
+}  // namespace zx::content
