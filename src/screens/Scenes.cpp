@@ -11,6 +11,7 @@
 #include "files/WorldAssetsOfPack.h"
 #include "game/play/GameLoad.h"
 #include "game/play/PlayScene.h"
+#include "screens/EditScene.h"
 #include "screens/FileReceiveGUI.h"
 #include "screens/MenuBackdrop.h"
 #include "screens/MenuGUI.h"
@@ -60,6 +61,7 @@ void RegisterScenes(Engine& engine) {
         }
         gui.AddComponent<ShareListener>();
     });
+    engine.RegisterScene("editScene", [](Scene& scene) { BuildEditScene(scene); });
     engine.RegisterScene("playScene", [](Scene& scene) {
         BuildPlayScene(scene);
         if (auto* load = scene.FindComponent<GameLoad>()) load->read = ReadChosenWorld;

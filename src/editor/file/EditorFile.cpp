@@ -118,6 +118,7 @@ Routine EditorFileLoad::Run(Handle<EditorFile> self) {
                                        file->fileContext());
     } catch (const MapReadException& e) {
         file->ShowLoadFailure(host ? *host : file->Object(), e);
+        file->loadEnded_ = true;
         co_return;
     }
 
@@ -145,6 +146,7 @@ Routine EditorFileLoad::Run(Handle<EditorFile> self) {
         for (size_t i = 0; i < warnings.size(); i++) message += (i ? "\n  •  " : "") + warnings[i];
         LargeMessageGUI::ShowLargeMessageDialog(*host, std::move(message));
     }
+    file->loadEnded_ = true;
 }
 
 void EditorFile::ShowLoadFailure(SceneObject& host, const MapReadException& e) {
@@ -298,6 +300,7 @@ void EditorFile::OnDestroy() {
 }
 
 void EditorFile::StartLoad() {
+    loadEnded_ = false;
     StartRoutine(EditorFileLoad::Run(Handle<EditorFile>(*this)));
 }
 

@@ -61,6 +61,8 @@ public:
 
     /// Whether the world has been read; until then nothing is saved.
     bool Loaded() const { return loaded_; }
+    /// Whether the load has run its course: read with its notices shown, or failed.
+    bool LoadEnded() const { return loadEnded_; }
 
 protected:
     void Start() override;
@@ -81,6 +83,7 @@ private:
     void TakeReceivedFile();
 
     bool loaded_ = false;
+    bool loadEnded_ = false;
 };
 
 }  // namespace zx
