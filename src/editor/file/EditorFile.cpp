@@ -1,12 +1,12 @@
 #include "editor/file/EditorFile.h"
 
-#include <cxxabi.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 #include "base/File.h"
 #include "base/Log.h"
@@ -114,8 +114,8 @@ Routine EditorFileLoad::Run(Handle<EditorFile> self) {
         } catch (const WorldOpenError& e) {
             throw MapReadException(e.what(), e.inner);
         }
-        warnings = ReadWorldFile::Read(std::move(stream), file->cameraPivot.Get(), *voxelArray, true,
-                                       file->fileContext());
+        warnings =
+            ReadWorldFile::Read(std::move(stream), file->cameraPivot.Get(), *voxelArray, true, file->fileContext());
     } catch (const MapReadException& e) {
         file->ShowLoadFailure(host ? *host : file->Object(), e);
         file->loadEnded_ = true;
@@ -219,9 +219,9 @@ bool EditorFile::Save(bool allowPopups) {
     } catch (...) {
         if (allowPopups) {
             // The flag stays set and the editor open: leaving would throw the work away.
-            LargeMessageGUI::ShowLargeMessageDialog(DialogHost(*this),
-                                                    std::string(GUIPanel::StringSet().UnknownSaveError()) +
-                                                        DescribeError(std::current_exception()));
+            LargeMessageGUI::ShowLargeMessageDialog(
+                DialogHost(*this),
+                std::string(GUIPanel::StringSet().UnknownSaveError()) + DescribeError(std::current_exception()));
         } else {
             LogError("EditorFile: The world could not be saved: {}", DescribeError(std::current_exception()));
         }
