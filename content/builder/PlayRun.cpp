@@ -20,10 +20,21 @@
 namespace zx {
 
 PlayRun::PlayRun(const WorldBuilder& world, float fps) : fps_(fps) {
-    render::RenderSystem::SetDrawing(false);
     engine_ = std::make_unique<Engine>();
     engine_->resources = Resources(ZUMBRIX_BUILDER_RESOURCES);
     file_ = world.WriteBytes();
+    Load();
+}
+
+PlayRun::PlayRun(Bytes file, float fps) : file_(std::move(file)), fps_(fps) {
+    engine_ = std::make_unique<Engine>();
+    engine_->resources = Resources(ZUMBRIX_BUILDER_RESOURCES);
+    Load();
+}
+
+void PlayRun::Load() {
+    // Nothing is drawn: there is no screen, and visibility still runs.
+    render::RenderSystem::SetDrawing(false);
     engine_->RegisterScene("playScene", [this](Scene& scene) {
         BuildPlayScene(scene);
         scene.FindComponent<GameLoad>()->read = [this](VoxelArray& store) -> std::optional<GameLoad::ReadFailure> {
@@ -43,7 +54,10 @@ PlayRun::PlayRun(const WorldBuilder& world, float fps) : fps_(fps) {
         engine_->RegisterScene(other, [](Scene&) {});
     engine_->LoadSceneNow("playScene");
     Frames(1);
-    if (readError_) throw std::runtime_error("the world cannot be played: " + *readError_);
+    if (readError_) {
+        render::RenderSystem::SetDrawing(true);
+        throw std::runtime_error("the world cannot be played: " + *readError_);
+    }
 }
 
 PlayRun::~PlayRun() {

@@ -36,6 +36,8 @@ public:
     /// Loads the world in play and runs the first frame. Throws std::runtime_error with the
     /// loader's message when the world cannot be read.
     explicit PlayRun(const WorldBuilder& world, float fps = 60);
+    /// The same for a world file's bytes.
+    explicit PlayRun(Bytes file, float fps = 60);
     ~PlayRun();
     PlayRun(const PlayRun&) = delete;
     PlayRun& operator=(const PlayRun&) = delete;
@@ -64,6 +66,8 @@ public:
     const Bytes& File() const { return file_; }
 
 private:
+    void Load();
+
     std::unique_ptr<Engine> engine_;
     Bytes file_;
     std::optional<std::string> readError_;

@@ -18,7 +18,7 @@
 namespace zx {
 
 struct WorldBuilder::BoxSpec {
-    enum class Kind { Solid, Room, Substance };
+    enum class Kind { Solid, Room, Substance, Repaint };
     Kind kind = Kind::Solid;
     Vec3i min{0}, max{0};
     // A solid's faces by their own direction; a room's by the direction from its inside.
@@ -181,6 +181,15 @@ WorldBuilder::RoomBuild WorldBuilder::Room(Vec3i min, Vec3i max, Paint paint) {
     return RoomBuild(*this, boxes_.size() - 1);
 }
 
+WorldBuilder& WorldBuilder::Repaint(Vec3i min, Vec3i max, Paint paint) {
+    BoxSpec box;
+    box.kind = BoxSpec::Kind::Repaint;
+    box.min = glm::min(min, max), box.max = glm::max(min, max);
+    box.faces.fill(paint);
+    boxes_.push_back(std::move(box));
+    return *this;
+}
+
 WorldBuilder::EntityBuild WorldBuilder::Substance(Vec3i min, Vec3i max, Paint paint) {
     Box(min, max, std::move(paint));
     boxes_.back().kind = BoxSpec::Kind::Substance;
@@ -296,6 +305,14 @@ void WorldBuilder::Build(VoxelArray& store, bool editor) const {
                     store.VoxelAt(wall, true)->faces[size_t(Voxel::OppositeFaceI(d))] = resolve(box.faces[size_t(d)]);
                     touched.push_back(wall);
                 }
+            });
+            continue;
+        }
+        if (box.kind == BoxSpec::Kind::Repaint) {
+            ForEachCell(box.min, box.max, [&](Vec3i p) {
+                if (Voxel* v = store.VoxelAt(p, false))
+                    for (int f = 0; f < 6; f++)
+                        if (!v->faces[size_t(f)].IsEmpty()) v->faces[size_t(f)] = resolve(box.faces[size_t(f)]);
             });
             continue;
         }

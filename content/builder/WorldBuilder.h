@@ -165,6 +165,10 @@ public:
     /// show their faces inwards.
     RoomBuild Room(Vec3i min, Vec3i max, Paint paint);
 
+    /// Paints anew the faces of the voxels in the box that show now, as built so far: a band
+    /// along a wall, a path across a floor.
+    WorldBuilder& Repaint(Vec3i min, Vec3i max, Paint paint);
+
     // Entities.
     /// A substance filling the box, every outer face painted.
     EntityBuild Substance(Vec3i min, Vec3i max, Paint paint);

@@ -13,6 +13,10 @@ WorldBuilder IndoorTemplate() {
     world.Room({-4, 0, -4}, {3, 3, 3}, Paint::Pack("Plaster").Tinted({0.93f, 0.86f, 0.74f, 1}))
         .Floor(Paint::Pack("WoodPlanks"))
         .Ceiling(Paint::Pack("Plaster").Tinted({0.97f, 0.96f, 0.93f, 1}));
+    // Dark wooden panels along the foot of the walls.
+    const Paint panels = Paint::Pack("WoodDark");
+    world.Repaint({-5, 0, -5}, {-5, 0, 4}, panels).Repaint({4, 0, -5}, {4, 0, 4}, panels);
+    world.Repaint({-5, 0, -5}, {4, 0, -5}, panels).Repaint({-5, 0, 4}, {4, 0, 4}, panels);
     world.Player({0, 0, 0}, 20);
     // Outside the room's near corner, looking down across it: the near walls do not hide it.
     world.Camera({0, 1.5f, 0}, {35, 45, 0});

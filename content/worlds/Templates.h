@@ -5,9 +5,9 @@
 
 namespace zx::content {
 
-/// A closed room of 8 by 4 by 8 cells with a ceiling: wooden floor, warm plaster walls, a pale
-/// ceiling and soft light, the player in its middle, the editor camera looking in past the two
-/// near walls. Its inside runs from (-4, 0, -4) to (3, 3, 3).
+/// A closed room of 8 by 4 by 8 cells with a ceiling: wooden floor, warm plaster walls over dark
+/// wooden panels, a pale ceiling and soft light, the player in its middle, the editor camera
+/// looking in past the two near walls. Its inside runs from (-4, 0, -4) to (3, 3, 3).
 WorldBuilder IndoorTemplate();
 
 /// A small grassy island floating under a clear sky, its edges rounded, with a knoll to climb;

@@ -96,6 +96,7 @@ void Driver::AddPlayCommands() {
             Scene* scene = engine.CurrentScene();
             GameLoad* load = scene && scene->Name() == "playScene" ? scene->FindComponent<GameLoad>() : nullptr;
             if (!load || !load->Loaded()) continue;
+            RunFrames(1);  // so that the screen shows the world, or why it failed
             if (auto* dialog = scene->FindComponent<DialogGUI>())
                 throw CommandError("the world cannot be played: " + dialog->message);
             return Ok({{"world", SelectedWorld::WorldPath().string()}});
