@@ -1,17 +1,14 @@
 #include "screens/EditScene.h"
 
-#include <array>
-#include <cmath>
 #include <memory>
 
 #include "editor/VoxelArrayEditor.h"
 #include "editor/file/EditorFile.h"
 #include "editor/input/TouchListener.h"
-#include "editor/input/TransformAxis.h"
-#include "engine/physics/BoxCollider.h"
+#include "editor/look/EditorLook.h"
+#include "editor/markers/EntityPreviewManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -23,6 +20,7 @@
 #include "panels/properties/EntityReferencePropertyManager.h"
 #include "panels/properties/PropertiesGUI.h"
 #include "screens/HelpGUI.h"
+#include "tutorials/TutorialGUI.h"
 #include "ui/CurrentPlatform.h"
 #include "ui/GUIManager.h"
 #include "ui/LoadingGUI.h"
@@ -34,10 +32,6 @@ namespace {
 
 /// Pixels of the thumbnail that the menu shows for the world.
 constexpr int kThumbnailSize = 256;
-/// Half the length of a move arrow and the radius of the rotate ring, at the standard size.
-constexpr float kHandleReach = 1.2f;
-/// Thickness of the part of a handle that a finger can grab.
-constexpr float kGrabWidth = 0.5f;
 
 MaterialRef Tint(const char* shader, const char* name, Color color) {
     auto m = std::make_shared<render::Material>(shader, name);
@@ -45,61 +39,14 @@ MaterialRef Tint(const char* shader, const char* name, Color color) {
     return m;
 }
 
-/// The selection tint, the x-ray look of substances, and the highlights of the properties'
-/// references (one for each set of six faces).
-void MakeEditorLooks(VoxelArrayEditor& editor) {
-    editor.selectedMaterial = Tint("Overlay", "Selected", {1.0f, 0.62f, 0.1f, 0.55f});
-    editor.xRayMaterial = Tint("Transparent", "XRay", {0.55f, 0.75f, 1.0f, 0.3f});
-    for (size_t i = 0; i < editor.highlightMaterials.size(); i++)
-        editor.highlightMaterials[i] = Tint("Overlay", "Highlight", {0.3f, 0.9f, 1.0f, 0.45f});
-}
-
-/// A double-ended arrow along one axis, with a collider as wide as a finger.
-SceneObject& MoveHandle(Scene& scene, SceneObject& axes, VoxelArrayEditor& editor, render::Camera& camera, Vec3 axis,
-                        Color color) {
-    SceneObject& o = scene.CreateObject("MoveAxis");
-    o.SetParent(&axes, false);
-    auto& line = o.AddComponent<render::LineRenderer>();
-    line.worldSpace = false;
-    line.width = 0.12f;
-    line.color = color;
-    line.points = {-axis * kHandleReach, axis * kHandleReach};
-    auto& collider = o.AddComponent<BoxCollider>();
-    collider.SetSize(glm::abs(axis) * (2 * kHandleReach) + (Vec3(1) - glm::abs(axis)) * kGrabWidth);
-    auto& handle = o.AddComponent<MoveAxis>();
-    handle.forwardDirection = axis;
-    handle.voxelArray = &editor;
-    handle.mainCamera = &camera;
-    handle.lineRenderer = &line;
-    return o;
-}
-
-/// The yellow ring that turns objects about the vertical.
-SceneObject& RotateHandle(Scene& scene, SceneObject& axes, VoxelArrayEditor& editor, render::Camera& camera) {
-    SceneObject& o = scene.CreateObject("RotateAxis");
-    o.SetParent(&axes, false);
-    auto& line = o.AddComponent<render::LineRenderer>();
-    line.worldSpace = false;
-    line.width = 0.1f;
-    line.color = Color{1.0f, 0.88f, 0.15f, 1};
-    constexpr int kSegments = 48;
-    for (int i = 0; i <= kSegments; i++) {
-        float a = float(i) / kSegments * 2 * kPi;
-        line.points.emplace_back(std::cos(a) * kHandleReach, 0, std::sin(a) * kHandleReach);
-    }
-    auto& collider = o.AddComponent<BoxCollider>();
-    collider.SetSize({2 * kHandleReach + kGrabWidth, kGrabWidth * 0.5f, 2 * kHandleReach + kGrabWidth});
-    auto& handle = o.AddComponent<RotateAxis>();
-    handle.voxelArray = &editor;
-    handle.mainCamera = &camera;
-    handle.lineRenderer = &line;
-    return o;
-}
-
 WorldFileContext EditorFileContext() {
     static const WorldTypes types = WorldTypes::FromCatalogue();
     platform::Platform* platform = CurrentPlatformOrNull();
-    return WorldFileContext{WorldAssetsOfPack::Current(), types, platform ? platform->info.version : ""};
+    WorldFileContext context{WorldAssetsOfPack::Current(), types, platform ? platform->info.version : ""};
+    context.updateSubstancePreviews = [](Substance& substance) {
+        EntityPreviewManager::UpdateEntityPosition(substance);
+    };
+    return context;
 }
 
 }  // namespace
@@ -115,7 +62,6 @@ void BuildEditScene(Scene& scene) {
     SceneObject& world = scene.CreateObject("VoxelArray");
     auto& editor = world.AddComponent<VoxelArrayEditor>();
     editor.chunkListeners.push_back(std::make_shared<ChunkPresenter>());
-    MakeEditorLooks(editor);
 
     // The camera orbits its pivot from 10 behind it; the world file moves the pivot.
     SceneObject& pivot = scene.CreateObject("CameraPivot");
@@ -138,15 +84,9 @@ void BuildEditScene(Scene& scene) {
     thumbnailCamera.visibilitySource = false;
     thumbnailCamera.target = std::make_shared<render::RenderTexture>(kThumbnailSize, kThumbnailSize);
 
-    SceneObject& axes = scene.CreateObject("Axes");
-    MoveHandle(scene, axes, editor, camera, {1, 0, 0}, Color{0.92f, 0.2f, 0.18f, 1});
-    MoveHandle(scene, axes, editor, camera, {0, 1, 0}, Color{0.3f, 0.85f, 0.22f, 1});
-    MoveHandle(scene, axes, editor, camera, {0, 0, 1}, Color{0.2f, 0.42f, 0.95f, 1});
-    SceneObject& ring = RotateHandle(scene, axes, editor, camera);
-    editor.axes = &axes;
-    editor.rotateAxis = &ring;
-    ring.SetActive(false);
-    axes.SetActive(false);
+    // The selection looks and the handles, which the thumbnail leaves out.
+    SetUpEditorLook(editor, camera);
+    thumbnailCamera.cullingMask = camera.cullingMask;
 
     SceneObject& gui = scene.CreateObject("GUI");
     gui.AddComponent<GUIManager>();
@@ -170,6 +110,14 @@ void BuildEditScene(Scene& scene) {
     file.fileContext = EditorFileContext;
     file.enableOnLoad = {Handle<Component>(touch), Handle<Component>(properties), Handle<Component>(bar)};
     bar.editorFile = &file;
+    // A tutorial started from the menu shows its bar once the world is there.
+    if (TutorialGUI::currentTutorial) {
+        auto& tutorial = gui.AddComponent<TutorialGUI>();
+        tutorial.SetEnabled(false);
+        tutorial.voxelArray = &editor;
+        tutorial.touchListener = &touch;
+        file.enableOnLoad.push_back(Handle<Component>(tutorial));
+    }
 
     ActionBarGUI::openHelp = [](SceneObject& host, Handle<VoxelArrayEditor> voxelArray,
                                 Handle<TouchListener> touchListener) {

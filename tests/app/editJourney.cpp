@@ -1,15 +1,15 @@
 // A user makes a world, pulls a block out of its floor, leaves the editor, and finds the block
 // there when the world is opened again.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "Driver.h"
 #include "editor/VoxelArrayEditor.h"
 #include "editor/file/EditorFile.h"
+#include "engine/image/ImageCodecs.h"
 #include "engine/render/Camera.h"
 #include "files/WorldFiles.h"
 
@@ -65,23 +65,31 @@ TEST_F(EditJourney, PullAFloorFaceSaveLeaveAndFindItAgain) {
     EXPECT_EQ(State()["scene"], "editScene");
     size_t voxels = State()["voxels"];
 
-    // The floor's face in the middle of the room is the top of the cell below it.
-    Do("tap-world 0.5 0 0.5");
+    // A face of the floor, clear of the player, is the top of the cell below it.
+    Do("tap-world 2.5 0 -1.5");
     json selected = State()["selected"];
     ASSERT_EQ(selected["count"], 1) << selected.dump();
-    EXPECT_EQ(selected["faces"][0], json::array({0, -1, 0, 3}));
+    EXPECT_EQ(selected["faces"][0], json::array({2, -1, -2, 3}));
 
     // Pull it up by one cell with the green arrow.
-    Do("drag " + Pixel({0.5f, 0.9f, 0.5f}) + " " + Pixel({0.5f, 2.4f, 0.5f}));
-    EXPECT_EQ(State()["voxels"], voxels + 1);
-    ASSERT_NE(EditorFile::instance->voxelArray->FindVoxel({0, 0, 0}), nullptr);
-    EXPECT_TRUE(EditorFile::instance->voxelArray->unsavedChanges);
+    Do("drag " + Pixel({2.5f, 1.0f, -1.5f}) + " " + Pixel({2.5f, 2.6f, -1.5f}));
+    VoxelArrayEditor& editor = *EditorFile::instance->voxelArray;
+    ASSERT_NE(editor.FindVoxel({2, 0, -2}), nullptr) << "a block stands on the floor";
+    EXPECT_EQ(editor.FindVoxel({2, 1, -2}), nullptr) << "one block high";
+    EXPECT_EQ(State()["selected"]["faces"][0], json::array({2, 0, -2, 3})) << "its top is selected";
+    EXPECT_TRUE(editor.unsavedChanges);
 
     Do("save");
     EXPECT_FALSE(EditorFile::instance->voxelArray->unsavedChanges);
     fs::path world = WorldFiles::GetNewWorldPath("Garden");
     EXPECT_TRUE(fs::exists(world));
-    EXPECT_TRUE(fs::exists(WorldFiles::GetThumbnailPath(world)));
+    // The thumbnail shows the room from the editor's camera: mostly its warm wooden floor.
+    Image thumbnail = ReadImageFile(WorldFiles::GetThumbnailPath(world));
+    EXPECT_EQ(thumbnail.Width(), 256);
+    size_t warm = 0;
+    const std::vector<uint8_t>& rgba = thumbnail.Pixels();
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) warm += rgba[i] > rgba[i + 2] + 40;
+    EXPECT_GT(warm, rgba.size() / 4 / 4);
 
     Do("tap close");
     Do("frames 3");
@@ -89,8 +97,8 @@ TEST_F(EditJourney, PullAFloorFaceSaveLeaveAndFindItAgain) {
 
     Do("tap Garden");
     WaitForEditor();
-    EXPECT_EQ(State()["voxels"], voxels + 1);
-    EXPECT_NE(EditorFile::instance->voxelArray->FindVoxel({0, 0, 0}), nullptr);
+    EXPECT_EQ(State()["voxels"], voxels);
+    EXPECT_NE(EditorFile::instance->voxelArray->FindVoxel({2, 0, -2}), nullptr);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "ui/GUIPanel.h"
 #include "ui/LargeMessageGUI.h"
 #include "ui/LoadingGUI.h"
+#include "world/entities/ObjectEntity.h"
 #include "world/pack/AssetPack.h"
 
 namespace zx {
@@ -122,6 +123,13 @@ Routine EditorFileLoad::Run(Handle<EditorFile> self) {
         co_return;
     }
 
+    // Objects read from the file get their editor markers now that they are in the world.
+    if (VoxelArrayEditor* voxelArray = file->voxelArray.Get(); voxelArray && voxelArray->initObjectMarker) {
+        std::vector<std::shared_ptr<ObjectEntity>> objects;
+        for (const auto& [key, object] : voxelArray->IterateObjects())
+            if (!object->marker) objects.push_back(object);
+        for (const auto& object : objects) voxelArray->initObjectMarker(*voxelArray, object);
+    }
     file->loaded_ = true;
     file->voxelArray->unsavedChanges = false;
     file->voxelArray->selectionChanged = false;
