@@ -327,15 +327,19 @@ void WorldBuilder::Build(VoxelArray& store, bool editor) const {
         });
     }
 
-    // Faces between two voxels of the same body are never seen.
+    // Faces between two voxels of the same body are never seen. They are all found before any
+    // is cleared, since a voxel whose faces are all hidden is empty afterwards, and yet still
+    // hides its neighbours' faces.
+    std::vector<std::pair<Vec3i, int>> hidden;
     for (Vec3i p : touched) {
-        Voxel* v = store.VoxelAt(p, false);
+        const Voxel* v = store.FindVoxel(p);
         if (!v) continue;
         for (int f = 0; f < 6; f++) {
             const Voxel* n = store.FindVoxel(p + Voxel::IntDirectionForFaceI(f));
-            if (n && n->substance == v->substance && (!n->IsEmpty() || n->substance)) v->faces[size_t(f)] = VoxelFace{};
+            if (n && n->substance == v->substance && !n->IsEmpty()) hidden.emplace_back(p, f);
         }
     }
+    for (auto [p, f] : hidden) store.VoxelAt(p, false)->faces[size_t(f)] = VoxelFace{};
     for (const BoxSpec& box : boxes_) {
         if (!box.bevel) continue;
         ForEachCell(box.min, box.max, [&](Vec3i p) {
@@ -404,13 +408,6 @@ Bytes WorldBuilder::WriteBytes() const {
 void WorldBuilder::Write(const std::filesystem::path& path) const {
     Bytes bytes = WriteBytes();
     WriteFileAtomically(path, bytes);
-}
-
-size_t WorldBuilder::VoxelCount() const {
-    Scene scratch(Engine::Current(), "WorldBuilder");
-    auto& store = scratch.CreateObject("World").AddComponent<VoxelArray>();
-    Build(store, true);
-    return store.VoxelCount();
 }
 
 WorldBuilder FloorWithPlayer() {

@@ -184,13 +184,11 @@ public:
     void Build(VoxelArray& store, bool editor = true) const;
     /// Builds into `store` and poses the camera pivot.
     void Build(VoxelArray& store, SceneObject& cameraPivot, bool editor) const;
-    /// The world file, as the world file writer makes it.
+    /// The world file, as the world file writer makes it. Needs a current engine, on which it
+    /// builds the world in a scene of its own.
     Bytes WriteBytes() const;
     /// Writes the world file at `path`. Throws IoError.
     void Write(const std::filesystem::path& path) const;
-
-    /// How many voxels the world has once built.
-    size_t VoxelCount() const;
 
 private:
     struct BoxSpec;

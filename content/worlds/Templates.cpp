@@ -32,23 +32,20 @@ WorldBuilder FloatingTemplate() {
         .Shadows(0.8f)
         .Reflections(0.5f);
     const Paint grass = Paint::Pack("Grass"), dirt = Paint::Pack("Dirt"), rock = Paint::Pack("Cobblestone");
-    const VoxelEdge round(VoxelEdge::BevelType::CURVE, VoxelEdge::BevelSize::HALF);
-    // Layers that narrow downwards, each two crossed boxes so that its corners are cut.
-    auto layer = [&](int y, int half, int cut, const Paint& side, const Paint& top) {
-        world.Box({-half, y, -half + cut}, {half - 1, y, half - 1 - cut}, side)
-            .Top(top)
-            .Bevel(round, BevelEdges::Vertical);
-        world.Box({-half + cut, y, -half}, {half - 1 - cut, y, half - 1}, side)
-            .Top(top)
-            .Bevel(round, BevelEdges::Vertical);
+    const VoxelEdge round(VoxelEdge::BevelType::CURVE, VoxelEdge::BevelSize::FULL);
+    // Rounded squares that narrow downwards to a point of rock.
+    auto layer = [&](int y, int half, const Paint& side, const Paint& top) {
+        world.Box({-half, y, -half}, {half - 1, y, half - 1}, side).Top(top).Bevel(round, BevelEdges::Vertical);
     };
-    layer(-1, 6, 1, dirt, grass);
-    layer(-2, 5, 1, dirt, dirt);
-    layer(-3, 4, 1, rock, rock);
-    layer(-4, 2, 0, rock, rock);
-    world.Box({-1, -5, -1}, {0, -5, 0}, rock).Bevel(round);
+    layer(-1, 6, dirt, grass);
+    layer(-2, 5, dirt, dirt);
+    layer(-3, 4, rock, rock);
+    layer(-4, 3, rock, rock);
+    layer(-5, 2, rock, rock);
+    const VoxelEdge soft(VoxelEdge::BevelType::CURVE, VoxelEdge::BevelSize::HALF);
+    world.Box({-1, -6, -1}, {0, -6, 0}, rock).Bevel(soft);
     // A grassy knoll to climb, off the middle.
-    world.Box({-4, 0, 1}, {-2, 0, 3}, grass).Bevel(round, BevelEdges::Top);
+    world.Box({-4, 0, 1}, {-2, 0, 3}, grass).Bevel(soft, BevelEdges::Top);
     // The player starts at the near edge, looking across the island.
     world.Player({0.5f, 0, -4.5f}, 0);
     world.Camera({0, 0, 0}, {30, 35, 0});

@@ -127,14 +127,29 @@ TEST_F(Journey, ANewIndoorWorldIsPlayedWalkedInPausedAndLeft) {
 
 TEST_F(Journey, AWorldThatCannotBeReadShowsWhyAndLeadsBackToTheMenu) {
     std::ofstream(folder / "Broken.zumbrix") << "not a world";
-    json answer = json::parse(driver->Execute("play Broken"));
-    EXPECT_FALSE(answer["ok"].get<bool>());
-    EXPECT_NE(answer["error"].get<std::string>().find("Not a recognized file format"), std::string::npos)
-        << answer.dump();
-    EXPECT_EQ(Scene(), "playScene");
-    Do("tap Close");
-    Do("frames 5");
-    EXPECT_EQ(Scene(), "menuScene");
+    std::ofstream(folder / "Empty.zumbrix");
+    struct Case {
+        const char* world;
+        const char* message;
+    } cases[] = {
+        {"Broken", "Not a recognized file format"},
+        {"Empty", "Not a recognized file format"},
+        {"Missing", "Error opening file"},
+    };
+    for (const Case& c : cases) {
+        json answer = json::parse(driver->Execute(std::string("play ") + c.world));
+        EXPECT_FALSE(answer["ok"].get<bool>()) << c.world;
+        EXPECT_NE(answer["error"].get<std::string>().find(c.message), std::string::npos) << answer.dump();
+        // The loader's dialog shows the whole message over the play scene; its Close leads home.
+        EXPECT_EQ(Scene(), "playScene") << c.world;
+        bool shown = false;
+        json s = State();
+        for (const json& t : s["texts"]) shown |= t["text"].get<std::string>().starts_with(c.message);
+        EXPECT_TRUE(shown) << c.world;
+        Do("tap Close");
+        Do("frames 5");
+        EXPECT_EQ(Scene(), "menuScene") << c.world;
+    }
 }
 
 }  // namespace

@@ -111,6 +111,17 @@ TEST_F(BuildTest, ABoxShowsOnlyItsOuterFacesAndBevelsOnlyConvexEdges) {
     EXPECT_FALSE(store.FindVoxel({1, 0, 0})->edges[4].HasBevel());
 }
 
+TEST_F(BuildTest, ASolidBoxKeepsOnlyItsSurface) {
+    WorldBuilder world;
+    world.Box({0, 0, 0}, {2, 2, 2}, Paint::Pack("Concrete"));
+    VoxelArray& store = Store();
+    world.Build(store);
+    EXPECT_EQ(store.VoxelCount(), 26u);  // the middle cell shows nothing and is not kept
+    int faces = 0;
+    store.ForEachVoxel([&](Vec3i, Voxel& v) { faces += PaintedFaces(v); });
+    EXPECT_EQ(faces, 6 * 9);
+}
+
 TEST_F(BuildTest, ARoomIsClosedAndPaintedInwards) {
     WorldBuilder world;
     world.Room({0, 0, 0}, {1, 1, 1}, Paint::Plain({1, 0, 0, 1})).Floor(Paint::Pack("WoodPlanks"));

@@ -86,7 +86,8 @@ void Driver::AddPlayCommands() {
         Expect(a, 0, 1, "play [NAME|FILE]");
         if (!a.empty()) {
             fs::path file = a[0];
-            bool isFile = file.has_parent_path() && fs::is_regular_file(file);
+            // A path to a file, or else the name of a world in the world folder.
+            bool isFile = (file.has_parent_path() || WorldFiles::IsWorldFile(file)) && fs::is_regular_file(file);
             SelectedWorld::SelectSavedWorld(isFile ? fs::absolute(file) : WorldFiles::GetNewWorldPath(a[0]));
         }
         Engine& engine = app_->GetEngine();
