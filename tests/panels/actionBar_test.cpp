@@ -105,6 +105,16 @@ TEST(ActionBar, OverflowMenuAndItsSelectSubmenu) {
     const GUIStringSet& t = GUIPanel::StringSet();
     const GUIIconSet& icons = GUIPanel::IconSet();
     ActionBarGUI& bar = s.OpenBar();
+    std::vector<VoxelArrayEditor*> helped;
+    ActionBarGUI::openHelp = [&](SceneObject&, Handle<VoxelArrayEditor> editor, Handle<TouchListener>) {
+        helped.push_back(editor.Get());
+    };
+    s.TapControl(Named(icons.overflow));
+    s.TapControl(std::string(t.OpenHelp()));
+    ActionBarGUI::openHelp = nullptr;
+    EXPECT_EQ(helped, std::vector<VoxelArrayEditor*>{s.editor}) << "help opens on this editor";
+    EXPECT_TRUE(GUIPanel::GUIObject()->GetComponents<OverflowMenuGUI>().empty());
+
     s.TapControl(Named(icons.overflow));
     for (auto text : {t.OpenHelp(), t.OpenWorldProperties(), t.SelectSubmenu(), t.OpenBevel(), t.RevertChanges()})
         EXPECT_TRUE(s.Shows(std::string(text))) << text;

@@ -2,6 +2,7 @@
 
 #include "editor/input/TouchListener.h"
 #include "engine/gui/Controls.h"
+#include "ui/ActionBarControls.h"
 #include "ui/TutorialHighlight.h"
 
 namespace zx {
@@ -20,8 +21,8 @@ Rect CameraModeGUI::GetRect(Rect safeRect, Rect) {
     // Exactly one large icon button.
     const gui::Style& button = StyleSet().buttonLarge;
     float width = button.IconSize() + 2 * (button.margin.left + button.padding.left);
-    float height = button.fixedHeight > 0 ? button.fixedHeight
-                                          : button.IconSize() + button.padding.Vertical() + button.margin.Vertical();
+    // With its margins, so that the window holds the button whole.
+    float height = LargeButtonHeight() + button.margin.Vertical();
     GUIPanel* bottom = bottomPanel.Get();
     float bottomEdge = bottom ? bottom->panelRect.y : safeRect.YMax();
     return {safeRect.XMax() - width, bottomEdge - height, width, height};
