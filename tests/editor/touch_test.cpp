@@ -113,9 +113,11 @@ TEST_P(CameraGesture, OrbitsOrPansByFingerCountAndMode) {
     t.Frame();
     std::vector<Vec2> fingers;
     for (int i = 0; i < c.fingers; i++) fingers.push_back({260.0f + 60 * float(i), 180});
+    Vec3 eye = t.camera->Object().Position();
     for (int i = 0; i < c.fingers; i++) t.Finger(i, fingers[size_t(i)], TouchPhase::Began);
     t.Frame();
     ASSERT_EQ(t.Operation(), Operation::CAMERA);
+    EXPECT_LT(glm::distance(t.camera->Object().Position(), eye), 1e-3f) << "no jump at touch-down";
     Vec3 position = t.pivot->Position();
     Quat rotation = t.pivot->Rotation();
 

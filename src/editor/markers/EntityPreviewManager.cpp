@@ -53,6 +53,11 @@ const EditorPreviewBehaviorAttribute* GetEditorPreviewAttribute(const Properties
 
 void Install(VoxelArrayEditor& voxelArray) {
     State& state = Current();
+    if (state.world.Get() != &voxelArray.Object()) {
+        // A new edit scene: what was kept for the last one is no concern of this one.
+        state.entityPreviewObjects.clear();
+        state.markerPreviewComponents.clear();
+    }
     state.world = &voxelArray.Object();
     voxelArray.addEntityPreview = [](Entity& e) { AddEntity(e); };
     voxelArray.removeEntityPreview = [](Entity& e) { RemoveEntity(e); };

@@ -74,35 +74,55 @@ SceneObject& PlayerLook(Scene& scene) {
     return o;
 }
 
-/// The prop's model, as play shows it, on a child placed for the prop's pivot.
-SceneObject& PropLook(Scene& scene, const PropObject& prop) {
+/// The model of a prop, as play shows it: the pack's, else its "error_model", else a cube.
+std::shared_ptr<render::Mesh> PropMesh(const std::string& modelName) {
     std::shared_ptr<render::Mesh> mesh;
     if (pack::AssetPack* pack = PlayPack()) {
-        mesh = pack->LoadModel(prop.modelName);
+        mesh = pack->LoadModel(modelName);
         if (!mesh) mesh = pack->LoadModel("error_model");
     }
     if (!mesh) {
         static const auto cube = render::MakeBox();
         mesh = cube;
     }
+    return mesh;
+}
+
+CollisionMeshPtr CollisionOf(const render::Mesh& mesh) {
+    auto collision = std::make_shared<CollisionMesh>();
+    collision->vertices = mesh.Vertices();
+    for (int s = 0; s < mesh.SubMeshCount(); s++) {
+        const auto& t = mesh.Triangles(s);
+        collision->indices.insert(collision->indices.end(), t.begin(), t.end());
+    }
+    return collision;
+}
+
+/// The prop's model on a child placed for the prop's pivot.
+SceneObject& PropLook(Scene& scene, const PropObject& prop) {
     SceneObject& o = scene.CreateObject(prop.modelName);
     SceneObject& child = scene.CreateObject("mesh", &o);
     child.tag = "ObjectMarker";
-    child.SetLocalPosition(prop.GetMeshPositionOffset(*mesh));
-    child.AddComponent<render::MeshRenderer>().mesh = mesh;
-    auto collision = std::make_shared<CollisionMesh>();
-    collision->vertices = mesh->Vertices();
-    for (int s = 0; s < mesh->SubMeshCount(); s++) {
-        const auto& t = mesh->Triangles(s);
-        collision->indices.insert(collision->indices.end(), t.begin(), t.end());
-    }
-    auto& collider = child.AddComponent<MeshCollider>();
-    collider.SetMesh(std::move(collision));
-    collider.SetConvex(true);
+    child.AddComponent<render::MeshRenderer>();
+    child.AddComponent<MeshCollider>().SetConvex(true);
     return o;
 }
 
 }  // namespace
+
+void RefreshPropLook(ObjectMarker& marker, const PropObject& prop) {
+    auto* renderer = marker.Object().GetComponentInChildren<render::MeshRenderer>();
+    if (!renderer) return;
+    if (!renderer->mesh || marker.shownModel != prop.modelName) {
+        renderer->mesh = PropMesh(prop.modelName);
+        if (auto* collider = marker.Object().GetComponentInChildren<MeshCollider>())
+            collider->SetMesh(CollisionOf(*renderer->mesh));
+        marker.shownModel = prop.modelName;
+    }
+    renderer->Object().SetLocalPosition(prop.GetMeshPositionOffset(*renderer->mesh));
+}
+
+namespace {}  // namespace
 
 void InitObjectMarker(VoxelArrayEditor& voxelArray, const std::shared_ptr<ObjectEntity>& obj) {
     if (!obj) return;

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/objects/PropObject.h"
 #include "world/store/VoxelComponent.h"
 
 namespace zx {
@@ -16,6 +17,8 @@ void ObjectMarker::UpdateMarker() {
     std::shared_ptr<ObjectEntity> obj = objectEntity.lock();
     if (!obj) return;
     Object().SetPositionAndRotation(obj->PositionInEditor(), AngleAxis(obj->rotation, kUp));
+    // A prop's model and pivot can change with its properties.
+    if (auto* prop = dynamic_cast<PropObject*>(obj.get())) RefreshPropLook(*this, *prop);
     UpdateMaterials();
 }
 

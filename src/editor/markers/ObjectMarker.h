@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "world/entities/ObjectEntity.h"
 #include "world/entities/ObjectMarkerBase.h"
@@ -14,6 +15,7 @@
 
 namespace zx {
 
+class PropObject;
 class VoxelArray;
 class VoxelArrayEditor;
 
@@ -27,6 +29,8 @@ public:
     bool selected = false;
     /// Shows the object's highlight colour; made on the first highlight.
     MaterialRef highlightMaterial;
+    /// A prop's model as the marker shows it, so that a new model name brings a new mesh.
+    std::string shownModel;
 
     /// Places the marker at the object's editor position, turned by its yaw alone, and picks its
     /// materials again.
@@ -47,5 +51,8 @@ protected:
 /// (and any object type without a look of its own) shows as a ball, a player as a standing
 /// figure, a prop as its model.
 void InitObjectMarker(VoxelArrayEditor& voxelArray, const std::shared_ptr<ObjectEntity>& obj);
+/// Gives a prop's marker the mesh of its model when the model changed, and places the mesh for
+/// the prop's pivot.
+void RefreshPropLook(ObjectMarker& marker, const PropObject& prop);
 
 }  // namespace zx

@@ -219,15 +219,16 @@ vec4 Highlight(vec4 base) {
     float fillAlpha = base.a * uSurface.z;
     vec3 fill = base.rgb;
     if (uSurface.w > 0.0 && fillAlpha > 0.0) {
-        float t = (vUv.x + vUv.y) * 4.0;
+        float t = (vUv.x + vUv.y) * 3.0;
         float tri = abs(fract(t) - 0.5) * 2.0;  // 0 in a band's middle, 1 on its edges
         float fw = fwidth(t);
-        float aa = clamp(fw * 2.0, 0.0, 1.0);
+        float aa = clamp(fw, 0.02, 0.5);
         float dark = smoothstep(0.5 - aa, 0.5 + aa, tri);
         // Bands finer than a few pixels melt into their mean instead of shimmering.
-        dark = mix(dark, 0.5, clamp(fw * 1.5, 0.0, 1.0));
-        fill *= mix(1.0, 1.0 - 0.6 * uSurface.w, dark);
-        fillAlpha = min(1.0, fillAlpha * (1.0 + 0.4 * uSurface.w * dark));
+        dark = mix(dark, 0.5, clamp(fw * 2.0 - 0.5, 0.0, 1.0));
+        // Light bands a little paler, dark ones much darker: there is contrast both ways.
+        fill = mix(mix(fill, vec3(1.0), 0.3 * uSurface.w), fill * (1.0 - 0.7 * uSurface.w), dark);
+        fillAlpha = min(1.0, fillAlpha * (1.0 + 0.5 * uSurface.w * dark));
     }
     int mask = int(uSurface.x + 0.5);
     float width = uSurface.y;
