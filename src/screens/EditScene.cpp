@@ -17,6 +17,7 @@
 #include "files/WorldAssetsOfPack.h"
 #include "files/WorldTypes.h"
 #include "panels/bars/ActionBarGUI.h"
+#include "panels/bars/CameraModeGUI.h"
 #include "panels/properties/EntityReferencePropertyManager.h"
 #include "panels/properties/PropertiesGUI.h"
 #include "screens/HelpGUI.h"
@@ -101,6 +102,10 @@ void BuildEditScene(Scene& scene) {
     bar.voxelArray = &editor;
     bar.touchListener = &touch;
 
+    auto& cameraMode = gui.AddComponent<CameraModeGUI>();
+    cameraMode.SetEnabled(false);
+    cameraMode.touchListener = &touch;
+
     auto& file = world.AddComponent<EditorFile>();
     file.loadingGUI = &loading;
     file.voxelArray = &editor;
@@ -108,7 +113,8 @@ void BuildEditScene(Scene& scene) {
     file.cameraTransform = &eye;
     file.thumbnailCamera = &thumbnailCamera;
     file.fileContext = EditorFileContext;
-    file.enableOnLoad = {Handle<Component>(touch), Handle<Component>(properties), Handle<Component>(bar)};
+    file.enableOnLoad = {Handle<Component>(touch), Handle<Component>(properties), Handle<Component>(bar),
+                         Handle<Component>(cameraMode)};
     bar.editorFile = &file;
     // A tutorial started from the menu shows its bar once the world is there.
     if (TutorialGUI::currentTutorial) {

@@ -83,6 +83,7 @@ TEST(ActionBar, AMoveHandleDragShowsItsDistanceAndARotateHandleDoesNot) {
     SceneObject& handles = s.engine.CurrentScene()->CreateObject("Handles");
     auto& move = handles.AddComponent<MoveAxis>();
     auto& rotate = handles.AddComponent<RotateAxis>();
+    s.listener->SetEnabled(false);  // the drag is set by hand here: no finger ends it
     s.listener->currentTouchOperation = TouchListener::TouchOperation::MOVE;
 
     s.listener->movingAxis = &move;
