@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Driver.h"
+#include "base/File.h"
 #include "editor/VoxelArrayEditor.h"
 #include "editor/file/EditorFile.h"
 #include "engine/image/ImageCodecs.h"
@@ -99,6 +100,28 @@ TEST_F(EditJourney, PullAFloorFaceSaveLeaveAndFindItAgain) {
     WaitForEditor();
     EXPECT_EQ(State()["voxels"], voxels);
     EXPECT_NE(EditorFile::instance->voxelArray->FindVoxel({2, 0, -2}), nullptr);
+}
+
+TEST_F(EditJourney, ADamagedWorldShowsWhyAndLeavesItsBytesAsTheyWere) {
+    fs::path world = WorldFiles::GetNewWorldPath("Broken");
+    const std::string damaged = "m\x81\xA1v\x91\x07";
+    WriteTextFile(world, damaged);
+
+    json answer = Do("edit Broken");
+    EXPECT_FALSE(answer["loaded"].get<bool>());
+    std::string message = answer["error"];
+    std::string reason = message.substr(0, message.find('\n'));
+    EXPECT_FALSE(reason.empty());
+    bool shown = false;
+    json screen = State();
+    for (const json& text : screen["texts"]) shown |= text["text"].get<std::string>().starts_with(reason);
+    EXPECT_TRUE(shown) << "the dialog says why: " << reason;
+    Do("pause");
+    Do("resume");
+    Do("tap Close");
+    Do("frames 3");
+    EXPECT_EQ(State()["scene"], "menuScene");
+    EXPECT_EQ(ReadTextFile(world), damaged);
 }
 
 }  // namespace

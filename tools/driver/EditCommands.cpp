@@ -107,6 +107,8 @@ void Driver::AddEditCommands() {
             Scene* scene = engine.CurrentScene();
             EditorFile* file = scene && scene->Name() == "editScene" ? EditorFile::instance.Get() : nullptr;
             if (!file || !file->LoadEnded()) continue;
+            // The screen shows the dialogs of the load from the next frames on.
+            RunFrames(2);
             json answer{{"world", SelectedWorld::WorldPath().string()}, {"loaded", file->Loaded()}};
             if (!file->Loaded())
                 if (auto* dialog = scene->FindComponent<DialogGUI>()) answer["error"] = dialog->message;
