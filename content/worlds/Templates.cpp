@@ -45,7 +45,7 @@ WorldBuilder FloatingTemplate() {
     const VoxelEdge soft(VoxelEdge::BevelType::CURVE, VoxelEdge::BevelSize::HALF);
     world.Box({-1, -6, -1}, {0, -6, 0}, rock).Bevel(soft);
     // A grassy knoll to climb, off the middle.
-    world.Box({-4, 0, 1}, {-2, 0, 3}, grass).Bevel(soft, BevelEdges::Top);
+    world.Box({-4, 0, 1}, {-2, 0, 3}, grass).Bevel(soft);
     // The player starts at the near edge, looking across the island.
     world.Player({0.5f, 0, -4.5f}, 0);
     world.Camera({0, 0, 0}, {30, 35, 0});
