@@ -12,6 +12,7 @@
 #include "editor/file/EditorFile.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "files/WorldFiles.h"
 
 namespace zx {
@@ -99,6 +100,47 @@ TEST_F(EditJourney, PullAFloorFaceSaveLeaveAndFindItAgain) {
     Do("tap Garden");
     WaitForEditor();
     EXPECT_EQ(State()["voxels"], voxels);
+    EXPECT_NE(EditorFile::instance->voxelArray->FindVoxel({2, 0, -2}), nullptr);
+}
+
+TEST_F(EditJourney, PlayAndReturnKeepTheEditAndTheViewAndRevertDropsWhatCameAfter) {
+    Do("frames 1");
+    Do("tap \"New World\"");
+    Do("tap Indoor");
+    Do("type Garden");
+    Do("press Return");
+    WaitForEditor();
+    Do("tap-world 2.5 0 -1.5");
+    Do("drag " + Pixel({2.5f, 1.0f, -1.5f}) + " " + Pixel({2.5f, 2.6f, -1.5f}));
+    // Turn the view with two fingers.
+    SceneObject& pivot = *EditorFile::instance->cameraPivot;
+    Quat start = pivot.Rotation();
+    Do("drag 400 500 600 450 2");
+    Quat view = pivot.Rotation();
+    ASSERT_LT(std::abs(glm::dot(start, view)), 0.999f) << "the view turned";
+
+    Do("tap play");
+    Do("frames 30");
+    EXPECT_EQ(State()["scene"], "playScene");
+    Do("tap pause");
+    Do("tap Editor");
+    WaitForEditor();
+    VoxelArrayEditor& editor = *EditorFile::instance->voxelArray;
+    EXPECT_NE(editor.FindVoxel({2, 0, -2}), nullptr) << "the edit";
+    EXPECT_GT(std::abs(glm::dot(EditorFile::instance->cameraPivot->Rotation(), view)), 0.9999f) << "the view";
+    fs::path world = WorldFiles::GetNewWorldPath("Garden");
+    EXPECT_TRUE(fs::exists(WorldFiles::GetThumbnailPath(world)));
+    EXPECT_TRUE(fs::exists(WorldFiles::GetBackupPath())) << "the world as it was before";
+
+    // One more block, then back to the saved world.
+    Do("tap-world 0.5 0 2.5");
+    Do("drag " + Pixel({0.5f, 1.0f, 2.5f}) + " " + Pixel({0.5f, 2.6f, 2.5f}));
+    ASSERT_NE(EditorFile::instance->voxelArray->FindVoxel({0, 0, 2}), nullptr);
+    Do("tap overflow");
+    Do("tap Revert");
+    Do("tap Yes");
+    WaitForEditor();
+    EXPECT_EQ(EditorFile::instance->voxelArray->FindVoxel({0, 0, 2}), nullptr);
     EXPECT_NE(EditorFile::instance->voxelArray->FindVoxel({2, 0, -2}), nullptr);
 }
 
