@@ -13,6 +13,7 @@
 #include "engine/image/ImageCodecs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "files/SelectedWorld.h"
 #include "files/WorldFiles.h"
 
 namespace zx {
@@ -141,6 +142,28 @@ TEST_F(EditJourney, PlayAndReturnKeepTheEditAndTheViewAndRevertDropsWhatCameAfte
     Do("tap Yes");
     WaitForEditor();
     EXPECT_EQ(EditorFile::instance->voxelArray->FindVoxel({0, 0, 2}), nullptr);
+    EXPECT_NE(EditorFile::instance->voxelArray->FindVoxel({2, 0, -2}), nullptr);
+}
+
+TEST_F(EditJourney, OpeningADemoFromHelpSavesTheWorldFirst) {
+    Do("frames 1");
+    Do("tap \"New World\"");
+    Do("tap Indoor");
+    Do("type Garden");
+    Do("press Return");
+    WaitForEditor();
+    Do("tap-world 2.5 0 -1.5");
+    Do("drag " + Pixel({2.5f, 1.0f, -1.5f}) + " " + Pixel({2.5f, 2.6f, -1.5f}));
+
+    Do("tap overflow");
+    Do("tap Help");
+    Do("tap \"Demo Worlds\"");
+    Do("tap Doors");
+    Do("frames 5");
+    EXPECT_EQ(State()["scene"], "editScene");
+    EXPECT_EQ(SelectedWorld::WorldPath(), WorldFiles::GetNewWorldPath("Demo - Doors"));
+
+    Do("edit Garden");
     EXPECT_NE(EditorFile::instance->voxelArray->FindVoxel({2, 0, -2}), nullptr);
 }
 
