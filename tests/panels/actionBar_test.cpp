@@ -2,8 +2,8 @@
 // menus lead.
 #include <gtest/gtest.h>
 
+#include "barStage.h"
 #include "editor/input/TransformAxis.h"
-#include "editorStage.h"
 #include "game/objects/BallObject.h"
 #include "panels/bars/DrawSelectGUI.h"
 #include "panels/bars/FacePickerGUI.h"
@@ -33,49 +33,49 @@ TEST(ActionBar, SelectionSizeSkipsZeroSidesAndRoundsHalvesToEven) {
 }
 
 TEST(ActionBar, ButtonsFollowWhatIsSelected) {
-    EditorStage s;
+    BarStage s;
     const GUIIconSet& icons = GUIPanel::IconSet();
     s.Block({0, 0, 0});
     s.OpenBar();
     EXPECT_EQ(s.ControlNames(),
-              (std::vector<std::string>{Named(icons.close), Named(icons.play), Named(icons.overflow)}))
+              (std::vector<std::string>{BarIcon(icons.close), BarIcon(icons.play), BarIcon(icons.overflow)}))
         << "nothing selected";
 
     s.editor->SelectFace({0, 0, 0}, 3);
     s.editor->selectionBounds = {Vec3(0, 1, 0), Vec3(4, 1, 3)};
     s.Frame();
-    EXPECT_TRUE(s.Shows(Named(icons.paint)));
-    EXPECT_TRUE(s.Shows(Named(icons.create)));
+    EXPECT_TRUE(s.Shows(BarIcon(icons.paint)));
+    EXPECT_TRUE(s.Shows(BarIcon(icons.create)));
     EXPECT_TRUE(s.ShowsText("4x3")) << "a flat selection shows two numbers";
 
     s.editor->StoreSelection();
     s.editor->SelectFace({0, 0, 0}, 1);
     s.Frame();
-    EXPECT_EQ(s.Count(Named(icons.applySelection)), 1);
-    EXPECT_TRUE(s.Shows(Named(icons.clearSelection))) << "apply and clear together";
+    EXPECT_EQ(s.Count(BarIcon(icons.applySelection)), 1);
+    EXPECT_TRUE(s.Shows(BarIcon(icons.clearSelection))) << "apply and clear together";
     auto names = s.ControlNames();
-    EXPECT_LT(std::find(names.begin(), names.end(), Named(icons.applySelection)),
-              std::find(names.begin(), names.end(), Named(icons.clearSelection)));
+    EXPECT_LT(std::find(names.begin(), names.end(), BarIcon(icons.applySelection)),
+              std::find(names.begin(), names.end(), BarIcon(icons.clearSelection)));
 
-    s.TapControl(Named(icons.clearSelection));
+    s.TapControl(BarIcon(icons.clearSelection));
     EXPECT_FALSE(s.editor->SomethingIsSelected()) << "clear takes both sets";
-    EXPECT_FALSE(s.Shows(Named(icons.paint)));
+    EXPECT_FALSE(s.Shows(BarIcon(icons.paint)));
 }
 
 TEST(ActionBar, OnlyObjectsSelectedShowPaintWithoutCreateOrSize) {
-    EditorStage s;
+    BarStage s;
     const GUIIconSet& icons = GUIPanel::IconSet();
     auto ball = s.PutBall({0.5f, 0.5f, 0.5f});
     s.OpenBar();
     s.TapThing(EditorSelectable::Marker(ball));
     ASSERT_EQ(s.editor->GetSelectedEntities().size(), 1u);
-    EXPECT_TRUE(s.Shows(Named(icons.paint)));
-    EXPECT_FALSE(s.Shows(Named(icons.create)));
+    EXPECT_TRUE(s.Shows(BarIcon(icons.paint)));
+    EXPECT_FALSE(s.Shows(BarIcon(icons.create)));
     EXPECT_EQ(s.system.gui.Texts().size(), 0u) << "no size label";
 }
 
 TEST(ActionBar, AMoveHandleDragShowsItsDistanceAndARotateHandleDoesNot) {
-    EditorStage s;
+    BarStage s;
     s.Block({0, 0, 0});
     s.editor->SelectFace({0, 0, 0}, 3);
     s.editor->selectionBounds = {Vec3(0, 1, 0), Vec3(1, 1, 1)};
@@ -102,7 +102,7 @@ TEST(ActionBar, AMoveHandleDragShowsItsDistanceAndARotateHandleDoesNot) {
 }
 
 TEST(ActionBar, OverflowMenuAndItsSelectSubmenu) {
-    EditorStage s;
+    BarStage s;
     const GUIStringSet& t = GUIPanel::StringSet();
     const GUIIconSet& icons = GUIPanel::IconSet();
     ActionBarGUI& bar = s.OpenBar();
@@ -110,13 +110,13 @@ TEST(ActionBar, OverflowMenuAndItsSelectSubmenu) {
     ActionBarGUI::openHelp = [&](SceneObject&, Handle<VoxelArrayEditor> editor, Handle<TouchListener>) {
         helped.push_back(editor.Get());
     };
-    s.TapControl(Named(icons.overflow));
+    s.TapControl(BarIcon(icons.overflow));
     s.TapControl(std::string(t.OpenHelp()));
     ActionBarGUI::openHelp = nullptr;
     EXPECT_EQ(helped, std::vector<VoxelArrayEditor*>{s.editor}) << "help opens on this editor";
     EXPECT_TRUE(GUIPanel::GUIObject()->GetComponents<OverflowMenuGUI>().empty());
 
-    s.TapControl(Named(icons.overflow));
+    s.TapControl(BarIcon(icons.overflow));
     for (auto text : {t.OpenHelp(), t.OpenWorldProperties(), t.SelectSubmenu(), t.OpenBevel(), t.RevertChanges()})
         EXPECT_TRUE(s.Shows(std::string(text))) << text;
 
@@ -136,7 +136,7 @@ TEST(ActionBar, OverflowMenuAndItsSelectSubmenu) {
     EXPECT_FALSE(bar.Enabled()) << "the mode bar hides the main bar";
     EXPECT_TRUE(s.ShowsText(std::string(t.DrawSelectInstruction())));
 
-    s.TapControl(Named(icons.done));
+    s.TapControl(BarIcon(icons.done));
     s.Frame();
     EXPECT_FALSE(s.editor->drawSelect);
     EXPECT_TRUE(bar.Enabled());
@@ -144,13 +144,13 @@ TEST(ActionBar, OverflowMenuAndItsSelectSubmenu) {
 }
 
 TEST(ActionBar, RevertAsksFirstAndWorldNeedsThePropertiesPanel) {
-    EditorStage s;
+    BarStage s;
     const GUIStringSet& t = GUIPanel::StringSet();
     const GUIIconSet& icons = GUIPanel::IconSet();
     s.editor->world = std::make_shared<WorldProperties>(*s.engine.CurrentScene());
     s.OpenBar();
 
-    s.TapControl(Named(icons.overflow));
+    s.TapControl(BarIcon(icons.overflow));
     s.TapControl(std::string(t.RevertChanges()));
     auto* dialog = GUIPanel::GUIObject()->GetComponent<DialogGUI>();
     ASSERT_NE(dialog, nullptr);
@@ -160,21 +160,21 @@ TEST(ActionBar, RevertAsksFirstAndWorldNeedsThePropertiesPanel) {
     s.TapControl(std::string(t.No()));
     EXPECT_EQ(GUIPanel::GUIObject()->GetComponent<DialogGUI>(), nullptr);
 
-    s.TapControl(Named(icons.overflow));
+    s.TapControl(BarIcon(icons.overflow));
     s.TapControl(std::string(t.OpenWorldProperties()));
     EXPECT_TRUE(GUIPanel::GUIObject()->GetComponents<OverflowMenuGUI>().empty()) << "nothing to show it in";
 
     auto& properties = s.Open<PropertiesGUI>();
     properties.normallyOpen = false;
     s.Frame();
-    s.TapControl(Named(icons.overflow));
+    s.TapControl(BarIcon(icons.overflow));
     s.TapControl(std::string(t.OpenWorldProperties()));
     EXPECT_TRUE(properties.normallyOpen);
     EXPECT_EQ(properties.specialSelection, s.editor->world);
 }
 
 TEST(ActionBar, SelectWithPaintKeepsTheStoredSelectionAndAnEmptyPaintSelectsNothing) {
-    EditorStage s;
+    BarStage s;
     const GUIStringSet& t = GUIPanel::StringSet();
     const GUIIconSet& icons = GUIPanel::IconSet();
     s.Block({0, 0, 0}, nullptr, 1);
@@ -185,7 +185,7 @@ TEST(ActionBar, SelectWithPaintKeepsTheStoredSelectionAndAnEmptyPaintSelectsNoth
     s.OpenBar();
 
     auto pick = [&] {
-        s.TapControl(Named(icons.overflow));
+        s.TapControl(BarIcon(icons.overflow));
         s.TapControl(std::string(t.SelectSubmenu()));
         s.TapControl(std::string(t.SelectWithPaint()));
         s.Frame();
@@ -212,7 +212,7 @@ TEST(ActionBar, SelectWithPaintKeepsTheStoredSelectionAndAnEmptyPaintSelectsNoth
 }
 
 TEST(ActionBar, FillPaintWaitsForAFaceAndClosingRunsNothing) {
-    EditorStage s;
+    BarStage s;
     const GUIIconSet& icons = GUIPanel::IconSet();
     s.Block({0, 0, 0});
     auto& picker = s.OpenBar<FacePickerGUI>();
@@ -233,19 +233,19 @@ TEST(ActionBar, FillPaintWaitsForAFaceAndClosingRunsNothing) {
 
     auto& closed = s.OpenBar<FacePickerGUI>();
     closed.pickAction = [&] { runs++; };
-    s.TapControl(Named(icons.close));
+    s.TapControl(BarIcon(icons.close));
     s.TapThing(EditorSelectable::Face({0, 0, 0}, 3));
     EXPECT_EQ(runs, 1) << "closed without a pick";
 }
 
 TEST(ActionBar, CreateOffersSubstancesAndObjects) {
-    EditorStage s;
+    BarStage s;
     const GUIStringSet& t = GUIPanel::StringSet();
     const GUIIconSet& icons = GUIPanel::IconSet();
     s.Block({0, 0, 0});
     s.editor->SelectFace({0, 0, 0}, 3);
     s.OpenBar();
-    s.TapControl(Named(icons.create));
+    s.TapControl(BarIcon(icons.create));
     auto* picker = GUIPanel::GUIObject()->GetComponent<TypePickerGUI>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->title, t.CreateObjectTitle());
@@ -264,7 +264,7 @@ TEST(ActionBar, CreateOffersSubstancesAndObjects) {
     s.Frame();
     ASSERT_NE(GUIPanel::GUIObject()->GetComponent<CreateSubstanceGUI>(), nullptr);
     EXPECT_TRUE(s.ShowsText(std::string(t.CreateSubstanceInstruction())));
-    s.TapControl(Named(icons.close));
+    s.TapControl(BarIcon(icons.close));
     EXPECT_EQ(s.editor->substanceToCreate, nullptr) << "closing drops the waiting substance";
     s.Frame();
     EXPECT_EQ(GUIPanel::GUIObject()->GetComponent<CreateSubstanceGUI>(), nullptr);
@@ -272,7 +272,7 @@ TEST(ActionBar, CreateOffersSubstancesAndObjects) {
     // An object template is placed at once, on the selected face.
     s.editor->SelectFace({0, 0, 0}, 3);
     s.Frame();
-    s.TapControl(Named(icons.create));
+    s.TapControl(BarIcon(icons.create));
     picker = GUIPanel::GUIObject()->GetComponent<TypePickerGUI>();
     ASSERT_NE(picker, nullptr);
     picker->categories = standIns;

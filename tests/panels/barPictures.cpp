@@ -7,7 +7,7 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
-#include "editorStage.h"
+#include "barStage.h"
 #include "engine/gui/Painter.h"
 #include "engine/image/ImageCodecs.h"
 #include "game/GameScripts.h"
@@ -42,7 +42,7 @@ fs::path PictureFolder() {
 
 /// A small world to show: two blocks, a substance, a ball and the player; faces selected and a
 /// part of them stored.
-void Furnish(EditorStage& s) {
+void Furnish(BarStage& s) {
     s.Block({0, 0, 0});
     s.Block({1, 0, 0}, nullptr, 1);
     s.Block({4, 0, 0}, std::make_shared<Substance>());
@@ -50,54 +50,54 @@ void Furnish(EditorStage& s) {
     s.PutBall<PlayerObject>({9.5f, 0.5f, 0.5f});
 }
 
-void SelectFaces(EditorStage& s) {
+void SelectFaces(BarStage& s) {
     s.editor->SelectFace({0, 0, 0}, 3);
     s.editor->StoreSelection();
     s.editor->SelectFace({1, 0, 0}, 3);
     s.editor->selectionBounds = {Vec3(0, 1, 0), Vec3(4, 1, 3)};
 }
 
-using Scenario = std::function<void(EditorStage&)>;
+using Scenario = std::function<void(BarStage&)>;
 
 const std::vector<std::pair<std::string, Scenario>>& Scenarios() {
     static const std::vector<std::pair<std::string, Scenario>> all{
-        {"bar-empty", [](EditorStage& s) { s.OpenBar(); }},
+        {"bar-empty", [](BarStage& s) { s.OpenBar(); }},
         {"bar-selected",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              SelectFaces(s);
              s.OpenBar();
          }},
         {"bar-menus",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              SelectFaces(s);
              s.OpenBar();
-             s.TapControl(Named(GUIPanel::IconSet().overflow));
+             s.TapControl(BarIcon(GUIPanel::IconSet().overflow));
              s.TapControl(std::string(GUIPanel::StringSet().SelectSubmenu()));
          }},
         {"bevel",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              s.OpenBar<BevelActionBarGUI>();
              s.editor->SelectThing(EditorSelectable::Edge({0, 0, 0}, 0));
              s.editor->selectionBounds = {Vec3(0, 0, 0), Vec3(1, 0, 0)};
          }},
-        {"bevel-empty", [](EditorStage& s) { s.OpenBar<BevelActionBarGUI>(); }},
+        {"bevel-empty", [](BarStage& s) { s.OpenBar<BevelActionBarGUI>(); }},
         {"draw",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              s.OpenBar<DrawSelectGUI>();
              SelectFaces(s);
          }},
         {"face-picker",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              auto& bar = s.OpenBar<FacePickerGUI>();
              bar.message = GUIPanel::StringSet().SelectFillPaintInstruction();
          }},
         {"camera-mode",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              auto& button = s.Open<CameraModeGUI>();
              button.touchListener = s.listener;
          }},
         {"type-picker",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              auto& picker = s.Open<TypePickerGUI>();
              picker.title = GUIPanel::StringSet().FilterActiveBehaviorTitle();
              picker.categoryNames = GameScripts::BehaviorTabNames(GUIPanel::StringSet());
@@ -105,48 +105,48 @@ const std::vector<std::pair<std::string, Scenario>>& Scenarios() {
              picker.showHelp = picker.categories[0][1];
          }},
         {"type-info",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              auto& info = s.Open<TypeInfoGUI>();
              info.type = &Substance::objectType;
          }},
         {"new-behavior",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              auto& picker = s.Open<NewBehaviorGUI>();
              picker.voxelArray = s.editor;
          }},
         {"tags",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              auto& picker = s.Open<TagPickerGUI>();
              picker.title = GUIPanel::StringSet().FilterTagsTitle();
              picker.multiple = true;
              picker.multiSelection = 0b10010010;
          }},
         {"entity-picker",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              auto& picker = s.OpenBar<EntityPickerGUI>();
              picker.allowNull = true;
              picker.nullName = GUIPanel::StringSet().EntityActivators();
          }},
         {"create-substance",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              s.editor->substanceToCreate = std::make_shared<Substance>();
              s.OpenBar<CreateSubstanceGUI>();
          }},
         {"target",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              auto& picker = s.Open<TargetGUI>();
              picker.title = "Target";
              picker.allowNullTarget = true;
              picker.voxelArray = s.editor;
          }},
         {"filter",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              auto& dialog = s.Open<FilterGUI>();
              dialog.title = GUIPanel::StringSet().FilterByTitle();
              dialog.voxelArray = s.editor;
          }},
         {"pivot",
-         [](EditorStage& s) {
+         [](BarStage& s) {
              auto& dialog = s.Open<PivotGUI>();
              dialog.title = "Pivot";
          }},
@@ -181,7 +181,7 @@ TEST(BarPictures, EveryBarAndPickerReadsCleanlyInBothLanguagesOnAPhoneAndADeskto
                 std::string name = which + "-" + (language == Language::English ? "en" : "pt") + "-" + screen.name;
                 SCOPED_TRACE(name);
                 UpdateLanguage(language);
-                EditorStage stage(screen.size, screen.touch, screen.dpi);
+                BarStage stage(screen.size, screen.touch, screen.dpi);
                 Furnish(stage);
                 scenario(stage);
                 stage.Frame(3);

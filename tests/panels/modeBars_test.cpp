@@ -1,7 +1,7 @@
 // The mode bars that replace the main bar: bevel mode with its panel, and the camera-mode button.
 #include <gtest/gtest.h>
 
-#include "editorStage.h"
+#include "barStage.h"
 #include "engine/gui/Controls.h"
 #include "panels/bars/BevelActionBarGUI.h"
 #include "panels/bars/BevelGUI.h"
@@ -16,7 +16,7 @@ using BevelType = VoxelEdge::BevelType;
 using BevelSize = VoxelEdge::BevelSize;
 
 TEST(BevelMode, SelectsEdgesAndAppliesAChoiceToAllOfThem) {
-    EditorStage s;
+    BarStage s;
     const GUIStringSet& t = GUIPanel::StringSet();
     const GUIIconSet& icons = GUIPanel::IconSet();
     s.Block({0, 0, 0});
@@ -25,7 +25,7 @@ TEST(BevelMode, SelectsEdgesAndAppliesAChoiceToAllOfThem) {
     s.editor->StoreSelection();
     s.editor->SelectFace({0, 0, 0}, 1);
     ActionBarGUI& main = s.OpenBar();
-    s.TapControl(Named(icons.overflow));
+    s.TapControl(BarIcon(icons.overflow));
     s.TapControl(std::string(t.OpenBevel()));
     s.Frame();
 
@@ -38,7 +38,7 @@ TEST(BevelMode, SelectsEdgesAndAppliesAChoiceToAllOfThem) {
     EXPECT_FALSE(s.editor->SomethingIsSelected()) << "the face selection goes";
     EXPECT_TRUE(s.ShowsText(std::string(t.BevelHeader())));
     EXPECT_TRUE(s.ShowsText(std::string(t.BevelNoSelection())));
-    EXPECT_FALSE(s.Shows(Named(icons.bevelIcons.flat))) << "no grids without a selection";
+    EXPECT_FALSE(s.Shows(BarIcon(icons.bevelIcons.flat))) << "no grids without a selection";
     EXPECT_TRUE(s.ShowsText(std::string(t.BevelSelectEdgesInstruction())));
 
     // Two edges with different bevels: the panel shows what the selection reports.
@@ -50,15 +50,15 @@ TEST(BevelMode, SelectsEdgesAndAppliesAChoiceToAllOfThem) {
     EXPECT_EQ(bar->bevelGUI->voxelEdge.bevel, shown.bevel);
     EXPECT_FALSE(s.editor->selectionChanged) << "the panel took the change";
 
-    s.TapControl(Named(icons.bevelIcons.stair2));
+    s.TapControl(BarIcon(icons.bevelIcons.stair2));
     const VoxelEdge applied(BevelType::STAIR_2, shown.GetBevelSize());
     EXPECT_EQ(s.editor->VoxelAt({0, 0, 0}, false)->edges[0].bevel, applied.bevel);
     EXPECT_EQ(s.editor->VoxelAt({3, 0, 0}, false)->edges[0].bevel, applied.bevel) << "with the shown size";
-    s.TapControl(Named(icons.bevelIcons.half));
+    s.TapControl(BarIcon(icons.bevelIcons.half));
     EXPECT_EQ(s.editor->VoxelAt({3, 0, 0}, false)->edges[0].GetBevelSize(), BevelSize::HALF);
     EXPECT_EQ(s.editor->VoxelAt({3, 0, 0}, false)->edges[0].GetBevelType(), BevelType::STAIR_2);
 
-    s.Tap(s.Control(Named(icons.done)).Center());
+    s.Tap(s.Control(BarIcon(icons.done)).Center());
     EXPECT_EQ(GUIPanel::GUIObject()->GetComponent<BevelActionBarGUI>(), nullptr);
     EXPECT_EQ(GUIPanel::GUIObject()->GetComponent<BevelGUI>(), nullptr) << "the panel goes with its bar";
     EXPECT_EQ(s.listener->selectType, Element::FACES);
@@ -67,20 +67,20 @@ TEST(BevelMode, SelectsEdgesAndAppliesAChoiceToAllOfThem) {
 }
 
 TEST(CameraMode, SwitchesOrbitAndPanAndSitsAboveTheBottomPanel) {
-    EditorStage s;
+    BarStage s;
     const GUIIconSet& icons = GUIPanel::IconSet();
     auto& button = s.Open<CameraModeGUI>();
     button.touchListener = s.listener;
     s.Frame(2);
-    EXPECT_TRUE(s.Shows(Named(icons.orbit)));
+    EXPECT_TRUE(s.Shows(BarIcon(icons.orbit)));
     Rect screen = GUIPanel::scaledSafeArea;
     EXPECT_NEAR(button.panelRect.XMax(), screen.XMax(), 1);
     EXPECT_NEAR(button.panelRect.YMax(), screen.YMax(), 1);
 
-    s.TapControl(Named(icons.orbit));
+    s.TapControl(BarIcon(icons.orbit));
     EXPECT_EQ(s.listener->cameraMode, TouchListener::CameraMode::PAN);
-    EXPECT_TRUE(s.Shows(Named(icons.pan)));
-    s.TapControl(Named(icons.pan));
+    EXPECT_TRUE(s.Shows(BarIcon(icons.pan)));
+    s.TapControl(BarIcon(icons.pan));
     EXPECT_EQ(s.listener->cameraMode, TouchListener::CameraMode::ORBIT);
 
     // A bar docked at the bottom, as the tutorial's.

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editorStage.h"
+#include "barStage.h"
 #include "game/GameScripts.h"
 #include "game/objects/PlayerObject.h"
 #include "panels/pickers/EntityPickerGUI.h"
@@ -35,7 +35,7 @@ std::vector<std::string> Names(const std::vector<const PropertiesObjectType*>& t
 }
 
 TEST(TypePicker, HelpUnfoldsWithoutPickingAndAnEntryPicksAndCloses) {
-    EditorStage s;
+    BarStage s;
     const GUIStringSet& t = GUIPanel::StringSet();
     auto& picker = s.Open<TypePickerGUI>();
     const PropertiesObjectType* picked = nullptr;
@@ -47,12 +47,12 @@ TEST(TypePicker, HelpUnfoldsWithoutPickingAndAnEntryPicksAndCloses) {
     const std::string longText = Substance::objectType.LongDescription(t);
     ASSERT_FALSE(longText.empty());
     EXPECT_FALSE(s.ShowsText(longText));
-    EXPECT_EQ(s.Count(Named(GUIPanel::IconSet().helpCircle)), 1) << "only the type with a long description has help";
+    EXPECT_EQ(s.Count(BarIcon(GUIPanel::IconSet().helpCircle)), 1) << "only the type with a long description has help";
 
-    s.TapControl(Named(GUIPanel::IconSet().helpCircle));
+    s.TapControl(BarIcon(GUIPanel::IconSet().helpCircle));
     EXPECT_TRUE(s.ShowsText(longText));
     EXPECT_EQ(picked, nullptr);
-    s.TapControl(Named(GUIPanel::IconSet().helpCircle));
+    s.TapControl(BarIcon(GUIPanel::IconSet().helpCircle));
     EXPECT_FALSE(s.ShowsText(longText)) << "folds again";
 
     s.TapText(Entity::objectType.DisplayName(t));
@@ -61,13 +61,13 @@ TEST(TypePicker, HelpUnfoldsWithoutPickingAndAnEntryPicksAndCloses) {
 }
 
 TEST(TagPicker, SingleModePicksOneAndMultipleModeAnswersWhenClosed) {
-    EditorStage s;
+    BarStage s;
     const GUIIconSet& icons = GUIPanel::IconSet();
     std::vector<int> answers;
     auto& single = s.Open<TagPickerGUI>();
     single.handler = [&](uint8_t tag) { answers.push_back(tag); };
     s.Frame(2);
-    s.TapControl(Named(icons.tagIcons[5]));
+    s.TapControl(BarIcon(icons.tagIcons[5]));
     EXPECT_EQ(answers, std::vector<int>{5});
     EXPECT_EQ(Find<TagPickerGUI>(), nullptr);
 
@@ -84,7 +84,7 @@ TEST(TagPicker, SingleModePicksOneAndMultipleModeAnswersWhenClosed) {
         multi.handler = [&](uint8_t bits) { answers.push_back(bits); };
         s.Frame(2);
         EXPECT_TRUE(s.Shows(std::string(GUIPanel::StringSet().Done()))) << "a title row with Done";
-        for (int tag : c.taps) s.TapControl(Named(icons.tagIcons[size_t(tag)]));
+        for (int tag : c.taps) s.TapControl(BarIcon(icons.tagIcons[size_t(tag)]));
         EXPECT_TRUE(answers.empty()) << "nothing before it closes";
         s.PressKey("Escape");
         EXPECT_EQ(answers, std::vector<int>{c.answer});
@@ -92,7 +92,7 @@ TEST(TagPicker, SingleModePicksOneAndMultipleModeAnswersWhenClosed) {
 }
 
 TEST(EntityPicker, PutsTheSelectionAsideAndGivesItBack) {
-    EditorStage s;
+    BarStage s;
     const GUIIconSet& icons = GUIPanel::IconSet();
     auto& properties = s.Open<PropertiesGUI>();
     auto a = s.PutBall({0.5f, 0.5f, 0.5f}), b = s.PutBall({3.5f, 0.5f, 0.5f});
@@ -115,13 +115,13 @@ TEST(EntityPicker, PutsTheSelectionAsideAndGivesItBack) {
     EXPECT_FALSE(properties.normallyOpen);
     EXPECT_TRUE(properties.freezeUpdates);
     EXPECT_TRUE(s.ShowsText(std::string(GUIPanel::StringSet().PickObjectInstruction())));
-    EXPECT_FALSE(s.Shows(Named(icons.done))) << "none is not allowed";
+    EXPECT_FALSE(s.Shows(BarIcon(icons.done))) << "none is not allowed";
     s.editor->SelectThing(EditorSelectable::Marker(a));
     s.editor->SelectThing(EditorSelectable::Marker(b));
     s.Frame();
     EXPECT_TRUE(s.ShowsText(GUIPanel::StringSet().PickObjectCount(2)));
-    EXPECT_FALSE(s.Shows(Named(icons.done))) << "one at most";
-    s.TapControl(Named(icons.close));
+    EXPECT_FALSE(s.Shows(BarIcon(icons.done))) << "one at most";
+    s.TapControl(BarIcon(icons.close));
     EXPECT_TRUE(answers.empty());
     EXPECT_TRUE(properties.normallyOpen);
     EXPECT_FALSE(properties.freezeUpdates);
@@ -133,7 +133,7 @@ TEST(EntityPicker, PutsTheSelectionAsideAndGivesItBack) {
     EXPECT_TRUE(s.editor->IsStoredSelected(EditorSelectable::Face({6, 0, 0}, 3)));
 
     open(true, true, true);
-    EXPECT_TRUE(s.Shows(Named(icons.done))) << "an empty pick is allowed";
+    EXPECT_TRUE(s.Shows(BarIcon(icons.done))) << "an empty pick is allowed";
     s.TapControl(std::string(GUIPanel::StringSet().EntityPickNone()));
     ASSERT_EQ(answers.size(), 1u);
     ASSERT_EQ(answers[0].size(), 1u) << "one empty entry, not an empty collection";
@@ -143,7 +143,7 @@ TEST(EntityPicker, PutsTheSelectionAsideAndGivesItBack) {
     s.editor->SelectThing(EditorSelectable::Marker(a));
     s.editor->SelectThing(EditorSelectable::Marker(b));
     s.Frame();
-    s.TapControl(Named(icons.done));
+    s.TapControl(BarIcon(icons.done));
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[1], (Entities{a, b}));
     EXPECT_TRUE(s.editor->IsAddSelected(EditorSelectable::Marker(a)));
@@ -151,7 +151,7 @@ TEST(EntityPicker, PutsTheSelectionAsideAndGivesItBack) {
 }
 
 TEST(NewBehavior, OffersWhatTheTargetMayCarryAndMakesBehaviorsWithIt) {
-    EditorStage s;
+    BarStage s;
     const GUIStringSet& t = GUIPanel::StringSet();
     const GUIIconSet& icons = GUIPanel::IconSet();
     s.Open<PropertiesGUI>();
@@ -182,7 +182,7 @@ TEST(NewBehavior, OffersWhatTheTargetMayCarryAndMakesBehaviorsWithIt) {
     };
     pick([&] {
         s.TapThing(EditorSelectable::Marker(player));
-        s.TapControl(Named(icons.done));
+        s.TapControl(BarIcon(icons.done));
     });
     EXPECT_EQ(panel.targetEntity, player);
     s.Frame();
@@ -217,7 +217,7 @@ TEST(NewBehavior, OffersWhatTheTargetMayCarryAndMakesBehaviorsWithIt) {
     s.Frame(2);
     s.TapText(t.TargetEntity(player->ToString(t)));
     s.TapThing(EditorSelectable::Marker(ball));
-    s.TapControl(Named(icons.done));
+    s.TapControl(BarIcon(icons.done));
     s.Frame();
     EXPECT_EQ(own.targetEntity, nullptr);
     EXPECT_FALSE(own.targetEntityIsActivator);
@@ -231,7 +231,7 @@ TEST(NewBehavior, OffersWhatTheTargetMayCarryAndMakesBehaviorsWithIt) {
 }
 
 TEST(TargetPicker, DirectionsAxesAndTheOtherChoices) {
-    EditorStage s;
+    BarStage s;
     const GUIStringSet& t = GUIPanel::StringSet();
     struct Case {
         bool alwaysWorld, allowVertical, allowNull;
@@ -277,13 +277,13 @@ TEST(TargetPicker, DirectionsAxesAndTheOtherChoices) {
     ASSERT_NE(Find<EntityPickerGUI>(), nullptr);
     s.Frame();
     s.TapThing(EditorSelectable::Marker(ball));
-    s.TapControl(Named(GUIPanel::IconSet().done));
+    s.TapControl(BarIcon(GUIPanel::IconSet().done));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].entityRef.GetEntity(), ball.get());
 }
 
 TEST(FilterDialog, EachChoiceMakesItsFilterThroughTheFollowUpPicker) {
-    EditorStage s;
+    BarStage s;
     const GUIStringSet& t = GUIPanel::StringSet();
     s.Open<PropertiesGUI>();
     std::vector<std::shared_ptr<ActivatedSensor::Filter>> answers;
@@ -322,7 +322,7 @@ TEST(FilterDialog, EachChoiceMakesItsFilterThroughTheFollowUpPicker) {
     s.TapControl(std::string(t.FilterSpecificObject()));
     ASSERT_NE(Find<EntityPickerGUI>(), nullptr);
     s.Frame();
-    s.TapControl(Named(GUIPanel::IconSet().close));
+    s.TapControl(BarIcon(GUIPanel::IconSet().close));
     EXPECT_EQ(answers.size(), 2u) << "leaving the entity picker changes nothing";
 
     open(nullptr);
@@ -339,7 +339,7 @@ TEST(FilterDialog, EachChoiceMakesItsFilterThroughTheFollowUpPicker) {
 }
 
 TEST(PivotDialog, ReportsEveryChangeAndNoneForTheSelectedCell) {
-    EditorStage s;
+    BarStage s;
     const GUIStringSet& t = GUIPanel::StringSet();
     std::vector<Pivot> answers;
     auto& dialog = s.Open<PivotGUI>();

@@ -21,14 +21,14 @@
 namespace zx::testing {
 
 /// An object's marker in the view, reduced to what selection needs.
-class StageMarker : public ObjectMarkerBase {
+class BarStageMarker : public ObjectMarkerBase {
 public:
     void UpdateMarker() override {}
 };
 
-class EditorStage : public PanelStage {
+class BarStage : public PanelStage {
 public:
-    explicit EditorStage(Vec2i size = {1280, 720}, bool touch = true, float dpi = 160) : PanelStage(size, touch, dpi) {
+    explicit BarStage(Vec2i size = {1280, 720}, bool touch = true, float dpi = 160) : PanelStage(size, touch, dpi) {
         // The world counts as read: references to the entities made here resolve.
         EntityReference::ResetEntityIds();
         EntityReference::DoneLoadingEntities();
@@ -39,7 +39,7 @@ public:
         editor->initObjectMarker = [](VoxelArrayEditor& e, const std::shared_ptr<ObjectEntity>& obj) {
             SceneObject& marker = e.GetScene().CreateObject("Marker");
             marker.SetParent(&e.Object());
-            obj->marker = &marker.AddComponent<StageMarker>();
+            obj->marker = &marker.AddComponent<BarStageMarker>();
         };
         Frame();
     }
@@ -112,7 +112,7 @@ public:
 };
 
 /// The name a control showing this icon goes by.
-inline std::string Named(const gui::Image& icon) {
+inline std::string BarIcon(const gui::Image& icon) {
     return gui::Content(icon).Name();
 }
 
