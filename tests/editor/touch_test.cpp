@@ -255,6 +255,28 @@ TEST(Touch, AHandleInsideAnXRaySubstanceIsGrabbedBeforeIt) {
     }
 }
 
+TEST(Touch, ABoxBegunOnTheWorldLooksThroughXRaySubstances) {
+    TouchScene t;
+    t.Floor({0, 0, 0}, {4, 0, 4});
+    auto glass = std::make_shared<Substance>();
+    glass->xRay = true;
+    t.s.Cells({{3, 1, 3}}, glass, t.paint);
+    t.Frame();
+
+    Vec2 from = t.FaceOnScreen({0, 0, 0}, kUp), over = t.FaceOnScreen({3, 1, 3}, kUp);
+    t.Finger(0, from, TouchPhase::Began);
+    t.Frame();
+    for (int i = 1; i <= 10; i++) {
+        t.Finger(0, glm::mix(from, over, float(i) / 10), TouchPhase::Moved);
+        t.Frame();
+    }
+    EXPECT_EQ(t.Operation(), Operation::SELECT);
+    EXPECT_FLOAT_EQ(t.editor().selectionBounds.max.y, 1) << "the box met the floor behind the glass, not its top";
+    EXPECT_GT(t.editor().selectionBounds.max.x, 3);
+    t.Finger(0, over, TouchPhase::Ended);
+    t.Frames(2);
+}
+
 TEST(Touch, MarkersArePickedExceptWhileEdgesAre) {
     TouchScene t;
     t.Floor({0, 0, 0}, {4, 0, 4});

@@ -23,10 +23,10 @@ namespace zx {
 namespace {
 
 // Sizes in the handles' own units; a handle's scale is a quarter of its distance from the eye.
-constexpr float kArrowReach = 0.75f;  // from the centre to the base of each tip
-constexpr float kTipLength = 0.32f;
-constexpr float kTipRadius = 0.13f;
-constexpr float kGrabRadius = 0.24f;  // about a fingertip wide at any distance
+constexpr float kArrowReach = 0.62f;  // from the centre to the base of each tip
+constexpr float kTipLength = 0.28f;
+constexpr float kTipRadius = 0.115f;
+constexpr float kGrabRadius = 0.22f;  // about a fingertip wide at any distance
 constexpr float kRingRadius = 0.5f;
 constexpr int kRingGrips = 20;
 
