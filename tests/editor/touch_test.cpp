@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "touch_scene.h"
+#include "ui/GUIPanel.h"
 #include "world/store/Substance.h"
 
 namespace zx::test {
@@ -30,6 +31,35 @@ TEST(Touch, ATapSelectsAFaceWhenItLiftsAndATapOnTheSkyClears) {
 
     t.Tap({5, 5});
     EXPECT_FALSE(t.editor().SomethingIsSelected());
+}
+
+/// A panel over the left of the screen, as laid out on its last GUI event.
+class SidePanel final : public GUIPanel {
+public:
+    Rect GetRect(Rect, Rect) override { return {0, 0, 200, 360}; }
+    void WindowGUI() override {}
+};
+
+TEST(Touch, ATouchThatStartsOnAPanelIsThePanels) {
+    TouchScene t;
+    t.Floor({0, 0, 0}, {4, 0, 4});
+    auto& panel = t.s.scene().CreateObject("Panel").AddComponent<SidePanel>();
+    panel.panelRect = {0, 0, 200, 360};
+    t.Frame();
+    Vec2 on = {100, 180}, face = t.FaceOnScreen({3, 0, 3}, kUp);
+    ASSERT_GT(face.x, 200) << "the face lies beside the panel";
+
+    t.Finger(0, on, TouchPhase::Began);
+    t.Frame();
+    for (int i = 1; i <= 5; i++) {
+        t.Finger(0, glm::mix(on, face, float(i) / 5), TouchPhase::Moved);
+        t.Frame();
+    }
+    EXPECT_EQ(t.Operation(), Operation::GUI);
+    t.Finger(0, face, TouchPhase::Ended);
+    t.Frames(2);
+    EXPECT_FALSE(t.editor().SomethingIsSelected()) << "dragging off a panel onto the world selects nothing";
+    panel.Object().Destroy();
 }
 
 TEST(Touch, AClickOfOneFrameWithoutTouchSupportSelects) {

@@ -83,7 +83,8 @@ TEST(ActionBar, AMoveHandleDragShowsItsDistanceAndARotateHandleDoesNot) {
     SceneObject& handles = s.engine.CurrentScene()->CreateObject("Handles");
     auto& move = handles.AddComponent<MoveAxis>();
     auto& rotate = handles.AddComponent<RotateAxis>();
-    s.listener->SetEnabled(false);  // the drag is set by hand here: no finger ends it
+    // The drag is made up here; the listener would end it at once, with no finger down.
+    s.listener->SetEnabled(false);
     s.listener->currentTouchOperation = TouchListener::TouchOperation::MOVE;
 
     s.listener->movingAxis = &move;

@@ -42,8 +42,11 @@ uniform samplerCube uSkyCube;
 vec3 SkyColor(vec3 d, float sunDisc) {
     d = SafeNormalize(d);
     if (uSkyTop.w > 0.5) {
+        // The rotation turns the pictures themselves about Y: what they show at yaw a is seen
+        // at yaw a - rotation, so a sun drawn at yaw a follows a sun light whose rotation is a
+        // minus the light's yaw, plus a half turn.
         float c = cos(uSkyTint.w), s = sin(uSkyTint.w);
-        return texture(uSkyCube, vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z)).rgb * uSkyTint.rgb;
+        return texture(uSkyCube, vec3(c * d.x + s * d.z, d.y, c * d.z - s * d.x)).rgb * uSkyTint.rgb;
     }
     vec3 color = d.y >= 0.0 ? mix(uSkyHorizon.rgb, uSkyTop.rgb, sqrt(clamp(d.y, 0.0, 1.0)))
                             : mix(uSkyHorizon.rgb, uSkyGround.rgb, sqrt(clamp(-d.y * 4.0, 0.0, 1.0)));
@@ -101,7 +104,10 @@ void main() {
 #ifdef TANGENT_FRAME
     vTangent = vec4(mat3(uModel) * aTangent.xyz, aTangent.w);
 #endif
-    vUv = aUv * uMainST.xy + uMainST.zw;
+    // Texture v runs up the picture: v = 0 is its bottom row. Pictures are stored top row first,
+    // so the row read is counted from the other end.
+    vec2 uv = aUv * uMainST.xy + uMainST.zw;
+    vUv = vec2(uv.x, 1.0 - uv.y);
 #ifdef VERTEX_COLORS
     vColor = aColor;
 #endif
