@@ -8,6 +8,7 @@
 
 #include "PlayRun.h"
 #include "WorldBuilder.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/activation/EntityComponent.h"
 #include "game/behaviors/CharacterBehavior.h"
@@ -19,6 +20,7 @@
 #include "game/behaviors/SolidBehavior.h"
 #include "game/behaviors/WaterBehavior.h"
 #include "game/player/FootstepSounds.h"
+#include "game/player/GameInput.h"
 #include "game/sensors/CheckScoreSensor.h"
 #include "game/sensors/MotionSensor.h"
 #include "game/sensors/PulseSensor.h"
@@ -52,9 +54,11 @@ WorldBuilder Floor() {
 TEST_P(PlayOutcomes, WalkingForwardThreeSecondsCrossesSeamsWithoutAHopAndAFootstepAUnit) {
     WorldBuilder world = FloorWithPlayer();
     PlayRun play(world, Fps());
+    // The on-screen joystick pushed all the way forward, from a standstill. (The keyboard's axis
+    // eases in over a third of a second and would cost half a unit.)
+    play.GetEngine().input.touchSupported = true;
     play.For(1s);
-    // The keyboard's axis eases in over a third of a second; the walk is measured at full push.
-    play.Key("W", true).For(0.5s);
+    GameInput::virtJoystick = {0, 1};
     Vec3 start = *play.PlayerPosition();
     FootstepSounds* feet = play.GetScene().FindComponent<FootstepSounds>();
     ASSERT_TRUE(feet);
@@ -65,6 +69,7 @@ TEST_P(PlayOutcomes, WalkingForwardThreeSecondsCrossesSeamsWithoutAHopAndAFootst
         highest = std::max(highest, play.PlayerPosition()->y);
         lowest = std::min(lowest, play.PlayerPosition()->y);
     }
+    GameInput::virtJoystick = {0, 0};
     Vec3 end = *play.PlayerPosition();
     EXPECT_NEAR(end.z - start.z, 9.7f, 0.3f);
     EXPECT_NEAR(end.x, start.x, 0.01f) << "straight ahead";
