@@ -190,16 +190,28 @@ TEST_P(PlayOutcomes, ABallGlidingThroughAFourVoxelTriggerKeepsItOnAndScoresOnceF
     EXPECT_EQ(play.Score(), 10);
 }
 
-TEST_P(PlayOutcomes, InAPoolALightBallFloatsAQuarterAboveTheLevelAndAHeavyOneSinks) {
-    WorldBuilder world = FloorWithPlayer();
+TEST_P(PlayOutcomes, InAPoolALightBallFloatsAQuarterAboveTheLevelAHeavyOneSinksAndThePlayerSwims) {
+    WorldBuilder world = Floor();
     world.Room({-3, -4, -3}, {2, 3, 2}, Paint::Pack("Plaster"));
     world.Substance({-3, -4, -3}, {2, -1, 2}, Paint::Pack("GLASS")).Behave<WaterBehavior>();
     world.Ball({-1.5f, 1, -1.5f}).Behave<PhysicsBehavior>().Behave<SolidBehavior>();  // density 0.5
     world.Ball({1.5f, 1, 1.5f})
         .Behave<PhysicsBehavior>([](PhysicsBehavior& p) { p.density = 2; })
         .Behave<SolidBehavior>();
+    world.Player({-1.5f, -4, 1.5f});  // on the bottom
     PlayRun play(world, Fps());
-    play.For(40s);
+    play.GetEngine().input.touchSupported = true;
+    play.For(1s);
+    CharacterComponent* swimmer = play.GetScene().FindComponent<CharacterComponent>();
+    ASSERT_TRUE(swimmer);
+    EXPECT_TRUE(swimmer->underWater);
+    float bottom = play.PlayerPosition()->y;
+    GameInput::virtJump = true;  // held: a stroke up at each step under water
+    play.For(3s);
+    GameInput::virtJump = false;
+    EXPECT_GT(play.PlayerPosition()->y, bottom + 1.5f) << "the player swims up";
+    EXPECT_LT(play.PlayerPosition()->y, 3) << "and does not fly out";
+    play.For(36s);
     double sum = 0;
     int n = 0;
     for (int i = 0; i < int(2 * Fps()); i++) {
