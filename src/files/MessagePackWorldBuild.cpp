@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "files/MapReadException.h"
 #include "files/MessagePackWorldReader.h"
+#include "files/ValueXml.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/EntityReference.h"
 #include "world/entities/ObjectEntity.h"
@@ -177,9 +178,7 @@ void MessagePackWorldReader::ReadEntity(const MpValue& map, Entity& entity) {
     }
 
     if (const MpValue* i = map.Find("i")) {
-        std::string_view text = i->AsString();
-        if (text.size() == 38 && text.front() == '{' && text.back() == '}') text = text.substr(1, 36);
-        std::optional<Guid> guid = Guid::Parse(text);
+        std::optional<Guid> guid = ParseGuidText(i->AsString());
         if (!guid) throw WorldFormatError("an entity id that is no GUID");
         EntityReference::AddExistingEntityId(entity, *guid);
     }
