@@ -70,7 +70,11 @@ struct World {
         engine.RegisterScene("world", [](Scene&) {});
         engine.LoadSceneNow("world");
         pivot = &engine.CurrentScene()->CreateObject("Pivot");
+        // Sensors and behaviors are the game's own, so that every stored value form is read.
+        WorldTypes catalogue = WorldTypes::FromCatalogue();
         types.objects = {&Ball::objectType};
+        types.sensors = catalogue.sensors;
+        types.behaviors = catalogue.behaviors;
     }
     /// Reads `bytes` into a new world; the bytes it writes back, or empty when the read failed.
     MpBytes ReadAndWrite(std::span<const uint8_t> bytes, bool editor) {

@@ -3,8 +3,10 @@
 
 #include "base/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "files/CameraAngles.h"
 #include "files/MapReadException.h"
 #include "files/MessagePackWorldReader.h"
+#include "files/ValueXml.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/EntityReference.h"
 #include "world/entities/ObjectEntity.h"
@@ -69,8 +71,13 @@ void MessagePackWorldReader::ReadWorld(SceneObject* cameraPivot, VoxelArray& vox
         if (const MpValue* p = c->Find("p"))
             if (Vec3 v = ReadVector3(*p); InWorld(v)) cameraPivot->SetPosition(v);
         if (const MpValue* r = c->Find("r"))
-            if (Vec3 v = ReadVector3(*r); std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))
+            if (Vec3 v = ReadVector3(*r); std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) {
                 cameraPivot->SetRotation(EulerToQuat(v));
+                CameraAngles* angles = cameraPivot->GetComponent<CameraAngles>();
+                if (!angles) angles = &cameraPivot->AddComponent<CameraAngles>();
+                angles->degrees = v;
+                angles->rotation = cameraPivot->Rotation();
+            }
         if (const MpValue* s = c->Find("s"))
             if (float v = s->AsFloat(); std::isfinite(v) && v > 0) cameraPivot->SetLocalScale(Vec3(v));
     }
@@ -177,9 +184,7 @@ void MessagePackWorldReader::ReadEntity(const MpValue& map, Entity& entity) {
     }
 
     if (const MpValue* i = map.Find("i")) {
-        std::string_view text = i->AsString();
-        if (text.size() == 38 && text.front() == '{' && text.back() == '}') text = text.substr(1, 36);
-        std::optional<Guid> guid = Guid::Parse(text);
+        std::optional<Guid> guid = ParseGuidText(i->AsString());
         if (!guid) throw WorldFormatError("an entity id that is no GUID");
         EntityReference::AddExistingEntityId(entity, *guid);
     }

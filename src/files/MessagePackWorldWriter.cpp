@@ -5,6 +5,7 @@
 #include "base/File.h"
 #include "base/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "files/CameraAngles.h"
 #include "files/PropertyMaps.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/ObjectEntity.h"
@@ -58,7 +59,10 @@ MpValue WriteCamera(const SceneObject& pivot) {
     MpValue map = MpMap{};
     map.Set("p", WriteVector3(pivot.Position()));
     // Adding zero turns the -0 an unrotated pivot may give into 0.
-    map.Set("r", WriteVector3(QuatToEuler(pivot.Rotation()) + Vec3(0)));
+    Vec3 degrees = QuatToEuler(pivot.Rotation()) + Vec3(0);
+    if (const auto* angles = pivot.GetComponent<CameraAngles>(); angles && angles->rotation == pivot.Rotation())
+        degrees = angles->degrees;
+    map.Set("r", WriteVector3(degrees));
     map.Set("s", pivot.LocalScale().z);
     return map;
 }

@@ -201,7 +201,8 @@ PropertyValue ReadValue(const MpArray& entry, const PropertyValue& current, Worl
         }
         return texture;
     }
-    codec = ValueCodecs::Get().ForType(current.Type());
+    // For a value held through its base (a filter), the stored form is that of its own class.
+    codec = ValueCodecs::Get().ForValue(current);
     if (!codec) throw WorldFormatError("a property whose type has no stored form");
     return ReadValueXml(*codec, stored.AsString());
 }

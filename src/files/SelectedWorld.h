@@ -11,15 +11,15 @@
 #include <string>
 
 #include "engine/scene/Resources.h"
+#include "files/MapReadException.h"
 
 namespace zx {
 
-/// The chosen world cannot be opened. The message is "Error opening file"; the cause is nested.
-class WorldOpenError : public std::runtime_error {
+/// The chosen world cannot be opened: a read error like any other, whose message is "Error
+/// opening file", with the cause as its inner error.
+class WorldOpenError : public MapReadException {
 public:
-    explicit WorldOpenError(std::exception_ptr inner)
-        : std::runtime_error("Error opening file"), inner(std::move(inner)) {}
-    std::exception_ptr inner;
+    explicit WorldOpenError(std::exception_ptr inner) : MapReadException("Error opening file", std::move(inner)) {}
 };
 
 /// A built-in world: a resource of the app, read when the world is loaded.

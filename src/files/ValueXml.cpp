@@ -131,10 +131,15 @@ void XmlContent<float>::Write(float v, XmlElement& e) {
     e.text = FormatFloat(v);
 }
 
+std::optional<Guid> ParseGuidText(std::string_view text) {
+    std::string_view t = Trimmed(text);
+    if (t.size() == 38 && ((t.front() == '{' && t.back() == '}') || (t.front() == '(' && t.back() == ')')))
+        t = t.substr(1, 36);
+    return Guid::Parse(t);
+}
+
 Guid XmlContent<Guid>::Read(const XmlElement& e) {
-    std::string_view t = Trimmed(e.text);
-    if (t.size() == 38 && t.front() == '{' && t.back() == '}') t = t.substr(1, 36);
-    std::optional<Guid> g = Guid::Parse(t);
+    std::optional<Guid> g = ParseGuidText(e.text);
     if (!g) throw ValueFormatError("'" + e.text + "' is no GUID");
     return *g;
 }

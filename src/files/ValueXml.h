@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -129,6 +130,9 @@ PropertyValue ReadValueXml(const ValueCodec& codec, std::string_view text);
 
 /// The integer of an element's text, checked against [min, max].
 int64_t ReadXmlInteger(const XmlElement& e, int64_t min, int64_t max);
+/// A GUID in any of its usual text forms: 32 digits, or 8-4-4-4-12 groups, bare or in braces or
+/// parentheses, either letter case, with blanks around; none for anything else.
+std::optional<Guid> ParseGuidText(std::string_view text);
 float ReadXmlFloat(const XmlElement& e);
 bool ReadXmlBool(const XmlElement& e);
 

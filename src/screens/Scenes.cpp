@@ -37,8 +37,6 @@ std::optional<GameLoad::ReadFailure> ReadChosenWorld(VoxelArray& store) {
     WorldFileContext context{WorldAssetsOfPack::Current(), types, platform ? platform->info.version : ""};
     try {
         ReadWorldFile::Read(SelectedWorld::GetLoadStream(), nullptr, store, false, context);
-    } catch (const WorldOpenError& e) {
-        return FailureOf(MapReadException(e.what(), e.inner));
     } catch (const MapReadException& e) {
         return FailureOf(e);
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "files/ReadWorldFile.h"
 #include "files/WorldAssetsOfPack.h"
+#include "game/behaviors/MoveBehavior.h"
 #include "game/behaviors/PhysicsBehavior.h"
 #include "game/behaviors/ScoreBehavior.h"
 #include "game/behaviors/SolidBehavior.h"
@@ -69,6 +70,29 @@ TEST(PlayWorld, AWorldWithAnUnknownPaintIsRefusedBeforeItPlays) {
     WorldBuilder world = FloorWithPlayer();
     world.Block({0, 0, 5}, Paint::Pack("NoSuchPaint"));
     EXPECT_THROW(PlayRun{world}, std::invalid_argument);
+}
+
+TEST(PlayWorld, OddButReadableWorldsPlay) {
+    // Two players, behaviors that aim at each other, a speed that is no number, direction codes
+    // no direction has, and a paint for a sky: all of it reads, and play goes on.
+    WorldBuilder world = FloorWithPlayer();
+    world.Sky("MATTE");
+    world.Player({-2.5f, 0, 2.5f});
+    auto ball = world.Ball({1.5f, 0.5f, 1.5f});
+    auto block = world.Substance({3, 0, 3}, {3, 0, 3}, Paint::Pack("GLASS"));
+    ball.Behave<MoveBehavior>([&](MoveBehavior& m) { m.target = Target(&block.Get()); });
+    block.Behave<MoveBehavior>([&](MoveBehavior& m) {
+        m.target = Target(&ball.Get());
+        m.speed = NAN;
+    });
+    world.Ball({-1.5f, 0.5f, 1.5f}).Behave<MoveBehavior>([](MoveBehavior& m) { m.target = Target(100); });
+    world.Ball({-3.5f, 0.5f, 1.5f}).Behave<MoveBehavior>([](MoveBehavior& m) { m.target = Target(-7); });
+
+    PlayRun play(world);
+    play.For(1s);
+    EXPECT_EQ(play.Entities("Ball").size(), 3u);
+    EXPECT_EQ(play.Entities("Player").size(), 2u);
+    EXPECT_TRUE(play.PlayerPosition());
 }
 
 /// A scene with a voxel store, over the app's asset pack.

@@ -162,6 +162,11 @@ TEST_F(PropertyMaps, ExplicitTypesWriteTheirNameAndReadWhateverTheDefault) {
               "<TypeFilter xmlns=\"\"><_entityType><fullName>Crate</fullName></_entityType></TypeFilter>");
     Read(typed, {A("fil", "<TypeFilter />", "Sensor+TypeFilter")});
     EXPECT_EQ(dynamic_cast<TypeFilter&>(*typed.filter).type, &Entity::objectType);
+
+    // Without a type name the value reads as the class the property holds now.
+    Read(typed, {A("fil", "<TypeFilter><_entityType><fullName>Crate</fullName></_entityType></TypeFilter>")});
+    EXPECT_EQ(dynamic_cast<TypeFilter&>(*typed.filter).type, &test::Crate::objectType);
+    EXPECT_ANY_THROW(Read(typed, {A("fil", "<TagFilter><tag>1</tag></TagFilter>")}));
 }
 
 TEST_F(PropertyMaps, MaterialMapsNameColourAndStyle) {

@@ -137,5 +137,19 @@ TEST(ValueXml, RefusesWhatIsNotTheExpectedValue) {
     for (const Case& c : cases) EXPECT_THROW(ReadValueXml(*c.codec, c.text), ValueFormatError) << c.text;
 }
 
+TEST(ValueXml, GuidsReadInTheirUsualTextForms) {
+    const std::string written = "0123abcd-0000-4000-8000-00000000beef";
+    for (std::string form : {written, std::string("0123ABCD-0000-4000-8000-00000000BEEF"),
+                             std::string("0123abcd000040008000"
+                                         "00000000beef"),
+                             "{" + written + "}", "(" + written + ")", " " + written + "\n"}) {
+        std::optional<Guid> g = ParseGuidText(form);
+        ASSERT_TRUE(g) << form;
+        EXPECT_EQ(g->ToString(), written) << form;
+    }
+    for (std::string bad : {"{" + written, written + "}", "[" + written + "]", written.substr(1), std::string()})
+        EXPECT_FALSE(ParseGuidText(bad)) << bad;
+}
+
 }  // namespace
 }  // namespace zx

@@ -77,11 +77,13 @@ TEST_F(WorldReader, AWorldReadsBackEqualAndRewritesToTheSameBytes) {
     ball->sensor = watcher;
     world->AddObject(ball);
     pivot->SetPosition({1, 2, 3});
+    pivot->SetRotation(EulerToQuat({30, 45, 0}));
     pivot->SetLocalScale(Vec3(2));
     settings.ambient = 0.75f;
 
     MpBytes first = Write(*world);
     pivot->SetPosition({0, 0, 0});
+    pivot->SetRotation(Quat(1, 0, 0, 0));
     settings.ambient = 0;
     VoxelArray& back = Read(first);
     EXPECT_TRUE(warnings.empty());
@@ -90,6 +92,7 @@ TEST_F(WorldReader, AWorldReadsBackEqualAndRewritesToTheSameBytes) {
     EXPECT_EQ(back.type, VoxelArray::WorldType::FLOATING);
     EXPECT_EQ(pivot->Position(), Vec3(1, 2, 3));
     EXPECT_EQ(pivot->LocalScale(), Vec3(2));
+    EXPECT_LT(glm::length(QuatToEuler(pivot->Rotation()) - Vec3(30, 45, 0)), 1e-3f);
     EXPECT_EQ(settings.ambient, 0.75f);
     ASSERT_EQ(back.customMaterials.size(), 1u);
     EXPECT_EQ(FakeAssets::Of(back.customMaterials[0]).name, "Custom:MATTE:abcd");

@@ -59,6 +59,106 @@ TEST_F(WorldTest, WritesATinyWorldByteForByte) {
     EXPECT_EQ(hex(written), hex(expected));
 }
 
+/// A text as the file holds it: its length in the shortest form, then its bytes.
+MpBytes S(std::string_view text) {
+    MpBytes out;
+    if (text.size() > 31) out.push_back(0xD9);
+    out.push_back(uint8_t(text.size() > 31 ? text.size() : (0xA0 | text.size())));
+    for (char c : text) out.push_back(uint8_t(c));
+    return out;
+}
+
+MpBytes Join(std::initializer_list<MpBytes> parts) {
+    MpBytes out;
+    for (const MpBytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+TEST_F(WorldTest, ASmallWorldIsWrittenByteForByteAndReadsBack) {
+    NoSettings none;
+    context.worldProperties = &none;
+    MaterialRef matte = assets.Pack("MATTE"), dots = assets.Pack("DOTS_overlay");
+    world->type = VoxelArray::WorldType::FLOATING;
+    Voxel& v = Paint(*world, {200, -1, -33}, 1, matte);
+    v.faces[4].overlay = dots;
+    v.faces[5] = {matte, dots, 5};
+    v.edges[3] = VoxelEdge(VoxelEdge::BevelType::CURVE, VoxelEdge::BevelSize::HALF);
+    auto ball = std::make_shared<Ball>();
+    ball->position = {0.5f, 0, -1.5f};
+    ball->rotation = 90;
+    ball->paint = {nullptr, dots, 2};
+    auto watcher = std::make_shared<test::Watcher>();
+    watcher->threshold = 3;
+    ball->sensor = watcher;
+    world->AddObject(ball);
+    pivot->SetPosition({1.5f, -2, 0});
+    pivot->SetLocalScale(Vec3(2));
+
+    const MpBytes white = Hex("93 CA3F800000 CA3F800000 CA3F800000");
+    const MpBytes expected = Join({
+        Hex("6D 8A  A177 0D  A172 0C  A161 A3312E30  A174 01"),
+        Hex("A163 83 A170 93 CA3FC00000 CAC0000000 CA00000000"
+            "        A172 93 CA00000000 CA00000000 CA00000000"
+            "        A173 CA40000000"),
+        Hex("A16D 91 83 A16E"),
+        S("MATTE"),
+        Hex("A163"),
+        white,
+        Hex("A173"),
+        S("TINT"),
+        Hex("A16E 91 83 A16E"),
+        S("DOTS_overlay"),
+        Hex("A163"),
+        white,
+        Hex("A173"),
+        S("TINT"),
+        Hex("A167 81 A170 90"),
+        // [cell, [[1, 0], [4, -1, 0], [5, 0, 0, 5]], -1, [[3, CURVE | HALF]]]
+        Hex("A176 91 94  93 D100C8 FF D0DF  93 9201 00 93 04 FF 00 94 05 00 00 05  FF  91 92 03 12"),
+        Hex("A16F 91 86 A16E"),
+        S("Ball"),
+        Hex("A170 93 92"),
+        S("tag"),
+        S("<unsignedByte>0</unsignedByte>"),
+        Hex("92"),
+        S("xra"),
+        S("<boolean>false</boolean>"),
+        Hex("92"),
+        S("hea"),
+        S("<float>100</float>"),
+        Hex("A173 82 A16E"),
+        S("Watcher"),
+        Hex("A170 92 92"),
+        S("ent"),
+        S("<EntityReference xmlns=\"\"><guid>00000000-0000-0000-0000-000000000000</guid></EntityReference>"),
+        Hex("92"),
+        S("thr"),
+        S("<int>3</int>"),
+        Hex("A161 93 CA3F000000 CA00000000 CABFC00000  A172 CA42B40000  A166 94 00 FF 00 02"),
+    });
+    EXPECT_EQ(Write(*world), expected);
+
+    pivot->SetPosition(Vec3(0));
+    pivot->SetLocalScale(Vec3(1));
+    VoxelArray& back = Read(expected);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(back.type, VoxelArray::WorldType::FLOATING);
+    EXPECT_EQ(pivot->Position(), Vec3(1.5f, -2, 0));
+    EXPECT_EQ(pivot->LocalScale(), Vec3(2));
+    const Voxel* read = back.FindVoxel({200, -1, -33});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->faces, v.faces);
+    EXPECT_EQ(read->edges[3].bevel, 0x12);
+    EXPECT_EQ(back.VoxelCount(), 1u);
+    ObjectEntity* b = back.ObjectAt({0.5f, 0, -1.5f});
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->rotation, 90);
+    EXPECT_EQ(b->paint, ball->paint);
+    ASSERT_TRUE(b->sensor);
+    EXPECT_EQ(static_cast<test::Watcher&>(*b->sensor).threshold, 3);
+    EXPECT_EQ(Write(back), expected);
+}
+
 TEST_F(WorldTest, NumbersMaterialsAndSubstancesByFirstUseAndStripsEmptyTails) {
     MaterialRef matte = assets.Pack("MATTE"), glass = assets.Pack("GLASS");
     MaterialRef dots = assets.Pack("DOTS_overlay");

@@ -186,12 +186,13 @@ TEST(ChosenWorld, ADemoIsReadFromItsResourceUntilItsFirstSave) {
     SelectedWorld::SelectDemoWorld({Resources(folder.path / "res"), "Demos/none"}, save);
     EXPECT_THROW(SelectedWorld::GetLoadStream(), WorldOpenError);
     SelectedWorld::SelectSavedWorld(folder.path / "absent.zumbrix");
+    // Callers catch it as the read error it is.
     try {
         SelectedWorld::GetLoadStream();
         ADD_FAILURE() << "opened a missing world";
-    } catch (const WorldOpenError& e) {
-        EXPECT_STREQ(e.what(), "Error opening file");
-        EXPECT_TRUE(e.inner);
+    } catch (const MapReadException& e) {
+        EXPECT_EQ(e.Message(), "Error opening file");
+        EXPECT_TRUE(e.Inner());
     }
 }
 
