@@ -64,6 +64,8 @@ void BaselineStepOfPiledBallsInBullet(benchmark::State& state) {
         btRigidBody::btRigidBodyConstructionInfo info(mass, motions.back().get(), shape, inertia);
         info.m_friction = 0.6f;
         bodies.emplace_back(new btRigidBody(info));
+        // The app's bodies sleep only below 0.05 units/s; Bullet's own 0.8 would rest the pile.
+        bodies.back()->setSleepingThresholds(0.05f, 0.05f);
         world.addRigidBody(bodies.back().get());
     };
     float s = kPileSide;
