@@ -138,6 +138,7 @@ void BaselineTerrainFromOneBuffer(benchmark::State& state) {
         auto& r = scene.CreateObject("Hills").AddComponent<render::MeshRenderer>();
         r.mesh = merged.mesh;
         r.SetMaterial(merged.material);
+        r.castShadows = render::ShadowCasting::TwoSided;  // as the chunks cast theirs
     });
     stage.Run(state);
 }
