@@ -33,5 +33,3 @@ void BaselineDirectLoop(benchmark::State& state) {
 BENCHMARK(BaselineDirectLoop)->Arg(200)->Arg(2000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

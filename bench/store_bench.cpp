@@ -2,14 +2,15 @@
 // edit in such a world, which should cost one chunk.
 #include <benchmark/benchmark.h>
 
+#include "engine/render/Material.h"
 #include "engine/scene/Engine.h"
 #include "world/store/VoxelArray.h"
 
 namespace {
 
-const zx::Material* Paint() {
-    alignas(16) static std::byte slot[16];
-    return reinterpret_cast<const zx::Material*>(&slot[0]);
+const zx::MaterialRef& Paint() {
+    static const zx::MaterialRef paint = std::make_shared<zx::render::Material>("Standard");
+    return paint;
 }
 
 /// A slab of 100 x 10 x 100 voxels, painted on top and bottom, as a reader fills it.

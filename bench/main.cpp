@@ -1,0 +1,98 @@
+// Runs every benchmark, then prints each row of the performance table beside its baseline: the
+// ratio of their times and whether it is within the row's limit.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "BenchWorlds.h"
+
+namespace {
+
+/// One row: the work, its baseline and the most that the work may cost, in baselines.
+struct Row {
+    const char* work;
+    const char* measured;
+    const char* baseline;
+    double limit;
+};
+
+// Benchmark names as Google Benchmark reports them, arguments after a slash.
+const Row kRows[] = {
+    {"reading the terrain into the store", "ReadTerrain", "BaselineVisitorPassOverTerrain", 25},
+    {"writing the terrain", "WriteTerrain", "BaselineVisitorPassOverTerrain", 25},
+    {"meshing plain faces", "MeshPlainFaces", "BaselineCopyMeshBytes", 10},
+    {"opening 1,000,000 voxels", "OpenMillionVoxels/iterations:3", "OpenTerrain", 12},
+    {"saving 1,000,000 voxels", "WriteMillionVoxels/iterations:3", "WriteTerrain", 12},
+    {"a step of 500 piled balls in play", "StepOfPiledBalls", "BaselineStepOfPiledBallsInBullet", 2},
+    {"a frame of 2,000 entities, not drawn", "FrameOfSensingEntities/2000", "FrameOfSensingEntities/200", 12},
+    {"a frame of the terrain, all in view", "FrameOfTerrain", "BaselineTerrainFromOneBuffer", 1.3},
+    {"a frame of the indoor template in play", "FrameOfIndoorTemplateInPlay", "BaselineClearAndTexturedQuad", 8},
+};
+
+/// The console's report, and each run's time per iteration kept by name.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds;
+    std::map<std::string, benchmark::UserCounters> counters;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+                seconds[run.benchmark_name()] = run.GetAdjustedRealTime() * ToSeconds(run.time_unit);
+                counters[run.benchmark_name()] = run.counters;
+            }
+    }
+
+private:
+    static double ToSeconds(benchmark::TimeUnit unit) {
+        switch (unit) {
+            case benchmark::kNanosecond: return 1e-9;
+            case benchmark::kMicrosecond: return 1e-6;
+            case benchmark::kMillisecond: return 1e-3;
+            case benchmark::kSecond: return 1;
+        }
+        return 1;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // `zumbrix-bench --write-terrain FILE` writes the terrain as a world file, for measuring the
+    // app on it, and runs nothing.
+    if (argc == 3 && std::string(argv[1]) == "--write-terrain") {
+        zx::bench::BenchEngine();
+        zx::RollingHills().Write(argv[2]);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n%-40s %12s %12s %8s %7s  %s\n", "work", "measured ms", "baseline ms", "ratio", "limit", "");
+    for (const Row& row : kRows) {
+        auto m = reporter.seconds.find(row.measured), b = reporter.seconds.find(row.baseline);
+        if (m == reporter.seconds.end() || b == reporter.seconds.end()) continue;  // filtered out
+        double ratio = m->second / b->second;
+        std::printf("%-40s %12.3f %12.3f %8.2f %7.1f  %s\n", row.work, m->second * 1e3, b->second * 1e3, ratio,
+                    row.limit, ratio <= row.limit ? "pass" : "MISS");
+    }
+    // The terrain's frame has a second limit: how many draws it takes.
+    auto terrain = reporter.counters.find("FrameOfTerrain");
+    if (terrain != reporter.counters.end() && terrain->second.count("drawCalls")) {
+        double calls = terrain->second.at("drawCalls");
+        std::printf("%-40s %12.0f %12s %8s %7d  %s\n", "draw calls of the terrain's frame", calls, "", "", 300,
+                    calls <= 300 ? "pass" : "MISS");
+    }
+    auto entities = reporter.counters.find("FrameOfSensingEntities/2000");
+    if (entities != reporter.counters.end() && entities->second.count("allocations/frame"))
+        std::printf("%-40s %12.1f\n", "allocations in a frame of 2,000 entities",
+                    double(entities->second.at("allocations/frame")));
+    return 0;
+}

@@ -1,0 +1,111 @@
+// Play without drawing: a pile of 500 balls beside the same pile in bare Bullet, and 2,000
+// entities with sensors and motion beside 200 of them, with the allocations of a frame.
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "AllocationCount.h"
+#include "PlayRun.h"
+#include "game/behaviors/PhysicsBehavior.h"
+#include "game/behaviors/SolidBehavior.h"
+#include "game/behaviors/SpinBehavior.h"
+#include "game/sensors/InRangeSensor.h"
+
+namespace zx::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kPileSide = 10, kPileLayers = 5;  // 500 balls
+
+/// A floor walled round a 10 by 10 square, the balls stacked over it in five layers.
+WorldBuilder PileOfBalls() {
+    WorldBuilder world;
+    world.Type(VoxelArray::WorldType::OUTDOOR).Sky("sky5X1");
+    world.Box({-1, -1, -1}, {kPileSide, -1, kPileSide}, Paint::Pack("Concrete"));
+    world.Box({-1, 0, -1}, {kPileSide, 7, -1}, Paint::Pack("Concrete"));
+    world.Box({-1, 0, kPileSide}, {kPileSide, 7, kPileSide}, Paint::Pack("Concrete"));
+    world.Box({-1, 0, 0}, {-1, 7, kPileSide - 1}, Paint::Pack("Concrete"));
+    world.Box({kPileSide, 0, 0}, {kPileSide, 7, kPileSide - 1}, Paint::Pack("Concrete"));
+    for (int y = 0; y < kPileLayers; y++)
+        for (int x = 0; x < kPileSide; x++)
+            for (int z = 0; z < kPileSide; z++)
+                world.Ball({x + 0.5f, y * 1.0f, z + 0.5f}).Behave<PhysicsBehavior>().Behave<SolidBehavior>();
+    return world;
+}
+
+void StepOfPiledBalls(benchmark::State& state) {
+    PlayRun play(PileOfBalls());
+    play.For(3s);  // the pile settles
+    for (auto _ : state) play.Frames(1);
+    state.counters["balls"] = double(play.Entities("Ball").size());
+}
+BENCHMARK(StepOfPiledBalls)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same floor, walls and balls made directly in Bullet, stepped once a sixtieth.
+void BaselineStepOfPiledBallsInBullet(benchmark::State& state) {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+    world.setGravity({0, -9.81f, 0});
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btMotionState>> motions;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    auto add = [&](btCollisionShape* shape, btVector3 at, float mass) {
+        shapes.emplace_back(shape);
+        motions.emplace_back(new btDefaultMotionState(btTransform(btQuaternion::getIdentity(), at)));
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, motions.back().get(), shape, inertia);
+        info.m_friction = 0.6f;
+        bodies.emplace_back(new btRigidBody(info));
+        // The app's bodies sleep only below 0.05 units/s; Bullet's own 0.8 would rest the pile.
+        bodies.back()->setSleepingThresholds(0.05f, 0.05f);
+        world.addRigidBody(bodies.back().get());
+    };
+    float s = kPileSide;
+    add(new btBoxShape({s / 2 + 1, 0.5f, s / 2 + 1}), {s / 2, -0.5f, s / 2}, 0);
+    add(new btBoxShape({s / 2 + 1, 4, 0.5f}), {s / 2, 4, -0.5f}, 0);
+    add(new btBoxShape({s / 2 + 1, 4, 0.5f}), {s / 2, 4, s + 0.5f}, 0);
+    add(new btBoxShape({0.5f, 4, s / 2}), {-0.5f, 4, s / 2}, 0);
+    add(new btBoxShape({0.5f, 4, s / 2}), {s + 0.5f, 4, s / 2}, 0);
+    for (int y = 0; y < kPileLayers; y++)
+        for (int x = 0; x < kPileSide; x++)
+            for (int z = 0; z < kPileSide; z++) add(new btSphereShape(0.5f), {x + 0.5f, y + 0.5f, z + 0.5f}, 1);
+    for (int i = 0; i < 180; i++) world.stepSimulation(1 / 60.f, 0);
+    for (auto _ : state) world.stepSimulation(1 / 60.f, 0);
+    for (auto& b : bodies) world.removeRigidBody(b.get());
+}
+BENCHMARK(BaselineStepOfPiledBallsInBullet)->Unit(benchmark::kMillisecond);
+
+/// A floor with `count` balls on it, each spinning always and sensing whatever comes in range.
+WorldBuilder SensingEntities(int count) {
+    WorldBuilder world;
+    world.Type(VoxelArray::WorldType::OUTDOOR).Sky("sky5X1");
+    int side = 1;
+    while (side * side < count) side++;
+    world.Box({0, -1, 0}, {2 * side, -1, 2 * side}, Paint::Pack("Concrete"));
+    for (int i = 0; i < count; i++)
+        world.Ball({2.0f * float(i % side) + 0.5f, 0, 2.0f * float(i / side) + 0.5f})
+            .Sense<InRangeSensor>([](InRangeSensor& s) { s.distance = 1; })
+            .Behave<SpinBehavior>()
+            .When(EntityBehavior::Condition::BOTH);
+    return world;
+}
+
+void FrameOfSensingEntities(benchmark::State& state) {
+    PlayRun play(SensingEntities(int(state.range(0))));
+    play.For(1s);
+    uint64_t before = AllocationCount();
+    for (auto _ : state) play.Frames(1);
+    state.counters["allocations/frame"] = double(AllocationCount() - before) / double(state.iterations());
+}
+BENCHMARK(FrameOfSensingEntities)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zx::bench

@@ -1,0 +1,195 @@
+// A frame of the hills at 1280 x 720, all in view, with the camera moving round them, beside the
+// same triangles drawn from one static buffer with the same shader, material and sun.
+#include <cmath>
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "PlayRun.h"
+#include "RollingHills.h"
+#include "base/File.h"
+#include "engine/image/Image.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Engine.h"
+#include "support/OffscreenContext.h"
+#include "world/store/ChunkPresenter.h"
+
+namespace zx::bench {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+/// The engine's play sun, as the play scene makes it.
+void AddSun(Scene& scene) {
+    SceneObject& sun = scene.CreateObject("Sun");
+    sun.SetRotation(EulerToQuat({50, 150, 0}));
+    auto& light = sun.AddComponent<render::Light>();
+    light.type = render::LightType::Directional;
+    light.shadows = true;
+    render::RenderSystem::Of(scene).settings.sun = Handle<render::Light>(light);
+}
+
+/// A camera high over the hills that sees all of them; `t` turns it round their middle.
+void PoseCamera(SceneObject& camera, float t) {
+    float angle = 0.6f + 0.02f * t;
+    Vec3 eye{std::sin(angle) * 190, 150, std::cos(angle) * 190};
+    camera.SetPositionAndRotation(eye, LookRotation(Vec3(0, 0, 0) - eye));
+}
+
+/// One context for the whole run, so that what one stage uploads stays valid in the next.
+testing::OffscreenContext& Context() {
+    static auto* context = new testing::OffscreenContext(kWidth, kHeight);
+    return *context;
+}
+
+/// An engine whose scene `build` makes, drawing offscreen, with a moving camera.
+struct Stage {
+    testing::OffscreenContext& context = Context();
+    Engine engine;
+    SceneObject* camera = nullptr;
+    float t = 0;
+
+    explicit Stage(std::function<void(Scene&)> build) {
+        engine.resources = Resources(ZUMBRIX_RESOURCES);
+        engine.RegisterScene("frame", [this, build = std::move(build)](Scene& scene) {
+            AddSun(scene);
+            camera = &scene.CreateObject("Camera");
+            camera->AddComponent<render::Camera>().fieldOfView = 60;
+            PoseCamera(*camera, 0);
+            build(scene);
+        });
+        engine.LoadSceneNow("frame");
+        Frame();
+    }
+    void Frame() {
+        PoseCamera(*camera, t++);
+        context.Bind();
+        render::ResetStats();
+        engine.RunFrame(1 / 60.f);
+        glFinish();
+    }
+    void Run(benchmark::State& state) {
+        for (auto _ : state) Frame();
+        state.counters["drawCalls"] = render::Stats().drawCalls;
+        state.counters["triangles"] = double(render::Stats().triangles);
+    }
+};
+
+void BuildHills(Scene& scene) {
+    auto& store = scene.CreateObject("World").AddComponent<VoxelArray>();
+    store.chunkListeners.push_back(std::make_shared<ChunkPresenter>());
+    RollingHills().Build(store, false);
+}
+
+void FrameOfTerrain(benchmark::State& state) {
+    Stage stage(BuildHills);
+    stage.Run(state);
+}
+BENCHMARK(FrameOfTerrain)->Unit(benchmark::kMillisecond);
+
+/// Every chunk's triangles of the hills in world space, in one mesh of one sub-mesh, and the
+/// material that the chunks draw with most.
+struct OneBuffer {
+    std::shared_ptr<render::Mesh> mesh = std::make_shared<render::Mesh>();
+    std::shared_ptr<render::Material> material;
+};
+
+OneBuffer MergeHills() {
+    OneBuffer merged;
+    Stage hills(BuildHills);
+    std::vector<Vec3> positions, normals;
+    std::vector<Vec4> tangents;
+    std::vector<Vec2> uvs;
+    std::vector<uint32_t> indices;
+    for (render::MeshRenderer* r : hills.engine.CurrentScene()->FindComponents<render::MeshRenderer>()) {
+        if (!r->mesh) continue;
+        const render::Mesh& m = *r->mesh;
+        Mat4 toWorld = r->Object().LocalToWorld();
+        auto base = uint32_t(positions.size());
+        for (size_t i = 0; i < m.Vertices().size(); i++) {
+            positions.push_back(Vec3(toWorld * Vec4(m.Vertices()[i], 1)));
+            normals.push_back(i < m.Normals().size() ? m.Normals()[i] : Vec3(0, 1, 0));
+            tangents.push_back(i < m.Tangents().size() ? m.Tangents()[i] : Vec4(1, 0, 0, 1));
+            uvs.push_back(i < m.Uvs().size() ? m.Uvs()[i] : Vec2(0));
+        }
+        for (int s = 0; s < m.SubMeshCount(); s++)
+            for (uint32_t index : m.Triangles(s)) indices.push_back(base + index);
+        if (!merged.material && !r->materials.empty()) merged.material = r->materials.front();
+    }
+    merged.mesh->SetVertices(std::move(positions));
+    merged.mesh->SetNormals(std::move(normals));
+    merged.mesh->SetTangents(std::move(tangents));
+    merged.mesh->SetUvs(std::move(uvs));
+    merged.mesh->SetSubMeshCount(1);
+    merged.mesh->SetTriangles(std::move(indices), 0);
+    return merged;
+}
+
+// The baseline: the same triangles, uploaded once, in one draw.
+void BaselineTerrainFromOneBuffer(benchmark::State& state) {
+    OneBuffer merged = MergeHills();
+    Stage stage([&](Scene& scene) {
+        auto& r = scene.CreateObject("Hills").AddComponent<render::MeshRenderer>();
+        r.mesh = merged.mesh;
+        r.SetMaterial(merged.material);
+        r.castShadows = render::ShadowCasting::TwoSided;  // as the chunks cast theirs
+    });
+    stage.Run(state);
+}
+BENCHMARK(BaselineTerrainFromOneBuffer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zx::bench
+
+namespace zx::bench {
+namespace {
+
+// The baseline of the play frames: a clear and one textured quad filling the view.
+void BaselineClearAndTexturedQuad(benchmark::State& state) {
+    Image checker(256, 256);
+    for (int y = 0; y < 256; y++)
+        for (int x = 0; x < 256; x++)
+            checker.Set(x, y, ((x / 32 + y / 32) & 1) ? Color32{220, 220, 220, 255} : Color32{60, 90, 160, 255});
+    auto texture = std::make_shared<render::Texture>(std::move(checker));
+    Stage stage([&](Scene& scene) {
+        auto& r = scene.CreateObject("Quad").AddComponent<render::MeshRenderer>();
+        r.mesh = render::MakePlane(Vec2(2000));
+        auto material = std::make_shared<render::Material>("Unlit");
+        material->SetTexture("_MainTex", texture);
+        r.SetMaterial(material);
+    });
+    stage.Run(state);
+}
+BENCHMARK(BaselineClearAndTexturedQuad)->Unit(benchmark::kMillisecond);
+
+/// Plays a world file with drawing on, walking to and fro so that the camera moves.
+void PlayFrames(benchmark::State& state, const std::filesystem::path& file) {
+    Context();
+    PlayRun play(ReadFile(file));
+    render::RenderSystem::SetDrawing(true);
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % 60 == 0) play.Key("W", frame % 120 == 0).Key("S", frame % 120 != 0);
+        frame++;
+        Context().Bind();
+        render::ResetStats();
+        play.Frames(1);
+        glFinish();
+    }
+    state.counters["drawCalls"] = render::Stats().drawCalls;
+    state.counters["triangles"] = double(render::Stats().triangles);
+}
+
+void FrameOfIndoorTemplateInPlay(benchmark::State& state) {
+    PlayFrames(state, std::filesystem::path(ZUMBRIX_RESOURCES) / "Templates" / "indoor.zumbrix");
+}
+BENCHMARK(FrameOfIndoorTemplateInPlay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zx::bench
