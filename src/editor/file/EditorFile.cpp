@@ -60,9 +60,6 @@ std::string DescribeError(std::exception_ptr error) {
         } catch (const MapReadException& e) {
             text += TypeName(typeid(e)) + ": " + e.what();
             next = e.Inner();
-        } catch (const WorldOpenError& e) {
-            text += TypeName(typeid(e)) + ": " + e.what();
-            next = e.inner;
         } catch (const std::exception& e) {
             text += TypeName(typeid(e)) + ": " + e.what();
             try {
@@ -109,12 +106,8 @@ Routine EditorFileLoad::Run(Handle<EditorFile> self) {
     try {
         VoxelArrayEditor* voxelArray = file->voxelArray.Get();
         if (!voxelArray || !file->fileContext) throw MapReadException("The editor has no world to read into");
-        std::unique_ptr<std::istream> stream;
-        try {
-            stream = SelectedWorld::GetLoadStream();
-        } catch (const WorldOpenError& e) {
-            throw MapReadException(e.what(), e.inner);
-        }
+        // A world that cannot be opened throws a read error of its own kind.
+        std::unique_ptr<std::istream> stream = SelectedWorld::GetLoadStream();
         warnings =
             ReadWorldFile::Read(std::move(stream), file->cameraPivot.Get(), *voxelArray, true, file->fileContext());
     } catch (const MapReadException& e) {
