@@ -70,7 +70,7 @@ TEST(PaintPanel, PreviewAxesFollowTheOrientation) {
     struct Case {
         uint8_t orientation;
         Vec2 u, v;
-    } cases[] = {{0, {1, 0}, {0, 1}}, {1, {0, 1}, {-1, 0}}, {2, {-1, 0}, {0, -1}},
+    } cases[] = {{0, {1, 0}, {0, 1}},   {1, {0, 1}, {-1, 0}}, {2, {-1, 0}, {0, -1}},
                  {4, {0, -1}, {-1, 0}}, {5, {1, 0}, {0, -1}}, {7, {-1, 0}, {0, 1}}};
     for (const Case& c : cases) {
         Vec2 u, v;

@@ -66,8 +66,13 @@ void RenderTexture::BindFramebuffer() {
 namespace zx::render {
 
 Image RenderTexture::Read() {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     BindFramebuffer();
-    return ReadPixels(0, 0, width_, height_);
+    Image pixels = ReadPixels(0, 0, width_, height_);
+    // Whoever drew before (the GUI over the screen) goes on drawing where it was.
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    return pixels;
 }
 
 }  // namespace zx::render

@@ -31,6 +31,19 @@ void FillRamp(gui::TexturePtr& texture, gui::Style& style, const std::function<C
     style.normal.picture = style.hover.picture = style.active.picture = texture;
 }
 
+/// Light and dark squares, four to a side.
+const gui::TexturePtr& Checker() {
+    static const gui::TexturePtr checker = [] {
+        auto t = std::make_shared<gui::Texture>(4, 4, gui::Texture::Filter::Point);
+        for (int y = 0; y < 4; y++)
+            for (int x = 0; x < 4; x++)
+                t->SetPixel(x, y, (x + y) % 2 ? gui::Color(0.8f, 0.8f, 0.8f) : gui::Color(0.45f, 0.45f, 0.45f));
+        t->Apply();
+        return t;
+    }();
+    return checker;
+}
+
 }  // namespace
 
 Vec3 ColorPickerGUI::RGBToHSV(Color c) {
@@ -115,31 +128,26 @@ void ColorPickerGUI::WindowGUI() {
     {
         gui::Row row;
         {
-            gui::Column column;
-            gui::FlexibleSpace();
-            hue = gui::Slider(hue, 0, 1, {}, *hueSliderStyle, thumb);
+            gui::Column column({.minWidth = 0, .expandWidth = true, .expandHeight = false});
+            gui::Space(includeAlpha ? 12 : 40);
+            hue = gui::Slider(hue, 0, 1, {.minWidth = 0}, *hueSliderStyle, thumb);
             gui::Space(40);
-            saturation = gui::Slider(saturation, 0, 1, {}, *saturationSliderStyle, thumb);
+            saturation = gui::Slider(saturation, 0, 1, {.minWidth = 0}, *saturationSliderStyle, thumb);
             gui::Space(40);
-            value = gui::Slider(value, 0, 1, {}, *valueSliderStyle, thumb);
+            value = gui::Slider(value, 0, 1, {.minWidth = 0}, *valueSliderStyle, thumb);
             if (includeAlpha) {
                 gui::Space(40);
                 // The ramp runs from opaque on the left to clear on the right.
-                color.a = 1 - gui::Slider(1 - color.a, 0, 1, {}, *alphaSliderStyle, thumb);
+                color.a = 1 - gui::Slider(1 - color.a, 0, 1, {.minWidth = 0}, *alphaSliderStyle, thumb);
             }
-            gui::FlexibleSpace();
         }
         gui::Space(24);
         Rect swatch = gui::GetRect(Vec2(PREVIEW_SIZE), gui::Style::None(),
                                    {.width = PREVIEW_SIZE, .height = PREVIEW_SIZE, .expandWidth = false});
         // A checked ground shows through a colour that is not opaque.
-        if (includeAlpha) {
-            gui::Box(swatch, "", guiSkin.box);
-            float half = PREVIEW_SIZE / 2.0f;
-            gui::Box(Rect{swatch.x, swatch.y, half, half}, "", guiSkin.textField);
-            gui::Box(Rect{swatch.x + half, swatch.y + half, half, half}, "", guiSkin.textField);
-        }
+        if (includeAlpha) gui::DrawTexture(swatch, Checker());
         gui::DrawTexture(swatch, colorTexture);
+        gui::Space(8);
     }
     if (oldAlpha != color.a || oldHue != hue || oldSaturation != saturation || oldValue != value) {
         color = HSVToRGB(hue, saturation, value, color.a);

@@ -199,6 +199,7 @@ void DataImportGUI::SourceView() {
                 PhotoGalleryWrapper::ImportAudioStream();
             gui::FlexibleSpace();
         }
+        gui::Space(16);
         gui::Label(StringSet().ImportFromWorldHeader());
         for (size_t i = 0; i < worldNames.size(); i++)
             if (gui::Button(worldNames[i], WorldButtonStyle())) chosen = i;

@@ -511,17 +511,33 @@ void ModelSelectorGUI::WindowGUI() {
             UpdateCategory();
         }
     }
-    gui::ScrollView view(scroll);
-    std::vector<gui::Content> cells;
-    for (const auto& thumbnail : modelThumbnails) cells.emplace_back(gui::Image{thumbnail, ""});
     const pack::ModelCategory* category = GetCategory();
-    if (cells.empty() || !category) return;
-    gui::Style cellStyle = StyleSet().buttonSmall;
-    cellStyle.imagePosition = gui::ImagePosition::ImageOnly;
-    cellStyle.iconSize = 180;
-    int chosen = gui::SelectionGrid(selectedIndex, cells, 4, cellStyle);
-    if (chosen != selectedIndex && chosen >= 0 && size_t(chosen) < category->models.size()) {
-        std::string name = category->models[size_t(chosen)];
+    if (!category) return;
+    std::optional<size_t> chosen;
+    {
+        gui::ScrollView view(scroll);
+        // Square cells, four to a row, however few the category holds.
+        constexpr int kColumns = 4;
+        constexpr float kInset = 12;
+        gui::Gui& gui = gui::Gui::Current();
+        const gui::Style& style = StyleSet().buttonSmall;
+        Rect row;
+        for (size_t i = 0; i < modelThumbnails.size() && i < category->models.size(); i++) {
+            int column = int(i % kColumns);
+            if (column == 0)
+                row = gui.LayoutRect(Vec2(0), gui::Style::None(), {.expandWidth = true},
+                                     [](float width) { return width / kColumns; });
+            Rect cell{row.x + float(column) * row.height, row.y, row.height, row.height};
+            bool on = int(i) == selectedIndex;
+            if (gui::Toggle(cell, on, "", style) != on && !on) chosen = i;
+            if (modelThumbnails[i])
+                gui::DrawTexture(
+                    Rect{cell.x + kInset, cell.y + kInset, cell.width - 2 * kInset, cell.height - 2 * kInset},
+                    modelThumbnails[i], gui::ScaleMode::Fit);
+        }
+    }
+    if (chosen) {
+        std::string name = category->models[*chosen];
         auto done = handler;
         Destroy();
         if (done) done(name);
