@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "files/FloatText.h"
+#include "world/pack/CustomTexture.h"
 #include "world/properties/PropertiesObjectType.h"
 
 namespace zx {
@@ -256,6 +257,7 @@ ValueCodecs::ValueCodecs() {
     Register<EntityBehavior::BehaviorTargetProperty>("BehaviorTargetProperty");
     Register<EntityBehavior::Condition>("Condition");
     Register<Pivot>("Pivot");
+    Register<CustomTexture::CustomFilter>("CustomFilter");
     RegisterGameValueTypes(*this);
 }
 

@@ -110,6 +110,17 @@ void MaterialSelectorGUI::MarkUnsaved() {
 }
 
 void MaterialSelectorGUI::CategorySelected(const std::string& category) {
+    // A category name is never a world's, even when a world bears the same name.
+    importFromWorld = false;
+    ShowCategory(category);
+}
+
+void MaterialSelectorGUI::WorldSelected(const std::string& worldName) {
+    importFromWorld = true;
+    ShowCategory(worldName);
+}
+
+void MaterialSelectorGUI::ShowCategory(const std::string& category) {
     selectedCategory = category;
     scroll = scrollVelocity = Vec2(0);
     importMessage.clear();
@@ -148,11 +159,6 @@ void MaterialSelectorGUI::CategorySelected(const std::string& category) {
     }
 }
 
-void MaterialSelectorGUI::WorldSelected(const std::string& worldName) {
-    importFromWorld = true;
-    CategorySelected(worldName);
-}
-
 Routine MaterialSelectorGUI::ImportWorld(std::filesystem::path path) {
     importMessage.clear();
     loadingWorld = true;
@@ -179,7 +185,6 @@ void MaterialSelectorGUI::MaterialSelected(MaterialRef material) {
         if (MaterialRef editorMaterial = PackMaterial(material->name)) material = editorMaterial;
     highlightMaterial = material;
     if (importFromWorld) {
-        importFromWorld = false;
         CategorySelected(CUSTOM_CATEGORY);
         if (material) {
             // Another world's texture is copied into this one and chosen.
@@ -210,7 +215,6 @@ void MaterialSelectorGUI::MakeInstance() {
 
 void MaterialSelectorGUI::BackButton() {
     if (importFromWorld) {
-        importFromWorld = false;
         CategorySelected(WORLD_LIST_CATEGORY);
     } else if (selectedCategory == WORLD_LIST_CATEGORY) {
         CategorySelected(CUSTOM_CATEGORY);

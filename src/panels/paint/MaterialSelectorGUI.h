@@ -85,6 +85,7 @@ public:
     void Start() override;
     void WindowGUI() override;
 
+    /// Shows a category of the pack ("" the root), CUSTOM_CATEGORY or WORLD_LIST_CATEGORY.
     void CategorySelected(const std::string& category);
     /// Lists the custom textures of a world of the world list.
     void WorldSelected(const std::string& worldName);
@@ -106,6 +107,7 @@ protected:
     Rect GetRect(Rect safeRect, Rect screenRect) override;
 
 private:
+    void ShowCategory(const std::string& category);
     Routine ImportWorld(std::filesystem::path path);
     void TexturePage();
     void ColorPage();
