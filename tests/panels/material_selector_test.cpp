@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Selector {
-    MaterialSelectorGUI* gui;
-    std::vector<MaterialRef> handed;
-};
-
 MaterialSelectorGUI& Open(PaintStage& stage, std::vector<MaterialRef>& handed,
                           MaterialType type = MaterialType::Material, MaterialRef highlight = nullptr) {
     auto& s = stage.Open<MaterialSelectorGUI>();
@@ -67,7 +62,9 @@ TEST(MaterialSelector, OffersTheCustomCategoryFirstWhereCustomTexturesCanBeMade)
         stage.Frame(2);
         const auto& packCategories = PaintStage::Pack().GetMaterialCategories(c.type);
         ASSERT_EQ(s.categories.size(), packCategories.size() + (c.offersCustom ? 1 : 0));
-        if (c.offersCustom) EXPECT_EQ(s.categories[0], custom);
+        if (c.offersCustom) {
+            EXPECT_EQ(s.categories[0], custom);
+        }
         EXPECT_TRUE(std::equal(packCategories.begin(), packCategories.end(),
                                s.categories.end() - ptrdiff_t(packCategories.size())));
         // No pack material whose name begins with "$" is ever listed.
