@@ -6,7 +6,9 @@
 #include "paintStage.h"
 #include "panels/paint/MaterialSelectorGUI.h"
 #include "panels/paint/PaintGUI.h"
+#include "world/mesh/FaceVertices.h"
 #include "world/pack/CustomTexture.h"
+#include "world/voxels/Voxel.h"
 
 namespace zx::testing {
 namespace {
@@ -193,6 +195,35 @@ TEST(PaintPanel, ARecentPaintOfAnotherWorldCopiesItsCustomTexturesOnce) {
     EXPECT_EQ(stage.editor->customMaterials.size(), 2u);
     EXPECT_EQ(panel.paint.material, own);
     PaintGUI::recentPaints.clear();
+}
+
+}  // namespace
+}  // namespace zx::testing
+
+namespace zx::testing {
+namespace {
+
+// The preview of a paint must show what a wall shows: for every orientation, moving right and up
+// across the preview walks the texture the way moving right and up across a wall's face does,
+// seen from outside the wall.
+TEST(PaintPanel, PreviewsTurnAndMirrorAsAWallDoes) {
+    struct Wall {
+        int face;
+        Vec3 right, up;  // as a viewer outside the cell sees the face
+    } walls[] = {
+        {4, {1, 0, 0}, {0, 1, 0}}, {5, {-1, 0, 0}, {0, 1, 0}}, {0, {0, 0, -1}, {0, 1, 0}}, {1, {0, 0, 1}, {0, 1, 0}}};
+    for (const Wall& wall : walls)
+        for (uint8_t orientation = 0; orientation < 8; orientation++) {
+            Voxel voxel;
+            voxel.faces[size_t(wall.face)].orientation = orientation;
+            FaceFrame frame({0, 0, 0}, Vec3(0), voxel, wall.face);
+            Vec2 alongRight{glm::dot(frame.positiveU, wall.right), glm::dot(frame.positiveV, wall.right)};
+            Vec2 alongUp{glm::dot(frame.positiveU, wall.up), glm::dot(frame.positiveV, wall.up)};
+            Vec2 u, v;
+            PaintGUI::OrientationAxes(orientation, u, v);
+            EXPECT_EQ(u, alongRight) << "face " << wall.face << " orientation " << int(orientation);
+            EXPECT_EQ(v, alongUp) << "face " << wall.face << " orientation " << int(orientation);
+        }
 }
 
 }  // namespace

@@ -169,7 +169,9 @@ gui::TexturePtr MaterialPreview::Get(const MaterialRef& material, Vec2 u, Vec2 v
         auto it = stage->pictures.find(key);
         if (it != stage->pictures.end() && it->second.material.lock() == material) return it->second.picture;
     }
-    if (render::GlInfo::Query().major < 3) return nullptr;
+    // Without a context, or while the renderer is told not to draw (the driver between its
+    // pictures), no picture is made; the next painted frame makes it.
+    if (!render::RenderSystem::Drawing() || render::GlInfo::Query().major < 3) return nullptr;
     stage = Stage(true);
     if (!stage) return nullptr;
     // Pictures of the same material in an older state are no use any more.
