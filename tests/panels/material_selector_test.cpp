@@ -303,5 +303,68 @@ TEST(MaterialSelector, TheImportViewShowsEveryFaultAndImportsFromAWorldNamedCust
     EXPECT_EQ(stage.editor->customMaterials.size(), 1u);
 }
 
+/// A gallery that answers only when told to, as a real one does after its chooser closes.
+class LateGallery : public FakeGallery {
+public:
+    std::function<void(std::optional<fs::path>)> pending;
+    void PickImage(std::function<void(std::optional<fs::path>)> done) override { pending = std::move(done); }
+};
+
+TEST(MaterialSelector, NeitherTheGalleryNorTheColourPickerOutlivesTheSelector) {
+    PaintStage stage("lifetimes");
+    LateGallery gallery;
+    stage.fake.platform.gallery = &gallery;
+    fs::path picture = stage.fake.platform.folders.cache / "late.png";
+    WritePngFile(picture, Picture(90)->Pixels());
+    std::vector<MaterialRef> handed;
+    auto& s = Open(stage, handed, MaterialType::Material, PaintStage::Material("BrickRed"));
+    s.CategorySelected(s.CUSTOM_CATEGORY);
+    s.ImportTextureFromPhotos();
+    ASSERT_TRUE(gallery.pending);
+    s.page = MaterialSelectorGUI::Page::COLOR;
+    stage.Frame(2);
+    EXPECT_EQ(GUIPanel::GUIObject()->GetComponents<ColorPickerGUI>().size(), 1u);
+    s.Destroy();
+    stage.Frame(2);
+    EXPECT_TRUE(GUIPanel::GUIObject()->GetComponents<ColorPickerGUI>().empty());
+    gallery.pending(picture);
+    EXPECT_TRUE(stage.editor->customMaterials.empty());
+    EXPECT_FALSE(stage.editor->unsavedChanges);
+}
+
+TEST(ModelSelector, OpensOnTheModelsCategoryAndClosesOnAnotherPick) {
+    PaintStage stage("models");
+    const auto& categories = PaintStage::Pack().GetModelCategories();
+    ASSERT_GE(categories.size(), 2u);
+    const std::string second = categories[1].models.at(0);
+    std::vector<std::string> picked;
+    auto open = [&](const std::string& model) -> ModelSelectorGUI& {
+        auto& m = stage.Open<ModelSelectorGUI>();
+        m.selectedModel = model;
+        m.handler = [&](const std::string& name) { picked.push_back(name); };
+        stage.Frame(2);
+        return m;
+    };
+    ModelSelectorGUI& m = open(second);
+    EXPECT_EQ(m.selectedCategory, 1);
+    EXPECT_EQ(m.selectedIndex, 0);
+    EXPECT_EQ(m.modelThumbnails.size(), categories[1].models.size());
+    stage.TapControl(second);  // the current model: nothing happens
+    EXPECT_TRUE(picked.empty());
+    ASSERT_EQ(GUIPanel::GUIObject()->GetComponents<ModelSelectorGUI>().size(), 1u);
+    stage.TapControl("category 1");
+    EXPECT_EQ(m.selectedCategory, 0);
+    EXPECT_EQ(m.selectedIndex, -1);
+    stage.TapControl(categories[0].models.at(0));
+    EXPECT_EQ(picked, std::vector<std::string>{categories[0].models.at(0)});
+    stage.Frame();
+    EXPECT_TRUE(GUIPanel::GUIObject()->GetComponents<ModelSelectorGUI>().empty());
+
+    // A model that no category holds opens the first, with nothing pressed.
+    ModelSelectorGUI& none = open("no such model");
+    EXPECT_EQ(none.selectedCategory, 0);
+    EXPECT_EQ(none.selectedIndex, -1);
+}
+
 }  // namespace
 }  // namespace zx::testing

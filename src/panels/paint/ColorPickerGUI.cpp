@@ -118,27 +118,37 @@ void ColorPickerGUI::UpdateTexture() {
         FillRamp(alphaTexture, *alphaSliderStyle, [this](float x) { return Color(color.r, color.g, color.b, 1 - x); });
 }
 
+void ColorPickerGUI::SlidersMoved(float newHue, float newSaturation, float newValue, float alphaPosition) {
+    // An untouched slider gives back exactly what it was given; 1 - (1 - a) need not be a.
+    float newAlpha = includeAlpha && alphaPosition != 1 - color.a ? 1 - alphaPosition : color.a;
+    if (newHue == hue && newSaturation == saturation && newValue == value && newAlpha == color.a) return;
+    hue = newHue, saturation = newSaturation, value = newValue;
+    color = HSVToRGB(hue, saturation, value, newAlpha);
+    CallHandler();
+    UpdateTexture();
+}
+
 void ColorPickerGUI::WindowGUI() {
     if (!hueSliderStyle) {
         hueSliderStyle = saturationSliderStyle = valueSliderStyle = alphaSliderStyle = RampStyle();
         UpdateTexture();
     }
-    const float oldAlpha = color.a, oldHue = hue, oldSaturation = saturation, oldValue = value;
     const gui::Style& thumb = guiSkin.horizontalSliderThumb;
+    float newHue = hue, newSaturation = saturation, newValue = value, alphaPosition = 1 - color.a;
     {
         gui::Row row;
         {
             gui::Column column({.minWidth = 0, .expandWidth = true, .expandHeight = false});
             gui::Space(includeAlpha ? 12 : 40);
-            hue = gui::Slider(hue, 0, 1, {.minWidth = 0}, *hueSliderStyle, thumb);
+            newHue = gui::Slider(hue, 0, 1, {.minWidth = 0}, *hueSliderStyle, thumb);
             gui::Space(40);
-            saturation = gui::Slider(saturation, 0, 1, {.minWidth = 0}, *saturationSliderStyle, thumb);
+            newSaturation = gui::Slider(saturation, 0, 1, {.minWidth = 0}, *saturationSliderStyle, thumb);
             gui::Space(40);
-            value = gui::Slider(value, 0, 1, {.minWidth = 0}, *valueSliderStyle, thumb);
+            newValue = gui::Slider(value, 0, 1, {.minWidth = 0}, *valueSliderStyle, thumb);
             if (includeAlpha) {
                 gui::Space(40);
                 // The ramp runs from opaque on the left to clear on the right.
-                color.a = 1 - gui::Slider(1 - color.a, 0, 1, {.minWidth = 0}, *alphaSliderStyle, thumb);
+                alphaPosition = gui::Slider(1 - color.a, 0, 1, {.minWidth = 0}, *alphaSliderStyle, thumb);
             }
         }
         gui::Space(24);
@@ -149,11 +159,7 @@ void ColorPickerGUI::WindowGUI() {
         gui::DrawTexture(swatch, colorTexture);
         gui::Space(8);
     }
-    if (oldAlpha != color.a || oldHue != hue || oldSaturation != saturation || oldValue != value) {
-        color = HSVToRGB(hue, saturation, value, color.a);
-        CallHandler();
-        UpdateTexture();
-    }
+    SlidersMoved(newHue, newSaturation, newValue, alphaPosition);
     gui::Space(30);
 }
 

@@ -31,6 +31,9 @@ public:
     /// Sets the colour and its HSV form together; calls no handler.
     void SetColor(Color c);
     void CallHandler();
+    /// Takes the sliders' positions after a draw (the alpha slider's is 1 - alpha, and counts
+    /// only with `includeAlpha`): recolours and calls the handler when any of them moved.
+    void SlidersMoved(float newHue, float newSaturation, float newValue, float alphaPosition);
     /// Refills the swatch and the slider ramps from the current colour.
     void UpdateTexture();
     void WindowGUI() override;

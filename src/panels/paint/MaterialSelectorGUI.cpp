@@ -507,9 +507,14 @@ void ModelSelectorGUI::UpdateCategory() {
 
 void ModelSelectorGUI::WindowGUI() {
     std::vector<gui::Content> tabs;
-    for (const auto& icon : categoryIcons) tabs.emplace_back(gui::Image{icon, ""});
+    for (size_t i = 0; i < categoryIcons.size(); i++)
+        tabs.emplace_back(gui::Image{categoryIcons[i], "category " + std::to_string(i + 1)});
     if (!tabs.empty()) {
-        int chosen = gui::SelectionGrid(selectedCategory, tabs, int(tabs.size()), StyleSet().buttonTab);
+        gui::Style tab = StyleSet().buttonTab;
+        tab.imagePosition = gui::ImagePosition::ImageOnly;
+        tab.iconSize = 96;
+        tab.fixedHeight = 0;
+        int chosen = gui::SelectionGrid(selectedCategory, tabs, int(tabs.size()), tab);
         if (chosen != selectedCategory && chosen >= 0) {
             selectedCategory = chosen;
             UpdateCategory();
@@ -522,9 +527,12 @@ void ModelSelectorGUI::WindowGUI() {
         gui::ScrollView view(scroll);
         // Square cells, four to a row, however few the category holds.
         constexpr int kColumns = 4;
-        constexpr float kInset = 12;
         gui::Gui& gui = gui::Gui::Current();
-        const gui::Style& style = StyleSet().buttonSmall;
+        // The thumbnail fills its cell; the cell goes by the model's name.
+        gui::Style style = StyleSet().buttonSmall;
+        style.imagePosition = gui::ImagePosition::ImageOnly;
+        style.iconSize = 10000;
+        style.padding = gui::Edges::All(12);
         Rect row;
         for (size_t i = 0; i < modelThumbnails.size() && i < category->models.size(); i++) {
             int column = int(i % kColumns);
@@ -533,11 +541,8 @@ void ModelSelectorGUI::WindowGUI() {
                                      [](float width) { return width / kColumns; });
             Rect cell{row.x + float(column) * row.height, row.y, row.height, row.height};
             bool on = int(i) == selectedIndex;
-            if (gui::Toggle(cell, on, "", style) != on && !on) chosen = i;
-            if (modelThumbnails[i])
-                gui::DrawTexture(
-                    Rect{cell.x + kInset, cell.y + kInset, cell.width - 2 * kInset, cell.height - 2 * kInset},
-                    modelThumbnails[i], gui::ScaleMode::Fit);
+            gui::Content content(gui::Image{modelThumbnails[i], category->models[i]});
+            if (gui::Toggle(cell, on, content, style) != on && !on) chosen = i;
         }
     }
     if (chosen) {
