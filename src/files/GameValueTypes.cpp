@@ -5,6 +5,7 @@
 #include "game/GameScripts.h"
 #include "game/behaviors/ForceBehavior.h"
 #include "game/behaviors/JoystickBehavior.h"
+#include "game/objects/PropObject.h"
 #include "game/sensors/ActivatedSensor.h"
 #include "game/sensors/CheckScoreSensor.h"
 #include "game/sensors/InputThresholdSensor.h"
@@ -90,6 +91,7 @@ void RegisterGameValueTypes(ValueCodecs& codecs) {
     codecs.Register<InputThresholdSensor::Inputs>("ArrayOfInput");
     codecs.Register<JoystickBehavior::JoystickAlignment>("JoystickAlignment");
     codecs.Register<CheckScoreSensor::AboveOrBelow>("AboveOrBelow");
+    codecs.Register<ObjectAlignment>("ObjectAlignment");
     // A filter names its entity type among those a filter may name.
     codecs.typeNames = [](std::string_view name) -> const PropertiesObjectType* {
         return GameScripts::FindTypeWithName(GameScripts::EntityFilterTypes(), name);

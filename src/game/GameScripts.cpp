@@ -17,6 +17,9 @@
 #include "game/behaviors/SpinBehavior.h"
 #include "game/behaviors/TeleportBehavior.h"
 #include "game/behaviors/WaterBehavior.h"
+#include "game/objects/BallObject.h"
+#include "game/objects/PlayerObject.h"
+#include "game/objects/PropObject.h"
 #include "game/sensors/CheckScoreSensor.h"
 #include "game/sensors/DelaySensor.h"
 #include "game/sensors/InRangeSensor.h"
@@ -136,7 +139,7 @@ const std::vector<GameScripts::Behaviors>& GameScripts::BehaviorTabs() {
 }
 
 const GameScripts::Types& GameScripts::Objects() {
-    static const Types objects;
+    static const Types objects{&PlayerObject::objectType, &BallObject::objectType, &PropObject::objectType};
     return objects;
 }
 

@@ -3,12 +3,19 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "world/store/Substance.h"
+#include "world/voxels/Voxel.h"
 
 namespace zx {
 
 EntityPlayComponent& SubstanceComponent::Make(SceneObject& object, Substance& substance) {
     auto& c = object.AddComponent<SubstanceComponent>();
     c.substance = &substance;
+    // The component shares the substance with the voxels that hold it.
+    for (const auto& [position, voxel] : substance.voxelGroup.IterateVoxelPairs())
+        if (voxel && voxel->substance.get() == &substance) {
+            c.entity = voxel->substance;
+            break;
+        }
     c.health = substance.health;
     return c;
 }
