@@ -3,8 +3,8 @@
 // serves the whole run, so that every world read shares the same stand-ins for missing
 // materials.
 //
-// Custom textures are kept as materials on the missing material's shader under their stored
-// names; their own properties (base, picture, size, filter) are not read or written yet.
+// Custom textures are read as materials on the missing material's shader, filled through their
+// properties (base, picture, size, filter) and given their stored names.
 #pragma once
 
 #include "files/WorldAssets.h"
