@@ -47,7 +47,9 @@ void DataImportGUI::Start() {
     try {
         WorldFiles::ListWorlds(worldPaths, worldNames);
     } catch (const std::exception& e) {
+        // The worlds found before the failure are still offered, under the error.
         LogError("Listing worlds: {}", e.what());
+        listError_ = StringSet().UnknownReadError();
     }
     if (EditorFile* file = EditorFile::instance.Get())
         file->importWorldHandler = [self = Handle<DataImportGUI>(*this)](std::istream& stream) {
@@ -200,6 +202,7 @@ void DataImportGUI::SourceView() {
             gui::FlexibleSpace();
         }
         gui::Space(16);
+        if (!listError_.empty()) gui::Label(listError_, GUIUtils::LabelWordWrapped());
         gui::Label(StringSet().ImportFromWorldHeader());
         for (size_t i = 0; i < worldNames.size(); i++)
             if (gui::Button(worldNames[i], WorldButtonStyle())) chosen = i;

@@ -61,6 +61,8 @@ private:
     void ItemView();
     void SourceView();
 
+    /// Why the world folder could not be listed; empty when it could.
+    std::string listError_;
     /// A received file whose load has not finished: it is still to be marked handled.
     bool receivedPending_ = false;
 };
