@@ -2,16 +2,20 @@
 // switch, the tutorial's sky and the copying of another world's custom textures.
 #include <gtest/gtest.h>
 
+#include "engine/image/ImageCodecs.h"
 #include "engine/render/Material.h"
 #include "paintStage.h"
 #include "panels/paint/MaterialSelectorGUI.h"
 #include "panels/paint/PaintGUI.h"
+#include "panels/properties/PropertiesGUI.h"
 #include "world/mesh/FaceVertices.h"
 #include "world/pack/CustomTexture.h"
 #include "world/voxels/Voxel.h"
 
 namespace zx::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 MaterialRef Named(const std::string& name) {
     auto m = std::make_shared<render::Material>("Standard");
@@ -171,6 +175,33 @@ TEST(PaintPanel, OpensOnTheOverlayLayerAndRebuildsTheSelectorOnASwitch) {
     panel.TutorialShowSky();
     EXPECT_EQ(panel.paint.material, PaintStage::Material("Sky"));
     EXPECT_EQ(panel.selectedLayer, 0);
+}
+
+TEST(PaintPanel, EditingANewCustomTextureHandsItToThePropertiesPanelAndCloses) {
+    PaintStage stage("edit-custom");
+    auto& properties = stage.Open<PropertiesGUI>();
+    stage.Frame();
+    fs::path picture = stage.fake.platform.folders.cache / "wall.png";
+    WritePngFile(picture, Image(8, 8, {10, 200, 30, 255}));
+    stage.fake.gallery.image = picture;
+    std::vector<VoxelFace> handed;
+    PaintGUI& panel = OpenPaint(stage, {PaintStage::Material("MATTE"), nullptr, 0}, &handed);
+    MaterialSelectorGUI* selector = panel.materialSelector.Get();
+    ASSERT_TRUE(selector);
+    selector->CategorySelected(selector->CUSTOM_CATEGORY);
+    selector->ImportTextureFromPhotos();
+    ASSERT_EQ(stage.editor->customMaterials.size(), 1u);
+    ASSERT_FALSE(handed.empty());
+    EXPECT_EQ(handed.back().material, stage.editor->customMaterials[0]);
+    auto* edited = dynamic_cast<CustomTexture*>(properties.specialSelection.get());
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->material(), stage.editor->customMaterials[0]);
+    EXPECT_TRUE(properties.normallyOpen);
+    stage.Frame(2);
+    EXPECT_TRUE(GUIPanel::GUIObject()->GetComponents<MaterialSelectorGUI>().empty());
+    EXPECT_TRUE(GUIPanel::GUIObject()->GetComponents<PaintGUI>().empty());
+    EXPECT_EQ(PaintGUI::recentPaints.front().material, stage.editor->customMaterials[0]);
+    PaintGUI::recentPaints.clear();
 }
 
 TEST(PaintPanel, ARecentPaintOfAnotherWorldCopiesItsCustomTexturesOnce) {
