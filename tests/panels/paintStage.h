@@ -37,8 +37,8 @@ struct PaintPlatform {
 
 class PaintStage : public PaintPlatform, public PanelStage {
 public:
-    explicit PaintStage(const std::string& name, Vec2i size = {1600, 1000})
-        : PaintPlatform(PaintTestFolder(name)), PanelStage(size, false) {
+    explicit PaintStage(const std::string& name, Vec2i size = {1600, 1000}, bool touch = false, float dpi = 160)
+        : PaintPlatform(PaintTestFolder(name)), PanelStage(size, touch, dpi) {
         SceneObject& world = GUIPanel::GUIObject()->GetScene().CreateObject("World");
         editor = &world.AddComponent<VoxelArrayEditor>();
         Frame();

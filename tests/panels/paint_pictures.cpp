@@ -130,17 +130,25 @@ TEST(PaintPictures, EveryPaintPanelReadsCleanlyInBothLanguages) {
                             "color-picker",    "model-selector",  "import-worlds",
                             "import-items",    "import-error"};
     fs::path folder = PaintTestFolder("pictures");
-    for (Vec2i size : {Vec2i(1600, 1000), Vec2i(1280, 720)})
+    // A monitor driven by a mouse, a small window, and a phone held sideways.
+    struct Screen {
+        Vec2i size;
+        bool touch;
+        float dpi;
+    } screens[] = {{{1600, 1000}, false, 160}, {{1280, 720}, false, 160}, {{2400, 1080}, true, 400}};
+    for (const Screen& screen : screens) {
+        // One context a screen: the renderer's programs are compiled once, not once a picture.
+        OffscreenContext context(screen.size.x, screen.size.y);
+        auto painter = gui::MakeGlPainter();
         for (Language language : {Language::English, Language::Portuguese})
             for (const char* which : panels) {
+                Vec2i size = screen.size;
                 std::string name = std::string(which) + "-" + (language == Language::English ? "en" : "pt") + "-" +
                                    std::to_string(size.x) + "x" + std::to_string(size.y);
                 SCOPED_TRACE(name);
                 UpdateLanguage(language);
-                OffscreenContext context(size.x, size.y);
-                auto painter = gui::MakeGlPainter();
                 {
-                    PaintStage stage("pictures-" + name, size);
+                    PaintStage stage("pictures-" + name, size, screen.touch, screen.dpi);
                     OpenPanel(stage, which);
                     stage.Frame(4);
                     glClearColor(0.32f, 0.36f, 0.4f, 1);
@@ -165,6 +173,7 @@ TEST(PaintPictures, EveryPaintPanelReadsCleanlyInBothLanguages) {
                     }
                 }
             }
+    }
     PaintGUI::recentPaints.clear();
     UpdateLanguage(Language::English);
 }

@@ -18,7 +18,7 @@ class Texture;
 
 class MaterialPreview {
 public:
-    static constexpr int SIZE = 160;  // pixels on a side
+    static constexpr int SIZE = 192;  // pixels on a side
 
     /// The picture of `material` with `u` and `v` the texture directions of the square's right
     /// and up edges; null for no material, or when nothing can be drawn.
