@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 
 #include "files/FloatText.h"
-#include "world/pack/CustomTexture.h"
 #include "world/properties/PropertiesObjectType.h"
 
 namespace zx {
@@ -257,7 +256,6 @@ ValueCodecs::ValueCodecs() {
     Register<EntityBehavior::BehaviorTargetProperty>("BehaviorTargetProperty");
     Register<EntityBehavior::Condition>("Condition");
     Register<Pivot>("Pivot");
-    Register<CustomTexture::CustomFilter>("CustomFilter");
     RegisterGameValueTypes(*this);
 }
 

@@ -180,7 +180,7 @@ TEST(MaterialSelector, CustomTexturesAreMadeCopiedCarriedToAnotherWorldAndDelete
 
     // Edited through its properties, then copied under a new name.
     CustomTexture view(made, false);
-    EXPECT_EQ(view.baseMat()->name, "MATTE");
+    EXPECT_EQ(view.GetBaseMat()->name, "MATTE");
     for (Property& p : view.Properties())
         if (p.id == "dim") p.SetValue(PropertyValue(std::pair<float, float>(2, 4)));
     EXPECT_EQ(made->GetTextureScale("_MainTex"), Vec2(0.5f, 0.25f));
@@ -255,7 +255,7 @@ TEST(MaterialSelector, TheImportViewShowsEveryFaultAndImportsFromAWorldNamedCust
     SaveWorld(stage, "Empty");
     // A world that happens to bear the custom category's name is a world like any other.
     stage.editor->customMaterials = {
-        CustomTexture::FromBaseMaterial(PaintStage::Material("GLOSSY"), false)->material()};
+        CustomTexture::FromBaseMaterial(PaintStage::Material("GLOSSY"), false)->Material()};
     SaveWorld(stage, std::string(GUIPanel::StringSet().CustomTextureCategory()));
     stage.editor->customMaterials.clear();
 

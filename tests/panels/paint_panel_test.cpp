@@ -195,7 +195,7 @@ TEST(PaintPanel, EditingANewCustomTextureHandsItToThePropertiesPanelAndCloses) {
     EXPECT_EQ(handed.back().material, stage.editor->customMaterials[0]);
     auto* edited = dynamic_cast<CustomTexture*>(properties.specialSelection.get());
     ASSERT_TRUE(edited);
-    EXPECT_EQ(edited->material(), stage.editor->customMaterials[0]);
+    EXPECT_EQ(edited->Material(), stage.editor->customMaterials[0]);
     EXPECT_TRUE(properties.normallyOpen);
     stage.Frame(2);
     EXPECT_TRUE(GUIPanel::GUIObject()->GetComponents<MaterialSelectorGUI>().empty());

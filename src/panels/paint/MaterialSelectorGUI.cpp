@@ -181,7 +181,7 @@ Routine MaterialSelectorGUI::ImportWorld(std::filesystem::path path) {
 }
 
 void MaterialSelectorGUI::MaterialSelected(MaterialRef material) {
-    if (material && !CustomTexture::IsCustomTexture(material.get()))
+    if (material && !CustomTexture::IsCustomTexture(*material))
         if (MaterialRef editorMaterial = PackMaterial(material->name)) material = editorMaterial;
     highlightMaterial = material;
     if (importFromWorld) {
@@ -241,9 +241,9 @@ void MaterialSelectorGUI::AddCustomTexture(std::shared_ptr<render::Texture> pict
         base->SetColor(*slot, Color(1, 1, 1, base->GetColor(*slot).a));
     std::shared_ptr<CustomTexture> custom = CustomTexture::FromBaseMaterial(base, isOverlay);
     custom->SetTexture(std::move(picture));
-    materials->push_back(custom->material());
+    materials->push_back(custom->Material());
     MarkUnsaved();
-    MaterialSelected(custom->material());
+    MaterialSelected(custom->Material());
     EditCustomTexture(custom);
 }
 
@@ -268,7 +268,7 @@ void MaterialSelectorGUI::EditCustomTexture(std::shared_ptr<CustomTexture> custo
 void MaterialSelectorGUI::DeleteCustomTexture() {
     if (!highlightMaterial || !materials) return;
     CustomTexture ct(highlightMaterial, isOverlay);
-    MaterialRef base = ct.baseMat();
+    MaterialRef base = ct.GetBaseMat();
     // A texture on a base the pack no longer has falls back to the missing material, never to
     // itself: it is about to leave the world's list.
     if (!base || base == highlightMaterial) base = PackMaterial(isOverlay ? "MISSING_overlay" : "MISSING");
@@ -312,7 +312,7 @@ void MaterialSelectorGUI::HeaderButtons() {
         gui::Label(importFromWorld || !selectedCategory.empty() ? selectedCategory : std::string(),
                    CategoryLabelStyle());
     }
-    if (inCustom && CustomTexture::IsCustomTexture(highlightMaterial.get())) {
+    if (inCustom && highlightMaterial && CustomTexture::IsCustomTexture(*highlightMaterial)) {
         if (ActionBarButton(icons.copy)) DuplicateCustomTexture();
         if (ActionBarButton(icons.draw))
             EditCustomTexture(std::make_shared<CustomTexture>(highlightMaterial, isOverlay));
@@ -330,7 +330,7 @@ void MaterialSelectorGUI::HeaderButtons() {
         {
             bool wasEnabled = gui::Gui::Current().enabled;
             gui::Scoped keepColor(gui::Gui::Current().color, gui::Gui::Current().color);
-            if (!highlightMaterial || CustomTexture::IsCustomTexture(highlightMaterial.get()) ||
+            if (!highlightMaterial || CustomTexture::IsCustomTexture(*highlightMaterial) ||
                 !AssetPack::MaterialColorProperty(*highlightMaterial))
                 GUIUtils::ShowDisabled();
             if (ActionBarButton(icons.color)) page = Page::COLOR;

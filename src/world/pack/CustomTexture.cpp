@@ -2,43 +2,35 @@
 
 #include <vector>
 
-#include "base/Guid.h"
-#include "base/Random.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "base/Log.h"
+#include "world/entities/EntityReference.h"
 #include "world/pack/AssetPack.h"
+#include "world/pack/PackConfigs.h"
 
 namespace zx {
-
-using pack::AssetPack;
 
 namespace {
 
 constexpr std::string_view kPrefix = "Custom:";
+constexpr const char* kMainTexture = "_MainTex";
 
 std::vector<std::string> SplitName(std::string_view name) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
         size_t colon = name.find(':', start);
-        parts.emplace_back(
-            name.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
-        if (colon == std::string_view::npos) break;
+        parts.emplace_back(name.substr(start, colon == std::string_view::npos ? colon : colon - start));
+        if (colon == std::string_view::npos) return parts;
         start = colon + 1;
     }
-    return parts;
 }
 
-std::string NewGuidText() {
-    return Guid::New(Random::Shared()).ToString();
+std::string NewName(std::string_view baseName) {
+    return std::string(kPrefix) + std::string(baseName) + ":" + EntityReference::NewGuid().ToString();
 }
 
-MaterialRef PackMaterial(const std::string& name) {
-    try {
-        return AssetPack::Current().FindMaterial(name, true);
-    } catch (const pack::PackError&) {
-        return nullptr;
-    }
+float Inverse(float v) {
+    return v == 0 ? 0 : 1 / v;
 }
 
 }  // namespace
@@ -48,114 +40,114 @@ const PropertiesObjectType CustomTexture::objectType = [] {
     t.displayName = &GUIStringSet::CustomTextureName;
     t.description = &GUIStringSet::CustomTextureDesc;
     t.iconName = "image";
+    t.constructor = {};  // made only over a material
     return t;
 }();
 
-CustomTexture::CustomTexture(MaterialRef material, bool isOverlay)
+CustomTexture::CustomTexture(MaterialPtr material, bool isOverlay, pack::AssetPack* pack)
     : material_(std::move(material)), baseMat_(material_), isOverlay_(isOverlay) {
-    if (!material_ || !IsCustomTexture(material_.get())) return;
-    MaterialRef base = PackMaterial(GetBaseMaterialName(material_->name));
+    if (!material_ || !IsCustomTexture(*material_)) return;
+    if (!pack) pack = &pack::AssetPack::Current();
+    MaterialPtr base = pack->FindMaterial(GetBaseMaterialName(*material_), true);
     if (!base) return;
     baseMat_ = base;
-    if (auto slot = AssetPack::MaterialColorProperty(*base)) {
-        Color own = material_->GetColor(*slot);
-        if (!(own == base->GetColor(*slot))) {
-            baseMat_ = AssetPack::InstantiateMaterial(*base);
-            baseMat_->SetColor(*slot, own);
-        }
+    auto slot = pack::AssetPack::MaterialColorProperty(*base);
+    if (!slot) return;
+    Color own = material_->GetColor(*slot);
+    if (!(own == base->GetColor(*slot))) {
+        baseMat_ = pack::AssetPack::InstantiateMaterial(*base);
+        baseMat_->SetColor(*slot, own);
     }
 }
 
-std::shared_ptr<CustomTexture> CustomTexture::FromBaseMaterial(MaterialRef baseMat, bool overlay) {
-    auto texture = std::make_shared<CustomTexture>(nullptr, overlay);
-    texture->SetBaseMat(std::move(baseMat));
-    return texture;
-}
-
-bool CustomTexture::IsCustomTexture(const render::Material* material) {
-    return material && material->name.starts_with(kPrefix);
-}
-
-std::string CustomTexture::GetBaseMaterialName(std::string_view materialName) {
-    std::vector<std::string> parts = SplitName(materialName);
-    return parts.size() > 1 ? parts[1] : std::string();
-}
-
-MaterialRef CustomTexture::Clone(const render::Material& material) {
-    auto copy = std::make_shared<render::Material>(material);
-    std::vector<std::string> parts = SplitName(material.name);
-    LogMessage("old name: {}", material.name);
-    if (parts.size() < 3) {
-        LogError("Bad material name!");
-        copy->name = material.name + " (copy)";
-        return copy;
-    }
-    copy->name = parts[0] + ":" + parts[1] + ":" + NewGuidText();
-    LogMessage("new name: {}", copy->name);
-    return copy;
+std::shared_ptr<CustomTexture> CustomTexture::FromBaseMaterial(MaterialPtr baseMat, bool overlay) {
+    auto t = std::make_shared<CustomTexture>(nullptr, overlay);
+    t->SetBaseMat(std::move(baseMat));
+    return t;
 }
 
 PropertyList CustomTexture::Properties() {
-    MaterialType type = isOverlay_ ? MaterialType::Overlay : MaterialType::Material;
+    using Self = CustomTexture;
     return {
-        Computed<CustomTexture>(
-            "bas", &GUIStringSet::PropBase, [](CustomTexture& t) { return t.baseMat(); },
-            [](CustomTexture& t, MaterialRef m) { t.SetBaseMat(std::move(m)); },
-            PropertyGUIs::Material(type, isOverlay_, true)),
-        Computed<CustomTexture>(
-            "tex", &GUIStringSet::PropTexture, [](CustomTexture& t) { return t.texture(); },
-            [](CustomTexture& t, std::shared_ptr<render::Texture> tex) { t.SetTexture(std::move(tex)); },
-            PropertyGUIs::Texture),
-        Computed<CustomTexture>(
-            "dim", &GUIStringSet::PropSize, [](CustomTexture& t) { return t.scale(); },
-            [](CustomTexture& t, std::pair<float, float> s) { t.SetScale(s); }, PropertyGUIs::FloatDimensions),
-        Computed<CustomTexture>(
-            "flt", &GUIStringSet::PropPixelFilter, [](CustomTexture& t) { return t.filter(); },
-            [](CustomTexture& t, CustomFilter f) { t.SetFilter(f); }, PropertyGUIs::Enum),
+        Computed<Self>(
+            "bas", &GUIStringSet::PropBase, [](Self& t) { return t.GetBaseMat(); },
+            [](Self& t, MaterialPtr m) { t.SetBaseMat(std::move(m)); },
+            PropertyGUIs::Material(isOverlay_ ? MaterialType::Overlay : MaterialType::Material, isOverlay_, true)),
+        Computed<Self>(
+            "tex", &GUIStringSet::PropTexture, [](Self& t) { return t.GetTexture(); },
+            [](Self& t, std::shared_ptr<render::Texture> tex) { t.SetTexture(std::move(tex)); }, PropertyGUIs::Texture),
+        Computed<Self>(
+            "dim", &GUIStringSet::PropSize, [](Self& t) { return t.GetScale(); },
+            [](Self& t, std::pair<float, float> s) { t.SetScale(s); }, PropertyGUIs::FloatDimensions),
+        Computed<Self>(
+            "flt", &GUIStringSet::PropPixelFilter, [](Self& t) { return t.GetFilter(); },
+            [](Self& t, CustomFilter f) { t.SetFilter(f); }, PropertyGUIs::Enum),
     };
 }
 
-void CustomTexture::SetBaseMat(MaterialRef base) {
-    baseMat_ = std::move(base);
-    if (!baseMat_) return;
-    if (!material_) {
-        material_ = std::make_shared<render::Material>(*baseMat_);
-    } else {
-        std::shared_ptr<render::Texture> kept = texture();
-        std::pair<float, float> size = scale();
-        material_->CopyPropertiesFrom(*baseMat_);
-        SetTexture(std::move(kept));
-        SetScale(size);
-    }
-    material_->name = std::string(kPrefix) + baseMat_->name + ":" + NewGuidText();
-}
-
-std::shared_ptr<render::Texture> CustomTexture::texture() const {
-    std::shared_ptr<render::Texture> t = material_ ? material_->MainTexture() : nullptr;
+std::shared_ptr<render::Texture> CustomTexture::GetTexture() const {
+    std::shared_ptr<render::Texture> t = material_ ? material_->GetTexture(kMainTexture) : nullptr;
     return t ? t : render::Texture::White();
 }
 
 void CustomTexture::SetTexture(std::shared_ptr<render::Texture> texture) {
-    if (material_) material_->SetMainTexture(std::move(texture));
+    if (material_) material_->SetTexture(kMainTexture, std::move(texture));
 }
 
-std::pair<float, float> CustomTexture::scale() const {
-    Vec2 tiling = material_ ? material_->GetTextureScale("_MainTex") : Vec2(1);
-    return {tiling.x == 0 ? 0 : 1 / tiling.x, tiling.y == 0 ? 0 : 1 / tiling.y};
+std::pair<float, float> CustomTexture::GetScale() const {
+    Vec2 tiling = material_ ? material_->GetTextureScale(kMainTexture) : Vec2(1);
+    return {Inverse(tiling.x), Inverse(tiling.y)};
 }
 
-void CustomTexture::SetScale(std::pair<float, float> size) {
-    if (!material_) return;
-    material_->SetTextureScale("_MainTex",
-                               Vec2(size.first == 0 ? 0 : 1 / size.first, size.second == 0 ? 0 : 1 / size.second));
+void CustomTexture::SetScale(std::pair<float, float> scale) {
+    if (material_) material_->SetTextureScale(kMainTexture, {Inverse(scale.first), Inverse(scale.second)});
 }
 
-CustomTexture::CustomFilter CustomTexture::filter() const {
-    return texture()->filter == render::FilterMode::Point ? CustomFilter::PIXEL : CustomFilter::SMOOTH;
+void CustomTexture::SetBaseMat(MaterialPtr baseMat) {
+    baseMat_ = std::move(baseMat);
+    if (!baseMat_) return;
+    if (!material_) {
+        material_ = std::make_shared<render::Material>(baseMat_->ShaderPtr());
+        material_->CopyPropertiesFrom(*baseMat_);
+    } else {
+        std::shared_ptr<render::Texture> texture = GetTexture();
+        std::pair<float, float> scale = GetScale();
+        material_->CopyPropertiesFrom(*baseMat_);
+        SetTexture(std::move(texture));
+        SetScale(scale);
+    }
+    material_->name = NewName(baseMat_->name);
+}
+
+CustomTexture::CustomFilter CustomTexture::GetFilter() const {
+    return GetTexture()->filter == render::FilterMode::Point ? CustomFilter::PIXEL : CustomFilter::SMOOTH;
 }
 
 void CustomTexture::SetFilter(CustomFilter filter) {
-    texture()->filter = filter == CustomFilter::PIXEL ? render::FilterMode::Point : render::FilterMode::Bilinear;
+    GetTexture()->filter = filter == CustomFilter::PIXEL ? render::FilterMode::Point : render::FilterMode::Bilinear;
+}
+
+bool CustomTexture::IsCustomTexture(const render::Material& material) {
+    return material.name.starts_with(kPrefix);
+}
+
+std::string CustomTexture::GetBaseMaterialName(const render::Material& material) {
+    std::vector<std::string> parts = SplitName(material.name);
+    return parts.size() > 1 ? parts[1] : std::string();
+}
+
+CustomTexture::MaterialPtr CustomTexture::Clone(const render::Material& material) {
+    MaterialPtr copy = pack::AssetPack::InstantiateMaterial(material);
+    std::vector<std::string> parts = SplitName(material.name);
+    if (parts.size() < 3) {
+        LogError("Bad material name!");
+        copy->name += " copy";
+        return copy;
+    }
+    LogMessage("old name: {}", material.name);
+    copy->name = parts[0] + ":" + parts[1] + ":" + EntityReference::NewGuid().ToString();
+    LogMessage("new name: {}", copy->name);
+    return copy;
 }
 
 }  // namespace zx

@@ -1,10 +1,8 @@
-// A world's own texture: a material made from one of the user's pictures on a base material of
-// the asset pack, which gives it its shader, colour and settings. Its name reads
-// "Custom:" + base material name + ":" + GUID, by which it is recognised everywhere; a tinted
-// base keeps the pack material's name, so the name always finds the pack material.
-//
-// CustomTexture is the properties view of one such material: base, texture, size of one repeat
-// and filtering. It edits the wrapped material in place, except that a new base renames it.
+// A material or overlay made from the user's own picture, seen as a properties object: its base
+// pack material (which gives the shader, the colour and the rest), the picture, the size of one
+// repeat in world units, and smooth or pixelated filtering. The material itself is what the
+// world's custom lists and its faces hold; it is known everywhere by its name,
+// "Custom:" + base material name + ":" + GUID. Changing the base gives it a new GUID.
 #pragma once
 
 #include <array>
@@ -13,55 +11,59 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "world/properties/PropertiesObject.h"
 #include "world/properties/PropertiesObjectType.h"
-#include "world/voxels/VoxelFace.h"
-
-namespace zx::render {
-class Texture;
-}
 
 namespace zx {
 
+namespace pack {
+class AssetPack;
+}
+
 class CustomTexture final : public PropertiesObject {
 public:
-    enum class CustomFilter : int { SMOOTH = 0, PIXEL = 1 };
+    enum class CustomFilter { SMOOTH, PIXEL };
+    using MaterialPtr = std::shared_ptr<render::Material>;
+
     static const PropertiesObjectType objectType;
 
-    /// Wraps `material`. A custom material's base is the pack's editor material named in its
-    /// name, or a copy of it in the custom material's colour when the two colours differ; any
-    /// other material (or none) is its own base. Nothing is renamed.
-    CustomTexture(MaterialRef material, bool isOverlay);
-
-    /// A new custom texture whose material is copied from `baseMat` and newly named.
-    static std::shared_ptr<CustomTexture> FromBaseMaterial(MaterialRef baseMat, bool overlay);
-    static bool IsCustomTexture(const render::Material* material);
-    /// The second ":"-separated part of the name: the base material's name.
-    static std::string GetBaseMaterialName(std::string_view materialName);
-    /// A copy under a new GUID; a badly named material (fewer than three parts) keeps its name.
-    static MaterialRef Clone(const render::Material& material);
+    /// Wraps `material`. A custom texture material takes the pack's editor material its name
+    /// names as its base, or a tinted copy of it when its colour differs; any other material (or
+    /// none) is its own base. Nothing is renamed. The base is looked up in `pack`, the current
+    /// pack when none is given.
+    CustomTexture(MaterialPtr material, bool isOverlay, pack::AssetPack* pack = nullptr);
+    /// A new custom material copied from `baseMat`, with a fresh name.
+    static std::shared_ptr<CustomTexture> FromBaseMaterial(MaterialPtr baseMat, bool overlay);
 
     const PropertiesObjectType& ObjectType() const override { return objectType; }
     PropertyList Properties() override;
 
-    const MaterialRef& material() const { return material_; }
-    const MaterialRef& baseMat() const { return baseMat_; }
-    /// Copies the base's shader and settings into the material, keeping its texture and size,
-    /// and gives it a new name (a new GUID each time).
-    void SetBaseMat(MaterialRef base);
-    /// The material's main texture, or the plain white one when it has none.
-    std::shared_ptr<render::Texture> texture() const;
+    const MaterialPtr& Material() const { return material_; }
+    bool IsOverlay() const { return isOverlay_; }
+
+    /// The picture, or the plain white texture when there is none.
+    std::shared_ptr<render::Texture> GetTexture() const;
     void SetTexture(std::shared_ptr<render::Texture> texture);
-    /// World units of one repeat of the texture; 0 where the tiling is 0.
-    std::pair<float, float> scale() const;
-    void SetScale(std::pair<float, float> size);
-    CustomFilter filter() const;
+    /// World units per repeat of the picture, (width, height); 0 where the tiling is 0.
+    std::pair<float, float> GetScale() const;
+    void SetScale(std::pair<float, float> scale);
+    const MaterialPtr& GetBaseMat() const { return baseMat_; }
+    void SetBaseMat(MaterialPtr baseMat);
+    CustomFilter GetFilter() const;
     void SetFilter(CustomFilter filter);
-    bool isOverlay() const { return isOverlay_; }
+
+    static bool IsCustomTexture(const render::Material& material);
+    /// The second part of a custom material's name.
+    static std::string GetBaseMaterialName(const render::Material& material);
+    /// A copy of a custom material under a new GUID.
+    static MaterialPtr Clone(const render::Material& material);
 
 private:
-    MaterialRef material_, baseMat_;
-    bool isOverlay_;
+    MaterialPtr material_;
+    MaterialPtr baseMat_;
+    bool isOverlay_ = false;
 };
 
 template <>
