@@ -79,6 +79,9 @@ void DataImportGUI::ImportWorldHandler(std::istream& stream) {
     dataList.reset();
     worldSelected = true;
     loadingWorld = true;
+    // The header names the received file, not the world last chosen from the list.
+    const auto& copyPath = ShareMap::ImportCopyPath();
+    selectedWorldName = copyPath ? copyPath->stem().string() : std::string();
     // The sender's stream lives only for this call: the file is taken whole now and read later.
     auto copy = std::make_shared<std::stringstream>();
     *copy << stream.rdbuf();
