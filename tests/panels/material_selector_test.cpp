@@ -78,8 +78,11 @@ TEST(MaterialSelector, OffersTheCustomCategoryFirstWhereCustomTexturesCanBeMade)
     stage.TapControl("Brick");
     EXPECT_EQ(s.selectedCategory, "Brick");
     EXPECT_TRUE(s.categories.empty());
-    ASSERT_EQ(s.materials->size(), 2u);
-    EXPECT_EQ(s.materials->at(0)->name, "BrickRed");
+    std::vector<std::string> bricks;
+    for (const auto& info : PaintStage::Pack().GetMaterials())
+        if (info->type == MaterialType::Material && info->category == "Brick") bricks.push_back(info->name);
+    ASSERT_EQ(s.materials->size(), bricks.size());
+    for (size_t i = 0; i < bricks.size(); i++) EXPECT_EQ(s.materials->at(i)->name, bricks[i]);
     stage.TapControl(GUIPanel::IconSet().close.icon);
     EXPECT_EQ(s.selectedCategory, "");
 }

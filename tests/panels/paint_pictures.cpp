@@ -161,8 +161,8 @@ TEST(PaintPictures, EveryPaintPanelReadsCleanlyInBothLanguages) {
                     Rect panel = open.back()->panelRect;
                     float k = GUIPanel::scaleFactor;
                     Rect onScreen{panel.x * k, panel.y * k, panel.width * k, panel.height * k};
-                    Rect screen{0, 0, float(size.x), float(size.y)};
-                    EXPECT_TRUE(Inside(onScreen, screen));
+                    Rect whole{0, 0, float(size.x), float(size.y)};
+                    EXPECT_TRUE(Inside(onScreen, whole));
                     const auto& texts = stage.system.gui.Texts();
                     EXPECT_FALSE(texts.empty());
                     for (size_t i = 0; i < texts.size(); i++) {
