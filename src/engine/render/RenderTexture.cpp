@@ -66,13 +66,13 @@ void RenderTexture::BindFramebuffer() {
 namespace zx::render {
 
 Image RenderTexture::Read() {
-    // Read in the middle of a frame (a thumbnail), so whatever is drawn next goes where it went.
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     BindFramebuffer();
-    Image image = ReadPixels(0, 0, width_, height_);
+    Image pixels = ReadPixels(0, 0, width_, height_);
+    // Whoever drew before (the GUI over the screen) goes on drawing where it was.
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-    return image;
+    return pixels;
 }
 
 }  // namespace zx::render
