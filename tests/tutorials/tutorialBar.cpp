@@ -37,14 +37,14 @@ Tutorial ThreePages() {
 
 struct TutorialBar : ::testing::Test {
     PanelStage stage;
-    TutorialGUI* bar = nullptr;
+    Handle<TutorialGUI> bar;  // none once the bar has closed itself
 
     void SetUp() override {
         WaitingPage::starts = WaitingPage::ends = 0;
         WaitingPage::done = false;
         // Outside the editor: the bar that the edit scene carries starts the tutorial.
         TutorialGUI::StartTutorial(ThreePages(), nullptr, nullptr, nullptr);
-        bar = &stage.Open<TutorialGUI>();
+        bar = Handle<TutorialGUI>(stage.Open<TutorialGUI>());
         stage.Frame(2);
     }
     void TearDown() override {
@@ -82,7 +82,7 @@ TEST_F(TutorialBar, APageThatIsSatisfiedMovesOnAndFlashes) {
 
     stage.TapControl(Icon("done"));
     stage.Frame();
-    EXPECT_TRUE(bar->Destroyed());
+    EXPECT_EQ(bar.Get(), nullptr);
     EXPECT_EQ(tutorialHighlightID, "");
 }
 
@@ -90,7 +90,7 @@ TEST_F(TutorialBar, ExitEndsTheTutorialAtOnce) {
     stage.TapControl(Icon("x"));
     stage.Frame();
     EXPECT_EQ(TutorialGUI::pageI, -1);
-    EXPECT_TRUE(bar->Destroyed());
+    EXPECT_EQ(bar.Get(), nullptr);
     EXPECT_EQ(tutorialHighlightID, "");
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Answers.h"
 #include "base/File.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/image/ImageCodecs.h"
@@ -26,20 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct CommandError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-/// One line of JSON; text that is not UTF-8 is replaced rather than thrown on.
-std::string Dump(const json& j) {
-    return j.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-std::string Ok(json extra = json::object()) {
-    extra["ok"] = true;
-    return Dump(extra);
-}
-
 float Number(const std::string& s) {
     float v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -52,10 +39,6 @@ int Integer(const std::string& s) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size()) throw CommandError("not a whole number: " + s);
     return v;
-}
-
-void Expect(const std::vector<std::string>& args, size_t min, size_t max, const char* usage) {
-    if (args.size() < min || args.size() > max) throw CommandError(std::string("usage: ") + usage);
 }
 
 /// The key's name as the window reports it ("escape" becomes "Escape"); unknown names are refused.
@@ -250,6 +233,8 @@ Rect Driver::FindControl(const std::string& name) {
 }
 
 void Driver::AddCommands() {
+    AddPlayCommands();
+    AddEditCommands();
     commands_["frames"] = [this](const Args& a) {
         Expect(a, 1, 1, "frames N");
         RunFrames(Integer(a[0]));
@@ -382,6 +367,8 @@ void Driver::AddCommands() {
         }
         s["texts"] = std::move(texts);
         s["controls"] = std::move(controls);
+        AddPlayState(s);
+        AddEditState(s);
         return Ok(s);
     };
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "desktop/App.h"
 
 namespace zx::drive {
@@ -41,6 +43,14 @@ private:
     using Args = std::vector<std::string>;
     using Command = std::function<std::string(const Args&)>;
     void AddCommands();
+    /// The commands of play, in their own file: `play`.
+    void AddPlayCommands();
+    /// What `state` tells of the world on screen: `voxels`, `entities`, `score`, `health`.
+    void AddPlayState(nlohmann::json& state);
+    /// The commands of the editor, in their own file: `edit`, `save`, `tap-world`.
+    void AddEditCommands();
+    /// What `state` tells of the editor: `selected`.
+    void AddEditState(nlohmann::json& state);
     void Tap(Vec2 position, int count);
     void Drag(Vec2 from, Vec2 to, int fingers);
     /// Raw input, as the window would hand it over: the entry box, while open, takes it first.

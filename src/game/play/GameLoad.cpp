@@ -49,7 +49,7 @@ Routine GameLoadRoutines::Load(Handle<GameLoad> self) {
     dialog.yesButtonHandler = [self] {
         if (GameLoad* g = self.Get()) g->Close("menuScene");
     };
-    LogError("{}", failure->innerError);
+    if (!failure->innerError.empty()) LogError("{}", failure->innerError);
 }
 
 Routine GameLoadRoutines::Close(Handle<GameLoad> self, std::string scene) {

@@ -1,0 +1,29 @@
+// zumbrix-make-worlds RESOURCES: writes the built-in worlds into the resources folder, whose asset
+// pack they paint with: Templates/indoor.zumbrix and Templates/floating.zumbrix, the worlds that a
+// new world starts from.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "Templates.h"
+#include "engine/scene/Engine.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zumbrix-make-worlds RESOURCES\n");
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    try {
+        fs::path resources = argv[1];
+        zx::Engine engine;
+        engine.resources = zx::Resources(resources);
+        fs::create_directories(resources / "Templates");
+        zx::content::IndoorTemplate().Write(resources / "Templates/indoor.zumbrix");
+        zx::content::FloatingTemplate().Write(resources / "Templates/floating.zumbrix");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zumbrix-make-worlds: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

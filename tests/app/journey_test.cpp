@@ -1,0 +1,156 @@
+// Journeys through the whole app, driven as a person would drive it: taps, keys and text, with
+// the driver answering what is on screen.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Driver.h"
+
+namespace zx::testing {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+class Journey : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* tmp = std::getenv("ZUMBRIX_TEST_TMP");
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / ("journey-" + std::string(info->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        drive::DriverOptions options;
+        options.dataFolder = folder;
+        options.resources = fs::path(ZUMBRIX_RESOURCES);
+        driver = std::make_unique<drive::Driver>(options);
+    }
+    void TearDown() override {
+        driver.reset();
+        fs::remove_all(folder);
+    }
+
+    /// Carries out a command that must succeed and returns its answer.
+    json Do(const std::string& command) {
+        json answer = json::parse(driver->Execute(command));
+        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
+        return answer;
+    }
+    json State() { return Do("state"); }
+    std::string Scene() { return State()["scene"]; }
+    /// Whether the screen shows the text.
+    bool Shows(const std::string& text) {
+        json s = State();
+        for (const json& t : s["texts"])
+            if (t["text"] == text) return true;
+        return false;
+    }
+    /// A tap on the control of that name on the row of the control `row`: a world's own overflow
+    /// button ("dots-vertical"), not the menu bar's.
+    std::string TapOnRow(const std::string& row, const std::string& control) {
+        json s = State();
+        float rowY = -1;
+        for (const json& t : s["controls"])
+            if (t["name"] == row) rowY = t["rect"][1].get<float>() + t["rect"][3].get<float>() / 2;
+        EXPECT_GE(rowY, 0) << "no row " << row;
+        for (const json& c : s["controls"]) {
+            float top = c["rect"][1], height = c["rect"][3];
+            if (c["name"] == control && top <= rowY && rowY <= top + height) {
+                float x = c["rect"][0].get<float>() + c["rect"][2].get<float>() / 2;
+                return "tap-at " + std::to_string(x) + " " + std::to_string(rowY);
+            }
+        }
+        ADD_FAILURE() << "no " << control << " on the row of " << row;
+        return "frames 1";
+    }
+    json Player() {
+        json s = State();
+        for (const json& e : s["entities"])
+            if (e["type"] == "Player") return e;
+        return nullptr;
+    }
+
+    fs::path folder;
+    std::unique_ptr<drive::Driver> driver;
+};
+
+TEST_F(Journey, ANewIndoorWorldIsPlayedWalkedInPausedAndLeft) {
+    Do("frames 2");
+    ASSERT_EQ(Scene(), "menuScene");
+    Do("tap \"New World\"");
+    Do("tap Indoor");
+    Do("type \"First Room\"");
+    Do("press Return");
+    Do("frames 3");
+    ASSERT_TRUE(fs::exists(folder / "First Room.zumbrix"));
+    // A new world opens in the editor; this journey goes back to the menu and plays it from there.
+    if (Scene() != "menuScene") {
+        driver->GetApp().GetEngine().LoadScene("menuScene");
+        Do("frames 3");
+    }
+    ASSERT_EQ(Scene(), "menuScene");
+    Do(TapOnRow("First Room", "dots-vertical"));
+    Do("tap Play");
+    Do("frames 10");
+    ASSERT_EQ(Scene(), "playScene");
+    EXPECT_TRUE(Shows("Health: 100"));
+    json player = Player();
+    ASSERT_FALSE(player.is_null());
+    EXPECT_GT(State()["voxels"].get<int>(), 200);
+
+    Do("key W down");
+    Do("wait 1");
+    Do("key W up");
+    Do("frames 10");
+    json walked = Player();
+    float dx = walked["position"][0].get<float>() - player["position"][0].get<float>();
+    float dz = walked["position"][2].get<float>() - player["position"][2].get<float>();
+    EXPECT_GT(dx * dx + dz * dz, 1.0f) << "the player did not walk";
+    EXPECT_NEAR(walked["position"][1].get<float>(), player["position"][1].get<float>(), 0.1f);
+
+    Do("tap pause");
+    for (const char* item : {"Resume", "Restart", "Editor", "Close"}) EXPECT_TRUE(Shows(item)) << item;
+    // Play stands still while paused: the keys move nobody.
+    json before = Player();
+    Do("key W down");
+    Do("wait 0.5");
+    Do("key W up");
+    EXPECT_EQ(Player()["position"], before["position"]);
+
+    Do("tap Close");
+    Do("frames 5");
+    EXPECT_EQ(Scene(), "menuScene");
+    EXPECT_TRUE(Shows("First Room"));
+}
+
+TEST_F(Journey, AWorldThatCannotBeReadShowsWhyAndLeadsBackToTheMenu) {
+    std::ofstream(folder / "Broken.zumbrix") << "not a world";
+    std::ofstream(folder / "Empty.zumbrix");
+    struct Case {
+        const char* world;
+        const char* message;
+    } cases[] = {
+        {"Broken", "Not a recognized file format"},
+        {"Empty", "Not a recognized file format"},
+        {"Missing", "Error opening file"},
+    };
+    for (const Case& c : cases) {
+        json answer = json::parse(driver->Execute(std::string("play ") + c.world));
+        EXPECT_FALSE(answer["ok"].get<bool>()) << c.world;
+        EXPECT_NE(answer["error"].get<std::string>().find(c.message), std::string::npos) << answer.dump();
+        // The loader's dialog shows the whole message over the play scene; its Close leads home.
+        EXPECT_EQ(Scene(), "playScene") << c.world;
+        bool shown = false;
+        json s = State();
+        for (const json& t : s["texts"]) shown |= t["text"].get<std::string>().starts_with(c.message);
+        EXPECT_TRUE(shown) << c.world;
+        Do("tap Close");
+        Do("frames 5");
+        EXPECT_EQ(Scene(), "menuScene") << c.world;
+    }
+}
+
+}  // namespace
+}  // namespace zx::testing
