@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "editor/VoxelArrayEditor.h"
 #include "editor/file/EditorFile.h"
+#include "editor/input/TouchListener.h"
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
 #include "engine/scene/Engine.h"
@@ -10,6 +12,8 @@
 #include "files/SelectedWorld.h"
 #include "files/WorldFiles.h"
 #include "screens/ScreenLinks.h"
+#include "tutorials/TutorialGUI.h"
+#include "tutorials/Tutorials.h"
 #include "ui/CurrentPlatform.h"
 #include "ui/GUIUtils.h"
 #include "ui/LargeMessageGUI.h"
@@ -34,6 +38,7 @@ void HelpGUI::OpenDemoWorld(Engine& engine, const std::string& name, const std::
 
 void HelpGUI::StartIntroTutorial(Engine& engine) {
     const GUIStringSet& strings = StringSet();
+    TutorialGUI::StartTutorial(Tutorials::INTRO_TUTORIAL, nullptr, nullptr, nullptr);
     OpenDemoWorld(engine, strings.TutorialWorldName(strings.TutorialIntro()), "Templates/indoor");
 }
 
@@ -65,19 +70,33 @@ void HelpGUI::WindowGUI() {
         DemoWorldsTab();
 }
 
-void HelpGUI::StartTutorial(std::string_view worldName) {
-    // From the main menu every tutorial runs on a fresh indoor world.
-    OpenDemoWorld(GetEngine(), StringSet().TutorialWorldName(worldName), "Templates/indoor");
+void HelpGUI::StartTutorial(const Tutorial& tutorial, std::string_view worldName, bool forceIndoor) {
+    VoxelArrayEditor* editor = voxelArray.Get();
+    TutorialGUI::StartTutorial(tutorial, &Object(), editor, touchListener.Get());
+    // From the main menu every tutorial runs on a fresh indoor world; in the editor, some run on
+    // the world being edited whatever it is, the others only on an indoor one.
+    bool indoor = editor && editor->type == VoxelArray::WorldType::INDOOR;
+    if (!worldName.empty() && (!editor || (forceIndoor && !indoor)))
+        OpenDemoWorld(GetEngine(), StringSet().TutorialWorldName(worldName), "Templates/indoor");
     Destroy();
 }
 
 void HelpGUI::TutorialsTab() {
     const GUIStringSet& s = StringSet();
     const gui::Style& button = StyleSet().buttonLarge;
-    for (auto member : {&GUIStringSet::TutorialIntro, &GUIStringSet::TutorialPainting, &GUIStringSet::TutorialBevels,
-                        &GUIStringSet::TutorialSubstances, &GUIStringSet::TutorialObjects}) {
-        if (gui::Button((s.*member)(), button)) {
-            StartTutorial((s.*member)());
+    struct Row {
+        std::string_view (GUIStringSet::*name)() const;
+        const Tutorial& tutorial;
+        bool forceIndoor;
+    };
+    const Row rows[] = {{&GUIStringSet::TutorialIntro, Tutorials::INTRO_TUTORIAL, true},
+                        {&GUIStringSet::TutorialPainting, Tutorials::PAINT_TUTORIAL, false},
+                        {&GUIStringSet::TutorialBevels, Tutorials::BEVEL_TUTORIAL, false},
+                        {&GUIStringSet::TutorialSubstances, Tutorials::SUBSTANCE_TUTORIAL, true},
+                        {&GUIStringSet::TutorialObjects, Tutorials::OBJECT_TUTORIAL, false}};
+    for (const Row& row : rows) {
+        if (gui::Button((s.*row.name)(), button)) {
+            StartTutorial(row.tutorial, (s.*row.name)(), row.forceIndoor);
             return;
         }
     }
@@ -87,13 +106,16 @@ void HelpGUI::TutorialsTab() {
         return;
     }
     if (gui::Button(s.TutorialAdvancedGameLogic1(), button)) {
+        // Its world is its own, always: the tutorial starts with no world name, then opens it.
+        TutorialGUI::StartTutorial(Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_1, &Object(), voxelArray.Get(),
+                                   touchListener.Get());
         OpenDemoWorld(GetEngine(), s.TutorialWorldName(s.TutorialAdvancedGameLogic1()),
                       "Tutorials/advanced_game_logic_1");
         Destroy();
         return;
     }
     if (gui::Button(s.TutorialAdvancedGameLogic2(), button)) {
-        StartTutorial(s.TutorialAdvancedGameLogic2());
+        StartTutorial(Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_2, s.TutorialAdvancedGameLogic2(), true);
         return;
     }
     if (gui::Button(GUIUtils::MenuContent(s.OpenVideos(), IconSet().youTube), button)) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Handle.h"
+#include "tutorials/TutorialPage.h"
 #include "ui/GUIPanel.h"
 
 namespace zx {
@@ -37,7 +38,8 @@ protected:
 private:
     void TutorialsTab();
     void DemoWorldsTab();
-    void StartTutorial(std::string_view worldName);
+    /// Starts the tutorial and, when it needs one, opens a fresh indoor world for it.
+    void StartTutorial(const Tutorial& tutorial, std::string_view worldName, bool forceIndoor);
     void DemoWorldButton(std::string_view name, const char* file);
 };
 
