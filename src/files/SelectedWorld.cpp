@@ -42,7 +42,10 @@ void SelectedWorld::Reset() {
 std::unique_ptr<std::istream> SelectedWorld::GetLoadStream() {
     try {
         if (const auto& demo = Current().demoWorldAsset) {
-            Bytes bytes = demo->resources.Read(demo->path);
+            // Built-in worlds are named without their extension ("Demos/doors"), as resources are.
+            std::string path = demo->path;
+            if (!demo->resources.Exists(path) && demo->resources.Exists(path + ".zumbrix")) path += ".zumbrix";
+            Bytes bytes = demo->resources.Read(path);
             return std::make_unique<std::istringstream>(std::string(bytes.begin(), bytes.end()));
         }
         auto file = std::make_unique<FileStream>(WorldPath());

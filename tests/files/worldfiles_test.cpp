@@ -183,6 +183,11 @@ TEST(ChosenWorld, ADemoIsReadFromItsResourceUntilItsFirstSave) {
     EXPECT_EQ(Slurp(*SelectedWorld::GetLoadStream()), "saved bytes");
     EXPECT_EQ(SelectedWorld::GetThumbnailPath(), folder.path / "Demo - Doors.jpg");
 
+    // The app's own worlds are files with the world extension, named without it.
+    WriteTextFile(folder.path / "res" / "Templates" / "indoor.zumbrix", "template bytes");
+    SelectedWorld::SelectDemoWorld({Resources(folder.path / "res"), "Templates/indoor"}, save);
+    EXPECT_EQ(Slurp(*SelectedWorld::GetLoadStream()), "template bytes");
+
     SelectedWorld::SelectDemoWorld({Resources(folder.path / "res"), "Demos/none"}, save);
     EXPECT_THROW(SelectedWorld::GetLoadStream(), WorldOpenError);
     SelectedWorld::SelectSavedWorld(folder.path / "absent.zumbrix");
