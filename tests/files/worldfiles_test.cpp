@@ -184,6 +184,7 @@ TEST(ChosenWorld, ADemoIsReadFromItsResourceUntilItsFirstSave) {
     EXPECT_EQ(SelectedWorld::GetThumbnailPath(), folder.path / "Demo - Doors.jpg");
 
     // The app's own worlds are files with the world extension, named without it.
+    std::filesystem::create_directories(folder.path / "res" / "Templates");
     WriteTextFile(folder.path / "res" / "Templates" / "indoor.zumbrix", "template bytes");
     SelectedWorld::SelectDemoWorld({Resources(folder.path / "res"), "Templates/indoor"}, save);
     EXPECT_EQ(Slurp(*SelectedWorld::GetLoadStream()), "template bytes");
