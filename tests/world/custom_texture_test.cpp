@@ -95,5 +95,32 @@ TEST_F(CustomTextures, ACopyGetsANewGuidUnlessItsNameIsBad) {
     EXPECT_FALSE(badCopy->name.starts_with("Custom:"));
 }
 
+TEST_F(CustomTextures, ACopyHasAFilterOfItsOwn) {
+    auto t = CustomTexture::FromBaseMaterial(matte, false);
+    t->SetTexture(std::make_shared<render::Texture>(2, 2));
+    t->SetFilter(CustomTexture::CustomFilter::PIXEL);
+    CustomTexture copy(CustomTexture::Clone(*t->Material()), false, pack.get());
+    EXPECT_EQ(copy.GetFilter(), CustomTexture::CustomFilter::PIXEL);
+    EXPECT_EQ(copy.GetTexture()->Pixels().Width(), 2);
+    copy.SetFilter(CustomTexture::CustomFilter::SMOOTH);
+    EXPECT_EQ(t->GetFilter(), CustomTexture::CustomFilter::PIXEL);
+}
+
+TEST_F(CustomTextures, ABaseThePackLacksBecomesTheMissingMaterial) {
+    for (bool overlay : {false, true}) {
+        auto material = std::make_shared<render::Material>(*matte);
+        material->name = "Custom:NoSuchThing:" + EntityReference::NewGuid().ToString();
+        auto picture = std::make_shared<render::Texture>(2, 2);
+        material->SetTexture("_MainTex", picture);
+        std::string name = material->name;
+        CustomTexture t(material, overlay, pack.get());
+        ASSERT_TRUE(t.GetBaseMat());
+        EXPECT_EQ(t.GetBaseMat()->name, overlay ? "MISSING_overlay" : "MISSING");
+        EXPECT_FALSE(CustomTexture::IsCustomTexture(*t.GetBaseMat()));
+        EXPECT_EQ(material->name, name);
+        EXPECT_EQ(t.GetTexture(), picture);
+    }
+}
+
 }  // namespace
 }  // namespace zx

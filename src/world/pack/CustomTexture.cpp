@@ -49,7 +49,13 @@ CustomTexture::CustomTexture(MaterialPtr material, bool isOverlay, pack::AssetPa
     if (!material_ || !IsCustomTexture(*material_)) return;
     if (!pack) pack = &pack::AssetPack::Current();
     MaterialPtr base = pack->FindMaterial(GetBaseMaterialName(*material_), true);
-    if (!base) return;
+    if (!base) {
+        // A base this pack does not have: the missing material stands in, so that the world can
+        // still be saved. The custom material keeps its name and its picture.
+        if (MaterialPtr missing = pack->FindMaterial(isOverlay_ ? "MISSING_overlay" : "MISSING", true))
+            baseMat_ = missing;
+        return;
+    }
     baseMat_ = base;
     auto slot = pack::AssetPack::MaterialColorProperty(*base);
     if (!slot) return;
@@ -138,6 +144,16 @@ std::string CustomTexture::GetBaseMaterialName(const render::Material& material)
 
 CustomTexture::MaterialPtr CustomTexture::Clone(const render::Material& material) {
     MaterialPtr copy = pack::AssetPack::InstantiateMaterial(material);
+    // The filter lives on the picture, so the copy gets a picture of its own: changing the
+    // filter of one must leave the other as it is.
+    std::shared_ptr<render::Texture> picture = copy->GetTexture(kMainTexture);
+    if (picture && picture != render::Texture::White() && picture->Pixels().Width() > 0) {
+        auto own = std::make_shared<render::Texture>(picture->Pixels(), picture->HasMipmaps(), picture->Linear());
+        own->name = picture->name;
+        own->filter = picture->filter;
+        own->wrap = picture->wrap;
+        copy->SetTexture(kMainTexture, std::move(own));
+    }
     std::vector<std::string> parts = SplitName(material.name);
     if (parts.size() < 3) {
         LogError("Bad material name!");
