@@ -178,43 +178,46 @@ WorldBuilder DoorsDemo() {
 
 WorldBuilder HovercraftDemo() {
     WorldBuilder world;
-    Build player = world.Player({1.5f, 0, -5.5f}, 0);
+    Build player = world.Player({1.5f, 0, -7.5f}, 0);
     world.Type(VoxelArray::WorldType::OUTDOOR)
         .Sky("sky5X2")
         .Ambient(1)
         .Sun(1.1f, Rgb(1, 0.95f, 0.85f), 45, 120)
         .Shadows(0.7f)
         .Reflections(0.6f);
-    const Paint grass = Paint::Pack("Grass"), sand = Paint::Pack("Sand"), wood = Paint::Pack("WoodPlanks");
-    world.Box({-14, -3, -14}, {13, -1, 13}, Paint::Pack("Dirt")).Top(grass);
-    // A lake: sand under the water, whose surface lies one below the grass.
-    world.Room({-10, -3, -4}, {11, -1, 12}, sand);
-    world.Substance({-10, -3, -4}, {11, -2, 12}, Paint::Pack("WaterBasicDaytime")).Behave<WaterBehavior>();
-    // A jetty from the near shore.
-    world.Box({0, -1, -5}, {2, -1, -3}, wood).Bevel(kSoft, BevelEdges::Top);
-    for (int x : {0, 2}) world.Box({x, -2, -4}, {x, -2, -4}, Paint::Pack("WoodDark"));
-    // Islands to steer round.
-    world.Box({-7, -2, 5}, {-4, -1, 8}, sand).Top(grass).Bevel(kRound, BevelEdges::Vertical);
-    world.Prop({-5.5f, -1, 6.5f}, "Tree");
-    world.Box({6, -2, 7}, {8, 0, 9}, Paint::Pack("Cobblestone")).Bevel(kRound);
+    const Paint grass = Paint::Pack("Grass"), sand = Paint::Pack("Sand");
+    // A wide flat of sand to glide over, with grass round its edge.
+    world.Box({-16, -2, -14}, {15, -1, 17}, Paint::Pack("Dirt")).Top(grass);
+    world.Repaint({-12, -1, -4}, {13, -1, 14}, sand);
+    // Rocks and dunes to steer round.
+    world.Box({-7, 0, 5}, {-4, 0, 8}, sand).Bevel(kFull, BevelEdges::Top);
+    world.Prop({-5.5f, 1, 6.5f}, "Tree");
+    world.Box({6, 0, 7}, {8, 1, 9}, Paint::Pack("Cobblestone")).Bevel(kRound);
+    world.Box({-2, 0, 11}, {3, 0, 12}, sand).Bevel(kFull, BevelEdges::Top);
     world.Prop({-12, -1, -10}, "Tree", 40);
     world.Prop({10, -1, -11}, "Rock", 10);
+    world.Prop({9, -1, 2}, "Rock", 70);
+    // A loading ramp up to the craft's deck.
+    world.Box({0, 0, -5}, {2, 0, -4}, Paint::Pack("WoodPlanks"));
+    world.Box({0, 0, -6}, {2, 0, -6}, Paint::Pack("WoodPlanks")).Bevel(VoxelEdge(BT::FLAT, BS::FULL), BevelEdges::Top);
 
-    // The craft: a deck with rails on three sides, open toward the jetty. It moves as the player
-    // steers while the player stands on it.
-    Build craft = world.Substance({0, -1, -2}, {2, -1, 0}, Paint::Pack("MetalPlate").Tinted(Rgb(0.95f, 0.5f, 0.15f)));
-    craft.Sense<TouchSensor>([&](TouchSensor& s) { s.filter = Only(player); })
-        .Behave<JoystickBehavior>([](JoystickBehavior& j) { j.speed = 3; })
+    // The craft: a deck with rails on three sides, open toward the ramp. It moves as the player
+    // steers while the player is aboard: near enough to its middle to be standing on it.
+    Build craft = world.Substance({0, 0, -3}, {2, 0, -1}, Paint::Pack("MetalPlate").Tinted(Rgb(0.95f, 0.5f, 0.15f)));
+    craft.Sense<InRangeSensor>([&](InRangeSensor& s) { s.distance = 1.6f, s.filter = Only(player); })
+        .Behave<JoystickBehavior>([](JoystickBehavior& j) { j.speed = 3, j.facing = Target(Target::NORTH); })
         .When(Condition::ON)
         .Behave<SolidBehavior>();
     // The rails go wherever the deck goes.
     const Paint rail = Paint::Pack("METAL").Tinted(Rgb(0.2f, 0.22f, 0.25f));
     EntityReference deck = craft.Ref();
-    for (auto [min, max] : {std::pair{Vec3i{-1, -1, -2}, Vec3i{-1, 0, 1}}, std::pair{Vec3i{3, -1, -2}, Vec3i{3, 0, 1}},
-                            std::pair{Vec3i{0, -1, 1}, Vec3i{2, 0, 1}}})
-        world.Substance(min, max, rail).Behave<MoveWithBehavior>([&](MoveWithBehavior& m) { m.target = deck; });
+    for (auto [min, max] : {std::pair{Vec3i{-1, 0, -3}, Vec3i{-1, 1, 0}}, std::pair{Vec3i{3, 0, -3}, Vec3i{3, 1, 0}},
+                            std::pair{Vec3i{0, 0, 0}, Vec3i{2, 1, 0}}})
+        world.Substance(min, max, rail)
+            .Behave<MoveWithBehavior>([&](MoveWithBehavior& m) { m.target = deck; })
+            .Behave<SolidBehavior>();
 
-    world.Camera({1, -1, 2}, {35, 25, 0}, 2.5f);
+    world.Camera({1, 0, 2}, {35, 25, 0}, 2.8f);
     return world;
 }
 
