@@ -1,9 +1,13 @@
 // The parts of the asset pack and the small picture tools they share.
 #pragma once
 
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PackWriter.h"
@@ -25,14 +29,39 @@ struct Layers {
     std::vector<Vec3> color;
     std::vector<float> alpha, height, rough;
 
-    /// Calls `f(u, v, i)` for every pixel, u and v at pixel centres.
+    /// Calls `f(u, v, i)` for every pixel, u and v the texture coordinates of its centre: u along
+    /// the rows, v up the picture (pixels are stored top row first).
     template <class F>
     void Each(F&& f) {
         for (int y = 0; y < size; y++)
             for (int x = 0; x < size; x++)
-                f((float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size), size_t(y * size + x));
+                f((float(x) + 0.5f) / float(size), 1 - (float(y) + 0.5f) / float(size), size_t(y * size + x));
     }
 };
+
+/// Calls `f(i)` for every i below `count` on a few threads and returns when all are done; the
+/// first exception thrown is thrown again here. `f` must not depend on the order of the calls.
+template <class F>
+void InParallel(size_t count, F&& f) {
+    std::atomic<size_t> next = 0;
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) {
+            try {
+                f(i);
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    // A few threads only: the pack is made during builds that run beside other work.
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; t++) threads.emplace_back(work);
+    for (std::thread& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
+}
 
 Color32 ToBytes(Vec3 c, float a = 1);
 Image ColorImage(const Layers& l);
@@ -53,7 +82,8 @@ std::string MaterialConfig(const std::string& heading, const std::vector<ConfigE
 
 void AddPlainMaterials(PackWriter& pack, std::vector<ConfigEntry>& hidden, std::vector<ConfigEntry>& materials,
                        std::vector<ConfigEntry>& overlays);
-void AddTexturedMaterials(PackWriter& pack, std::vector<ConfigEntry>& materials, std::vector<ConfigEntry>& overlays);
+void AddTexturedMaterials(PackWriter& pack, std::vector<ConfigEntry>& materials);
+void AddOverlays(PackWriter& pack, std::vector<ConfigEntry>& overlays);
 void AddSkies(PackWriter& pack, std::vector<ConfigEntry>& skies);
 void AddModels(PackWriter& pack);
 void AddFootsteps(PackWriter& pack);

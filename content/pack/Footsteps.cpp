@@ -42,6 +42,8 @@ const Surface kSurfaces[] = {
     {"GLASS", 0.5f, 170, 0.02f, 0.5f, 7000, 0.015f, 0, 0, 0.35f, 2600, 0.08f, 0.08f},
     {"WATER", 0.4f, 60, 0.06f, 1.0f, 1800, 0.12f, 0.3f, 400, 0, 0, 0, 0.12f},
     {"CHAIN_LINK", 0.3f, 140, 0.03f, 0.6f, 6000, 0.03f, 0.5f, 700, 0.4f, 1300, 0.07f, 0.08f},
+    {"ICE", 0.6f, 150, 0.025f, 0.7f, 6500, 0.02f, 0.2f, 500, 0.2f, 2200, 0.04f, 0.08f},
+    {"SWIM", 0.15f, 50, 0.08f, 1.0f, 1100, 0.18f, 0.25f, 300, 0, 0, 0, 0.16f},
 };
 
 // One footfall of a surface; `seed` varies the noise, the pitch and the timing a little.

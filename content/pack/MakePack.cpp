@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
         PackWriter pack;
         std::vector<ConfigEntry> hidden, materials, overlays, skies;
         AddPlainMaterials(pack, hidden, materials, overlays);
-        AddTexturedMaterials(pack, materials, overlays);
+        AddTexturedMaterials(pack, materials);
+        AddOverlays(pack, overlays);
         AddSkies(pack, skies);
         AddModels(pack);
         AddFootsteps(pack);

@@ -95,28 +95,35 @@ inline float WarpedFbm(float u, float v, int cells, int octaves, uint32_t seed, 
 struct Voronoi {
     float f1 = 1e9f, f2 = 1e9f;  // distances in cells
     uint32_t id = 0;
+    float dx = 0, dy = 0;  // from the nearest point to the point asked about, in cells
 };
 
-/// Cellular noise over `cells` cells; `jitter` 0 gives a square grid, 1 fully random points.
-inline Voronoi CellNoise(float u, float v, int cells, uint32_t seed, float jitter = 1) {
-    float x = u * float(cells), y = v * float(cells);
-    int cx = int(std::floor(x)), cy = int(std::floor(y));
+/// Cellular noise over `cx` by `cy` cells; `jitter` 0 gives a grid, 1 fully random points.
+/// Distances are in cells across u, so cells of different counts make elongated pieces.
+inline Voronoi StretchedCellNoise(float u, float v, int cx, int cy, uint32_t seed, float jitter = 1) {
+    float x = u * float(cx), y = v * float(cy);
+    float stretch = float(cx) / float(cy);  // a cell down, in cells across
+    int ix = int(std::floor(x)), iy = int(std::floor(y));
     Voronoi r;
     for (int j = -2; j <= 2; j++)
         for (int i = -2; i <= 2; i++) {
-            int gx = Wrap(cx + i, cells), gy = Wrap(cy + j, cells);
-            float px = float(cx + i) + 0.5f + (Hash01(gx, gy, seed) - 0.5f) * jitter;
-            float py = float(cy + j) + 0.5f + (Hash01(gx, gy, seed + 7) - 0.5f) * jitter;
-            float d = std::hypot(px - x, py - y);
+            int gx = Wrap(ix + i, cx), gy = Wrap(iy + j, cy);
+            float px = float(ix + i) + 0.5f + (Hash01(gx, gy, seed) - 0.5f) * jitter;
+            float py = float(iy + j) + 0.5f + (Hash01(gx, gy, seed + 7) - 0.5f) * jitter;
+            float d = std::hypot(px - x, (py - y) * stretch);
             if (d < r.f1) {
                 r.f2 = r.f1;
                 r.f1 = d;
                 r.id = Hash(gx, gy, seed + 13);
+                r.dx = x - px, r.dy = (y - py) * stretch;
             } else if (d < r.f2) {
                 r.f2 = d;
             }
         }
     return r;
+}
+inline Voronoi CellNoise(float u, float v, int cells, uint32_t seed, float jitter = 1) {
+    return StretchedCellNoise(u, v, cells, cells, seed, jitter);
 }
 
 }  // namespace zx::content

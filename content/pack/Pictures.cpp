@@ -31,9 +31,9 @@ Image NormalImage(const Layers& l, float strength) {
     auto h = [&](int x, int y) { return l.height[size_t(((y + n) % n) * n + (x + n) % n)]; };
     for (int y = 0; y < n; y++)
         for (int x = 0; x < n; x++) {
-            // Texture coordinates grow along the rows and columns of the picture.
+            // Texture u grows along the columns and v up the picture, against the rows.
             float dx = (h(x + 1, y) - h(x - 1, y)) * 0.5f * strength;
-            float dy = (h(x, y + 1) - h(x, y - 1)) * 0.5f * strength;
+            float dy = (h(x, y - 1) - h(x, y + 1)) * 0.5f * strength;
             Vec3 normal = glm::normalize(Vec3(-dx, -dy, 1));
             image.Set(x, y, ToBytes(normal * 0.5f + 0.5f));
         }

@@ -1,6 +1,7 @@
 // Skies: six pictures each, one a side of a cube around the viewer, painted from the direction
-// every pixel looks in so that the sides meet without a seam. The sun stands towards +Z in the
-// pictures; the world turns the sky to follow its sun.
+// every pixel looks in so that the sides meet without a seam. Each sky's sun stands at its own
+// yaw in the pictures: the world turns a sky by that yaw minus its sun light's yaw (plus a half
+// turn), which brings the drawn sun to where the light comes from.
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +23,7 @@ struct SkyLook {
     float clouds;        // 0 clear .. 1 overcast
     Vec3 cloudLit, cloudShade;
     bool stars;
+    float yaw = 0;  // degrees about Y from +Z towards +X, where the sun is drawn
 };
 
 const SkyLook kSkies[] = {
@@ -36,7 +38,8 @@ const SkyLook kSkies[] = {
      0.35f,
      {1, 1, 1},
      {0.7f, 0.75f, 0.82f},
-     false},
+     false,
+     102},
     // Sunset.
     {"sky5X2",
      {0.2f, 0.25f, 0.5f},
@@ -48,7 +51,8 @@ const SkyLook kSkies[] = {
      0.4f,
      {1.0f, 0.62f, 0.42f},
      {0.42f, 0.3f, 0.4f},
-     false},
+     false,
+     143},
     // Overcast.
     {"sky5X3",
      {0.6f, 0.63f, 0.66f},
@@ -60,7 +64,8 @@ const SkyLook kSkies[] = {
      0.95f,
      {0.82f, 0.83f, 0.85f},
      {0.55f, 0.57f, 0.6f},
-     false},
+     false,
+     7},
     // Night, with a moon in the sun's place.
     {"sky5X4",
      {0.01f, 0.02f, 0.06f},
@@ -72,7 +77,8 @@ const SkyLook kSkies[] = {
      0.25f,
      {0.15f, 0.17f, 0.24f},
      {0.04f, 0.05f, 0.09f},
-     true},
+     true,
+     177},
     // Hazy morning.
     {"sky5X5",
      {0.42f, 0.58f, 0.82f},
@@ -84,7 +90,60 @@ const SkyLook kSkies[] = {
      0.55f,
      {1.0f, 0.93f, 0.86f},
      {0.62f, 0.62f, 0.7f},
-     false},
+     false,
+     196},
+    // Noon: a deep clear sky, the sun high, a few fair-weather clouds.
+    {"SkyNoon",
+     {0.12f, 0.32f, 0.78f},
+     {0.62f, 0.78f, 0.95f},
+     {0.36f, 0.38f, 0.36f},
+     {1.0f, 0.98f, 0.92f},
+     72,
+     0.028f,
+     0.2f,
+     {1, 1, 1},
+     {0.72f, 0.78f, 0.86f},
+     false,
+     0},
+    // Dusk: the sun just gone, the west still glowing under a violet sky.
+    {"SkyDusk",
+     {0.1f, 0.1f, 0.3f},
+     {0.85f, 0.42f, 0.35f},
+     {0.12f, 0.1f, 0.14f},
+     {0.95f, 0.45f, 0.3f},
+     -2,
+     0.0f,
+     0.25f,
+     {0.55f, 0.3f, 0.35f},
+     {0.18f, 0.14f, 0.25f},
+     false,
+     0},
+    // A storm coming: heavy, dark clouds low over the ground.
+    {"SkyStorm",
+     {0.28f, 0.3f, 0.34f},
+     {0.45f, 0.47f, 0.5f},
+     {0.2f, 0.21f, 0.22f},
+     {0.7f, 0.72f, 0.75f},
+     30,
+     0.0f,
+     0.9f,
+     {0.48f, 0.5f, 0.54f},
+     {0.16f, 0.17f, 0.2f},
+     false,
+     0},
+    // A clear night far from town: many stars and a bright moon.
+    {"SkyStarry",
+     {0.0f, 0.01f, 0.04f},
+     {0.03f, 0.05f, 0.12f},
+     {0.02f, 0.02f, 0.03f},
+     {0.9f, 0.92f, 0.98f},
+     50,
+     0.025f,
+     0.0f,
+     {0.1f, 0.1f, 0.15f},
+     {0.03f, 0.03f, 0.06f},
+     true,
+     0},
 };
 
 float Frac(float x) {
@@ -92,8 +151,8 @@ float Frac(float x) {
 }
 
 Vec3 SkyColor(const SkyLook& s, Vec3 d) {
-    float e = glm::radians(s.sunElevation);
-    Vec3 sun(0, std::sin(e), std::cos(e));
+    float e = glm::radians(s.sunElevation), yaw = glm::radians(s.yaw);
+    Vec3 sun(std::sin(yaw) * std::cos(e), std::sin(e), std::cos(yaw) * std::cos(e));
     float up = d.y;
     Vec3 c;
     if (up >= 0) {
@@ -143,12 +202,27 @@ Vec3 Direction(int face, int x, int y) {
     }
 }
 
+// A square view of `size` pixels towards the sun's yaw, 90 degrees across, looking a little up.
+Image TowardsTheSun(const SkyLook& s, int size) {
+    float yaw = glm::radians(s.yaw);
+    Vec3 forward(std::sin(yaw), 0, std::cos(yaw)), right(std::cos(yaw), 0, -std::sin(yaw)), up(0, 1, 0);
+    Image image(size, size);
+    for (int y = 0; y < size; y++)
+        for (int x = 0; x < size; x++) {
+            float sx = (float(x) + 0.5f) / float(size) * 2 - 1, sy = 1 - (float(y) + 0.5f) / float(size) * 2;
+            Vec3 d = glm::normalize(forward + right * sx + up * (sy + 0.6f));
+            image.Set(x, y, ToBytes(SkyColor(s, d)));
+        }
+    return image;
+}
+
 }  // namespace
 
 void AddSkies(PackWriter& pack, std::vector<ConfigEntry>& skies) {
     const char* slots[6] = {"_RightTex", "_LeftTex", "_UpTex", "_DownTex", "_FrontTex", "_BackTex"};
     const char* sides[6] = {"right", "left", "up", "down", "front", "back"};
-    for (const SkyLook& s : kSkies) {
+    InParallel(std::size(kSkies), [&](size_t i) {
+        const SkyLook& s = kSkies[i];
         std::string text = "shader Sky/SixSided\ncolor _Tint 0.5 0.5 0.5 0.5\nfloat _Exposure 1\n";
         for (int f = 0; f < 6; f++) {
             Image image(kFace, kFace);
@@ -159,11 +233,13 @@ void AddSkies(PackWriter& pack, std::vector<ConfigEntry>& skies) {
             text += std::string("texture ") + slots[f] + " " + path + "\n";
         }
         pack.AddText(std::string("Materials/") + s.name, text);
-        // The picker shows the view towards the sun on a flat swatch.
-        pack.AddText(std::string("Previews/") + s.name,
-                     std::string("shader Unlit\ntexture _MainTex Textures/") + s.name + "_front.png\n");
+        // The picker shows the view towards the sun, a little above the horizon, on a flat swatch.
+        std::string preview = std::string("Textures/") + s.name + "_preview.png";
+        pack.Add(preview, Png(TowardsTheSun(s, 128)));
+        pack.AddText(std::string("Previews/") + s.name, "shader Unlit\ntexture _MainTex " + preview + "\n");
+    });
+    for (const SkyLook& s : kSkies)
         skies.push_back({s.name, "", "GENERIC", {std::string("preview ") + s.name, "nopaint"}});
-    }
 }
 
 }  // namespace zx::content

@@ -5,10 +5,12 @@
 #include "game/GameScripts.h"
 #include "game/behaviors/ForceBehavior.h"
 #include "game/behaviors/JoystickBehavior.h"
+#include "game/behaviors/SoundBehavior.h"
 #include "game/objects/PropObject.h"
 #include "game/sensors/ActivatedSensor.h"
 #include "game/sensors/CheckScoreSensor.h"
 #include "game/sensors/InputThresholdSensor.h"
+#include "world/pack/CustomTexture.h"
 
 namespace zx {
 
@@ -91,7 +93,10 @@ void RegisterGameValueTypes(ValueCodecs& codecs) {
     codecs.Register<InputThresholdSensor::Inputs>("ArrayOfInput");
     codecs.Register<JoystickBehavior::JoystickAlignment>("JoystickAlignment");
     codecs.Register<CheckScoreSensor::AboveOrBelow>("AboveOrBelow");
+    codecs.Register<CustomTexture::CustomFilter>("CustomFilter");
     codecs.Register<ObjectAlignment>("ObjectAlignment");
+    codecs.Register<PlayMode>("PlayMode");
+    codecs.Register<SpatialSoundMode>("SpatialSoundMode");
     // A filter names its entity type among those a filter may name.
     codecs.typeNames = [](std::string_view name) -> const PropertiesObjectType* {
         return GameScripts::FindTypeWithName(GameScripts::EntityFilterTypes(), name);

@@ -1,5 +1,7 @@
 #include "files/PropertyMaps.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/Log.h"
@@ -109,6 +111,23 @@ MaterialPtr ReadMaterial(const MpValue& map, bool forceOverlay, const MaterialNa
     return copy;
 }
 
+// Embedded data.
+
+MpValue WriteEmbeddedData(const EmbeddedData& data) {
+    size_t type = size_t(data.type);
+    const auto& names = EnumNames<EmbeddedDataType>::names;
+    return MpArray{data.name, type < names.size() ? names[type] : names[0], MpBytes(data.bytes)};
+}
+
+EmbeddedDataPtr ReadEmbeddedData(const MpValue& v) {
+    const MpArray& a = ArrayOfAtLeast(v, 3, "embedded data");
+    const auto& names = EnumNames<EmbeddedDataType>::names;
+    auto name = std::find(names.begin(), names.end(), a[1].AsString());
+    if (name == names.end()) throw WorldFormatError("an unknown kind of embedded data " + a[1].AsString());
+    return std::make_shared<EmbeddedData>(a[0].AsString(), a[2].AsBinary(),
+                                          EmbeddedDataType(int(name - names.begin())));
+}
+
 // Properties.
 
 MpValue WritePropertiesObject(PropertiesObject& obj, bool includeName, WorldFileContext& context) {
@@ -119,7 +138,8 @@ MpValue WritePropertiesObject(PropertiesObject& obj, bool includeName, WorldFile
         PropertyValue value = prop.Value();
         const MaterialPtr* material = value.TryGet<MaterialPtr>();
         const TexturePtr* texture = value.TryGet<TexturePtr>();
-        if (value.IsNone() || (material && !*material) || (texture && !*texture)) {
+        const EmbeddedDataPtr* data = value.TryGet<EmbeddedDataPtr>();
+        if (value.IsNone() || (material && !*material) || (texture && !*texture) || (data && !*data)) {
             LogWarning("{} is null!", prop.id);
             continue;
         }
@@ -128,6 +148,8 @@ MpValue WritePropertiesObject(PropertiesObject& obj, bool includeName, WorldFile
             entry.push_back(WriteMaterial(**material, context.assets));
         } else if (texture) {
             entry.emplace_back(EncodePng((*texture)->Pixels()));
+        } else if (data) {
+            entry.emplace_back(WriteEmbeddedData(**data));
         } else {
             const ValueCodec* codec = ValueCodecs::Get().ForValue(value);
             if (!codec) {
@@ -168,6 +190,7 @@ PropertyValue ReadValue(const MpArray& entry, const PropertyValue& current, Worl
     }
     if (current.IsNone()) throw WorldFormatError("a property without a value to take its type from");
     if (current.Is<MaterialPtr>()) return ReadMaterial(stored, false, nullptr, context, editor, warnings);
+    if (current.Is<EmbeddedDataPtr>()) return ReadEmbeddedData(stored);
     if (current.Is<TexturePtr>()) {
         auto texture = std::make_shared<render::Texture>(2, 2);
         try {

@@ -3,7 +3,8 @@
 //
 // A properties map is {"n": type name (when asked), "p": [[id, value], [id, value, type name], ...]}
 // in the order of the object's property list. A value is stored by its exact type: a material as
-// a material map, a texture as PNG bytes, anything else as its XML text (ValueXml.h).
+// a material map, a texture as PNG bytes, embedded data as
+// [name, kind, bytes], anything else as its XML text (ValueXml.h).
 #pragma once
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "engine/render/Color.h"
 #include "files/MsgPack.h"
 #include "files/WorldFileContext.h"
+#include "world/properties/EmbeddedData.h"
 #include "world/properties/PropertiesObject.h"
 
 namespace zx {
@@ -46,6 +48,11 @@ MpValue WriteMaterial(const render::Material& material, WorldAssets& assets);
 /// material. A pack material whose stored colour or style differs becomes a private copy.
 MaterialRef ReadMaterial(const MpValue& map, bool forceOverlay, const MaterialNames* names, WorldFileContext& context,
                          bool editor, std::vector<std::string>& warnings);
+
+/// [name, kind name, bytes].
+MpValue WriteEmbeddedData(const EmbeddedData& data);
+/// Fails on a kind it does not know.
+EmbeddedDataPtr ReadEmbeddedData(const MpValue& v);
 
 MpValue WritePropertiesObject(PropertiesObject& obj, bool includeName, WorldFileContext& context);
 /// Applies the map's properties to `obj` through their setters, in file order. Ids the object

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/Log.h"
+#include "files/FileStream.h"
 #include "files/JSONWorldReader.h"
 #include "files/MapReadException.h"
 #include "files/MessagePackWorldReader.h"
@@ -121,7 +122,7 @@ namespace {
 
 std::unique_ptr<WorldFileReader> OpenAndParse(const std::filesystem::path& path, const WorldFileContext& context) {
     try {
-        std::ifstream file(path, std::ios::binary);
+        FileStream file(path);
         if (!file) throw std::runtime_error("cannot open " + path.string());
         return ReadWorldFile::ReadStream(file, context);
     } catch (...) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/File.h"
+#include "files/FileStream.h"
 #include "files/WorldFiles.h"
 
 namespace zx {
@@ -44,7 +45,7 @@ std::unique_ptr<std::istream> SelectedWorld::GetLoadStream() {
             Bytes bytes = demo->resources.Read(demo->path);
             return std::make_unique<std::istringstream>(std::string(bytes.begin(), bytes.end()));
         }
-        auto file = std::make_unique<std::ifstream>(WorldPath(), std::ios::binary);
+        auto file = std::make_unique<FileStream>(WorldPath());
         if (!*file) throw IoError("cannot open " + WorldPath().string());
         return file;
     } catch (...) {

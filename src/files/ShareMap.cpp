@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/scene/Engine.h"
+#include "files/FileStream.h"
 #include "files/ShareListener.h"
 #include "files/WorldFiles.h"
 #include "platform/Platform.h"
@@ -142,7 +143,7 @@ std::unique_ptr<std::istream> ShareMap::GetImportStream() {
     fs::remove(copy, ec);
     WorldFiles::CopyToNewFile(file->path, copy);
     TempPath() = copy;
-    auto stream = std::make_unique<std::ifstream>(copy, std::ios::binary);
+    auto stream = std::make_unique<FileStream>(copy);
     if (!*stream) throw IoError("cannot open the import copy " + copy.string());
     return stream;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "world/pack/AssetPack.h"
+#include "world/pack/CustomTexture.h"
 
 namespace zx {
 
@@ -55,8 +56,8 @@ MaterialRef WorldAssetsOfPack::NewCustomTextureMaterial(bool overlay) {
     return missing ? AssetPack::InstantiateMaterial(*missing) : nullptr;
 }
 
-std::shared_ptr<PropertiesObject> WorldAssetsOfPack::CustomTextureOf(MaterialRef, bool) {
-    return nullptr;
+std::shared_ptr<PropertiesObject> WorldAssetsOfPack::CustomTextureOf(MaterialRef material, bool overlay) {
+    return std::make_shared<CustomTexture>(std::move(material), overlay);
 }
 
 }  // namespace zx

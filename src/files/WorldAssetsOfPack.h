@@ -3,8 +3,8 @@
 // serves the whole run, so that every world read shares the same stand-ins for missing
 // materials.
 //
-// Custom textures are kept as materials on the missing material's shader under their stored
-// names; their own properties (base, picture, size, filter) are not read or written yet.
+// Custom textures are materials on the missing material's shader until their stored base, picture,
+// size and filter are read into them through CustomTexture.
 #pragma once
 
 #include "files/WorldAssets.h"

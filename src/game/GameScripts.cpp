@@ -4,31 +4,40 @@
 #include "game/behaviors/CharacterBehavior.h"
 #include "game/behaviors/CloneBehavior.h"
 #include "game/behaviors/ForceBehavior.h"
+#include "game/behaviors/HaloBehavior.h"
 #include "game/behaviors/HurtHealBehavior.h"
 #include "game/behaviors/JoystickBehavior.h"
+#include "game/behaviors/LightBehavior.h"
 #include "game/behaviors/LookAtBehavior.h"
 #include "game/behaviors/MoveBehavior.h"
 #include "game/behaviors/MoveWithBehavior.h"
 #include "game/behaviors/PhysicsBehavior.h"
+#include "game/behaviors/ReflectorBehavior.h"
 #include "game/behaviors/RopeBehavior.h"
 #include "game/behaviors/ScaleBehavior.h"
 #include "game/behaviors/ScoreBehavior.h"
 #include "game/behaviors/SolidBehavior.h"
+#include "game/behaviors/SoundBehavior.h"
 #include "game/behaviors/SpinBehavior.h"
 #include "game/behaviors/TeleportBehavior.h"
+#include "game/behaviors/VisibleBehavior.h"
 #include "game/behaviors/WaterBehavior.h"
 #include "game/objects/BallObject.h"
 #include "game/objects/PlayerObject.h"
 #include "game/objects/PropObject.h"
 #include "game/sensors/CheckScoreSensor.h"
 #include "game/sensors/DelaySensor.h"
+#include "game/sensors/InCameraSensor.h"
 #include "game/sensors/InRangeSensor.h"
 #include "game/sensors/InputThresholdSensor.h"
+#include "game/sensors/MotionSensor.h"
 #include "game/sensors/PulseSensor.h"
 #include "game/sensors/RandomPulseSensor.h"
+#include "game/sensors/TapSensor.h"
 #include "game/sensors/ToggleSensor.h"
 #include "game/sensors/TouchSensor.h"
 #include "world/entities/Entity.h"
+#include "world/pack/AssetPack.h"
 #include "world/store/Substance.h"
 
 namespace zx {
@@ -50,50 +59,166 @@ struct BehaviorLine {
 
 // Sensors, in picker and catalogue order.
 const SensorLine kSensors[] = {
-    {&PropertiesObjectType::NONE, SensorTab::Detect},
-    {&TouchSensor::objectType, SensorTab::Detect},
-    // Tap and Motion come here.
-    {&InRangeSensor::objectType, SensorTab::Detect},
-    // In Camera comes here.
-    {&CheckScoreSensor::objectType, SensorTab::Detect},
-    {&InputThresholdSensor::objectType, SensorTab::Logic},
-    {&ToggleSensor::objectType, SensorTab::Logic},
-    {&PulseSensor::objectType, SensorTab::Logic},
-    {&RandomPulseSensor::objectType, SensorTab::Logic},
-    {&DelaySensor::objectType, SensorTab::Logic},
+    {&PropertiesObjectType::NONE, SensorTab::Detect},   {&TouchSensor::objectType, SensorTab::Detect},
+    {&TapSensor::objectType, SensorTab::Detect},        {&MotionSensor::objectType, SensorTab::Detect},
+    {&InRangeSensor::objectType, SensorTab::Detect},    {&InCameraSensor::objectType, SensorTab::Detect},
+    {&CheckScoreSensor::objectType, SensorTab::Detect}, {&InputThresholdSensor::objectType, SensorTab::Logic},
+    {&ToggleSensor::objectType, SensorTab::Logic},      {&PulseSensor::objectType, SensorTab::Logic},
+    {&RandomPulseSensor::objectType, SensorTab::Logic}, {&DelaySensor::objectType, SensorTab::Logic},
 };
 
 // Behaviors, in catalogue order; each tab lists its types in this order.
 const BehaviorLine kBehaviors[] = {
-    {&MoveBehavior::objectType, BehaviorTab::Motion},
-    {&SpinBehavior::objectType, BehaviorTab::Motion},
-    {&LookAtBehavior::objectType, BehaviorTab::Motion},
-    {&TeleportBehavior::objectType, BehaviorTab::Motion},
-    {&MoveWithBehavior::objectType, BehaviorTab::Motion},
-    {&ScaleBehavior::objectType, BehaviorTab::Motion},
-    {&JoystickBehavior::objectType, BehaviorTab::None},
-    // Visible, Light, Halo and Reflector (Graphics) come here.
-    {&HurtHealBehavior::objectType, BehaviorTab::Life},
-    {&CloneBehavior::objectType, BehaviorTab::Life},
-    {&ScoreBehavior::objectType, BehaviorTab::Life},
-    {&SolidBehavior::objectType, BehaviorTab::Physics},
-    {&PhysicsBehavior::objectType, BehaviorTab::Physics},
-    {&CharacterBehavior::objectType, BehaviorTab::Physics},
-    {&CarryableBehavior::objectType, BehaviorTab::Physics},
-    {&WaterBehavior::objectType, BehaviorTab::Physics},
-    {&ForceBehavior::objectType, BehaviorTab::Physics},
-    {&RopeBehavior::objectType, BehaviorTab::None},
-    // Sound and 3D Sound (Sound) come here.
+    {&MoveBehavior::objectType, BehaviorTab::Motion},        {&SpinBehavior::objectType, BehaviorTab::Motion},
+    {&LookAtBehavior::objectType, BehaviorTab::Motion},      {&TeleportBehavior::objectType, BehaviorTab::Motion},
+    {&MoveWithBehavior::objectType, BehaviorTab::Motion},    {&ScaleBehavior::objectType, BehaviorTab::Motion},
+    {&JoystickBehavior::objectType, BehaviorTab::None},      {&VisibleBehavior::objectType, BehaviorTab::Graphics},
+    {&LightBehavior::objectType, BehaviorTab::Graphics},     {&HaloBehavior::objectType, BehaviorTab::Graphics},
+    {&ReflectorBehavior::objectType, BehaviorTab::Graphics}, {&HurtHealBehavior::objectType, BehaviorTab::Life},
+    {&CloneBehavior::objectType, BehaviorTab::Life},         {&ScoreBehavior::objectType, BehaviorTab::Life},
+    {&SolidBehavior::objectType, BehaviorTab::Physics},      {&PhysicsBehavior::objectType, BehaviorTab::Physics},
+    {&CharacterBehavior::objectType, BehaviorTab::Physics},  {&CarryableBehavior::objectType, BehaviorTab::Physics},
+    {&WaterBehavior::objectType, BehaviorTab::Physics},      {&ForceBehavior::objectType, BehaviorTab::Physics},
+    {&RopeBehavior::objectType, BehaviorTab::None},          {&SoundBehavior::objectType, BehaviorTab::Sound},
+    {&Sound3DBehavior::objectType, BehaviorTab::Sound},
 };
 
-// Entity types a sensor's filter can name; Ball and Prop follow.
+// Entity types a sensor's filter can name.
 const PropertiesObjectType* const kEntityFilterTypes[] = {
     &Entity::objectType,
     &Substance::objectType,
+    &BallObject::objectType,
+    &PropObject::objectType,
 };
 
-// The substance templates follow once Visible, Solid and Water exist, and the objects with
-// their templates once the objects do.
+// The object types that world files store.
+const PropertiesObjectType* const kObjects[] = {
+    &PlayerObject::objectType,
+    &BallObject::objectType,
+    &PropObject::objectType,
+};
+
+// Templates. Pack materials are looked up as the editor shows them; "a copy" is a material of
+// the new entity's own, so that recolouring it leaves the pack and other entities alone.
+
+MaterialRef PackMaterial(std::string_view name) {
+    return pack::AssetPack::Current().FindMaterial(name, true);
+}
+
+MaterialRef ColouredCopy(std::string_view name, Color color) {
+    MaterialRef pack = PackMaterial(name);
+    if (!pack) return nullptr;
+    MaterialRef copy = pack::AssetPack::InstantiateMaterial(*pack);
+    if (auto slot = pack::AssetPack::MaterialColorProperty(*copy)) copy->SetColor(*slot, color);
+    return copy;
+}
+
+template <class B>
+void Add(Entity& entity) {
+    entity.behaviors.push_back(std::make_shared<B>());
+}
+
+PropertiesObjectType Template(std::string name, ObjectClass type, Localizer displayName, Localizer description,
+                              std::string icon, PropertiesObjectType::Constructor make) {
+    PropertiesObjectType t(std::move(name), type);
+    t.displayName = std::move(displayName);
+    t.description = std::move(description);
+    t.iconName = std::move(icon);
+    t.constructor = std::move(make);
+    return t;
+}
+
+std::shared_ptr<Substance> SolidSubstance() {
+    auto s = std::make_shared<Substance>();
+    Add<VisibleBehavior>(*s);
+    Add<SolidBehavior>(*s);
+    return s;
+}
+
+std::vector<PropertiesObjectType> MakeEntityTemplates() {
+    const ObjectClass substance = ObjectClass::Of<Substance>();
+    return {
+        Template("Solid Substance", substance, &GUIStringSet::SolidSubstanceName, &GUIStringSet::SolidSubstanceDesc,
+                 SolidBehavior::objectType.iconName, [] { return SolidSubstance(); }),
+        Template("Water", substance, WaterBehavior::objectType.displayName, &GUIStringSet::WaterSubstanceDesc,
+                 WaterBehavior::objectType.iconName,
+                 [] {
+                     auto s = std::make_shared<Substance>();
+                     Add<VisibleBehavior>(*s);
+                     Add<WaterBehavior>(*s);
+                     s->defaultPaint = {nullptr, PackMaterial("WaterBasicDaytime"), 0};
+                     return s;
+                 }),
+        Template("Trigger", substance, &GUIStringSet::TriggerName, &GUIStringSet::TriggerDesc,
+                 TouchSensor::objectType.iconName,
+                 [] {
+                     auto s = std::make_shared<Substance>();
+                     s->sensor = std::make_shared<TouchSensor>();
+                     s->xRay = true;
+                     s->defaultPaint = {nullptr, PackMaterial("Invisible"), 0};
+                     return s;
+                 }),
+        Template("Glass", substance, &GUIStringSet::GlassName, &GUIStringSet::GlassDesc, "window-closed-variant",
+                 [] {
+                     auto s = SolidSubstance();
+                     s->defaultPaint = {nullptr, ColouredCopy("GLASS_overlay", Color(1, 1, 1, 0.25f)), 0};
+                     return s;
+                 }),
+    };
+}
+
+std::vector<PropertiesObjectType> MakeObjectTemplates() {
+    const ObjectClass ball = ObjectClass::Of<BallObject>();
+    return {
+        PropertiesObjectType(BallObject::objectType,
+                             [] {
+                                 auto b = std::make_shared<BallObject>();
+                                 b->paint.material = ColouredCopy("MATTE", Color(1, 0, 0, 1));
+                                 Add<VisibleBehavior>(*b);
+                                 Add<SolidBehavior>(*b);
+                                 return b;
+                             }),
+        PropertiesObjectType(PropObject::objectType,
+                             [] {
+                                 auto p = std::make_shared<PropObject>();
+                                 p->paint.material = ColouredCopy("GLOSSY", Color::White());
+                                 Add<ScaleBehavior>(*p);
+                                 Add<VisibleBehavior>(*p);
+                                 Add<SolidBehavior>(*p);
+                                 return p;
+                             }),
+        Template("Empty", ball, &GUIStringSet::EmptyName, &GUIStringSet::EmptyDesc, "scan-helper",
+                 [] {
+                     auto b = std::make_shared<BallObject>();
+                     b->paint = {nullptr, ColouredCopy("MATTE_overlay", Color(1, 0, 0, 0.5f)), 0};
+                     return b;
+                 }),
+        Template("Light", ball, LightBehavior::objectType.displayName, &GUIStringSet::LightObjectDesc,
+                 LightBehavior::objectType.iconName,
+                 [] {
+                     auto b = std::make_shared<BallObject>();
+                     b->paint = {nullptr, ColouredCopy("GLASS_overlay", Color(1, 1, 1, 0.25f)), 0};
+                     b->xRay = true;
+                     Add<LightBehavior>(*b);
+                     return b;
+                 }),
+        Template("Reflector", ball, ReflectorBehavior::objectType.displayName,
+                 ReflectorBehavior::objectType.description, ReflectorBehavior::objectType.iconName,
+                 [] {
+                     auto b = std::make_shared<BallObject>();
+                     b->paint.material = ColouredCopy("METAL", Color::White());
+                     Add<ReflectorBehavior>(*b);
+                     return b;
+                 }),
+    };
+}
+
+template <class T>
+std::vector<const T*> Pointers(const std::vector<T>& owned) {
+    std::vector<const T*> out;
+    for (const T& t : owned) out.push_back(&t);
+    return out;
+}
 
 template <class T, size_t N>
 std::vector<const T*> Column(const auto(&lines)[N]) {
@@ -105,7 +230,8 @@ std::vector<const T*> Column(const auto(&lines)[N]) {
 }  // namespace
 
 const GameScripts::Types& GameScripts::EntityTemplates() {
-    static const Types templates;
+    static const std::vector<PropertiesObjectType> owned = MakeEntityTemplates();
+    static const Types templates = Pointers(owned);
     return templates;
 }
 
@@ -139,12 +265,13 @@ const std::vector<GameScripts::Behaviors>& GameScripts::BehaviorTabs() {
 }
 
 const GameScripts::Types& GameScripts::Objects() {
-    static const Types objects{&PlayerObject::objectType, &BallObject::objectType, &PropObject::objectType};
+    static const Types objects(std::begin(kObjects), std::end(kObjects));
     return objects;
 }
 
 const GameScripts::Types& GameScripts::ObjectTemplates() {
-    static const Types templates;
+    static const std::vector<PropertiesObjectType> owned = MakeObjectTemplates();
+    static const Types templates = Pointers(owned);
     return templates;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "files/AudioClipWorldReader.h"
 #include "files/MapReadException.h"
 #include "files/ReadWorldFile.h"
 #include "files/SelectedWorld.h"
@@ -46,6 +47,8 @@ std::optional<GameLoad::ReadFailure> ReadChosenWorld(VoxelArray& store) {
 }  // namespace
 
 void RegisterScenes(Engine& engine) {
+    // A sound file opens as the indoor world whose player plays it.
+    AudioClipWorldReader::Install([&engine] { return WorldTemplate(engine.resources, WorldKind::Indoor); });
     engine.RegisterScene("menuScene", [&engine](Scene& scene) {
         BuildMenuBackdrop(scene);
         SceneObject& gui = scene.CreateObject("GUI");

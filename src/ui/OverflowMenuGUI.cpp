@@ -21,12 +21,17 @@ const gui::Style& OverflowMenuGUI::GetStyle() {
     return gui::Style::None();
 }
 
-void OverflowMenuGUI::WindowGUI() {
-    static const gui::Style buttonStyle = [] {
+const gui::Style& OverflowMenuGUI::ButtonStyle() {
+    static const gui::Style style = [] {
         gui::Style s = StyleSet().buttonLarge;
         s.alignment = gui::Anchor::MiddleLeft;
         return s;
     }();
+    return style;
+}
+
+void OverflowMenuGUI::WindowGUI() {
+    const gui::Style& buttonStyle = ButtonStyle();
     for (int i = 0; i < int(items.size()); i++) {
         const MenuItem& item = items[size_t(i)];
         if (!GUIUtils::HighlightedButton(GUIUtils::MenuContent(item.text, item.icon), buttonStyle, i == selected_))

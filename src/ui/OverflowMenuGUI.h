@@ -23,6 +23,10 @@ public:
         bool stayOpen = false;
     };
 
+    /// The look of an item: a large button with its content at the left. Menus of choices
+    /// elsewhere use it too.
+    static const gui::Style& ButtonStyle();
+
     std::vector<MenuItem> items;
     int depth = 0;  // 0 for a top-level menu
 

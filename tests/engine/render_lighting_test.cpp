@@ -235,7 +235,7 @@ TEST(RenderLighting, ASixSidedSkyShowsEachPictureItsWayAndTurns) {
     const Case cases[] = {
         {kForward, 0, {255, 0, 0, 255}}, {-kForward, 0, {0, 255, 0, 255}}, {-kRight, 0, {0, 0, 255, 255}},
         {kRight, 0, {255, 255, 0, 255}}, {kUp, 0, {255, 255, 255, 255}},   {-kUp, 0, {0, 255, 255, 255}},
-        {kRight, 90, {255, 0, 0, 255}},  // turned 90 degrees, the front picture faces east
+        {-kRight, 90, {255, 0, 0, 255}},  // turned 90 degrees, the front picture faces west
     };
     for (const Case& c : cases) {
         sky->SetFloat("_Rotation", c.rotation);

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "game/GameScripts.h"
+#include "game/behaviors/LightBehavior.h"
+#include "game/objects/BallObject.h"
+#include "platform/Platform.h"
 #include "ui/texts/Language.h"
 #include "world/entities/Entity.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/Sensor.h"
+#include "world/store/Substance.h"
 
 namespace zx {
 namespace {
@@ -35,25 +40,30 @@ TEST(CatalogueTypes, FindsExactNamesOnly) {
     const BehaviorType* joystick = GameScripts::FindTypeWithName(GameScripts::AllBehaviors(), "Joystick");
     ASSERT_NE(joystick, nullptr);
     for (const auto& tab : GameScripts::BehaviorTabs()) EXPECT_EQ(std::ranges::count(tab, joystick), 0);
-    EXPECT_EQ(Names(GameScripts::EntityFilterTypes()), (std::vector<std::string>{"Anything", "Substance"}));
+    EXPECT_EQ(Names(GameScripts::EntityFilterTypes()),
+              (std::vector<std::string>{"Anything", "Substance", "Ball", "Prop"}));
+    EXPECT_EQ(Names(GameScripts::Objects()), (std::vector<std::string>{"Player", "Ball", "Prop"}));
 }
 
 TEST(CatalogueTypes, ListsTypesInOrderAndTabByTab) {
     EXPECT_EQ(Names(GameScripts::Sensors()),
-              (std::vector<std::string>{"None", "Touch", "In Range", "Check Score", "Threshold", "Toggle", "Pulse",
-                                        "Rand. Pulse", "Delay"}));
+              (std::vector<std::string>{"None", "Touch", "Tap", "Motion", "In Range", "In Camera", "Check Score",
+                                        "Threshold", "Toggle", "Pulse", "Rand. Pulse", "Delay"}));
     EXPECT_EQ(Names(GameScripts::SensorTabs()[1]),
               (std::vector<std::string>{"Threshold", "Toggle", "Pulse", "Rand. Pulse", "Delay"}));
     EXPECT_EQ(Names(GameScripts::AllBehaviors()),
-              (std::vector<std::string>{"Move", "Spin", "Look At", "Teleport", "Move With", "Scale", "Joystick",
-                                        "Hurt/Heal", "Clone", "Score", "Solid", "Physics", "Character", "Carryable",
-                                        "Water", "Force", "Rope"}));
+              (std::vector<std::string>{"Move",     "Spin",    "Look At", "Teleport", "Move With", "Scale",
+                                        "Joystick", "Visible", "Light",   "Halo",     "Reflector", "Hurt/Heal",
+                                        "Clone",    "Score",   "Solid",   "Physics",  "Character", "Carryable",
+                                        "Water",    "Force",   "Rope",    "Sound",    "3D Sound"}));
     const auto& tabs = GameScripts::BehaviorTabs();
     ASSERT_EQ(tabs.size(), 5u);
     EXPECT_EQ(tabs[0].size(), 6u);
+    EXPECT_EQ(Names(tabs[1]), (std::vector<std::string>{"Visible", "Light", "Halo", "Reflector"}));
     EXPECT_EQ(Names(tabs[2]), (std::vector<std::string>{"Hurt/Heal", "Clone", "Score"}));
     EXPECT_EQ(Names(tabs[3]),
               (std::vector<std::string>{"Solid", "Physics", "Character", "Carryable", "Water", "Force"}));
+    EXPECT_EQ(Names(tabs[4]), (std::vector<std::string>{"Sound", "3D Sound"}));
     const GUIStringSet& english = ActiveStrings();
     EXPECT_EQ(GameScripts::BehaviorTabNames(english),
               (std::vector<std::string>{"Motion", "Graphics", "Life", "Physics", "Sound"}));
@@ -64,10 +74,17 @@ TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
         const char* name;
         std::vector<std::string> ids;
     } sensors[] = {
-        {"Check Score", {"cmp", "thr"}},   {"Threshold", {"thr", "inp"}},
-        {"Toggle", {"sta", "ofi", "oni"}}, {"Pulse", {"sta", "oft", "ont", "inp"}},
-        {"Rand. Pulse", {"oft", "ont"}},   {"Delay", {"inp", "oft", "ont", "sta"}},
-        {"Touch", {"fil", "vel", "dir"}},  {"In Range", {"fil", "dis"}},
+        {"Check Score", {"cmp", "thr"}},
+        {"Threshold", {"thr", "inp"}},
+        {"Toggle", {"sta", "ofi", "oni"}},
+        {"Pulse", {"sta", "oft", "ont", "inp"}},
+        {"Rand. Pulse", {"oft", "ont"}},
+        {"Delay", {"inp", "oft", "ont", "sta"}},
+        {"Touch", {"fil", "vel", "dir"}},
+        {"In Range", {"fil", "dis"}},
+        {"Tap", {"dis"}},
+        {"Motion", {"vel", "ang", "dir"}},
+        {"In Camera", {"dis"}},
     };
     for (const Case& c : sensors) {
         const PropertiesObjectType* t = GameScripts::FindTypeWithName(GameScripts::Sensors(), c.name);
@@ -95,6 +112,12 @@ TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
         {"Water", {"den"}},
         {"Force", {"fmo", "ima", "sto", "mag", "dir"}},
         {"Rope", {"obj", "col", "wid", "len", "phy"}},
+        {"Visible", {}},
+        {"Light", {"siz", "col", "int", "sha"}},
+        {"Halo", {"siz", "col"}},
+        {"Reflector", {"siz", "int", "upd"}},
+        {"Sound", {"dat", "pmo", "vol", "fin", "fou"}},
+        {"3D Sound", {"dat", "pmo", "smo", "vol", "dis"}},
     };
     for (const Case& c : behaviors) {
         const BehaviorType* t = GameScripts::FindTypeWithName(GameScripts::AllBehaviors(), c.name);
@@ -108,6 +131,51 @@ TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
         EXPECT_FALSE(t->iconName.empty());
         EXPECT_FALSE(t->DisplayName(ActiveStrings()).empty());
     }
+}
+
+TEST(CatalogueTypes, TemplatesMakeOrdinaryEntitiesWithMaterialsOfTheirOwn) {
+    platform::Platform platform;
+    platform.folders.resources = ZUMBRIX_RESOURCES;
+    platform::Platform::SetCurrent(&platform);
+    auto behaviorNames = [](const Entity& e) {
+        std::vector<std::string> out;
+        for (const auto& b : e.behaviors) out.push_back(b->BehaviorObjectType().fullName);
+        return out;
+    };
+
+    EXPECT_EQ(Names(GameScripts::EntityTemplates()),
+              (std::vector<std::string>{"Solid Substance", "Water", "Trigger", "Glass"}));
+    EXPECT_EQ(Names(GameScripts::ObjectTemplates()),
+              (std::vector<std::string>{"Ball", "Prop", "Empty", "Light", "Reflector"}));
+    for (const PropertiesObjectType* t : GameScripts::EntityTemplates()) {
+        auto s = t->CreateAs<Substance>();
+        ASSERT_TRUE(s) << t->fullName;
+        EXPECT_EQ(s->ObjectType().fullName, "Substance") << "stored under the substance's own name";
+    }
+    auto trigger = GameScripts::EntityTemplates()[2]->CreateAs<Substance>();
+    EXPECT_TRUE(trigger->xRay);
+    EXPECT_EQ(trigger->sensor->ObjectType().fullName, "Touch");
+    EXPECT_TRUE(trigger->defaultPaint.overlay);
+    EXPECT_EQ(behaviorNames(*GameScripts::EntityTemplates()[1]->CreateAs<Entity>()),
+              (std::vector<std::string>{"Visible", "Water"}));
+
+    for (const PropertiesObjectType* t : GameScripts::ObjectTemplates()) {
+        auto o = t->CreateAs<ObjectEntity>();
+        ASSERT_TRUE(o) << t->fullName;
+        EXPECT_TRUE(o->ObjectType().fullName == "Ball" || o->ObjectType().fullName == "Prop") << t->fullName;
+    }
+    auto light = GameScripts::ObjectTemplates()[3]->CreateAs<BallObject>();
+    EXPECT_EQ(behaviorNames(*light), (std::vector<std::string>{"Light"}));
+    EXPECT_TRUE(light->xRay);
+    EXPECT_EQ(behaviorNames(*GameScripts::ObjectTemplates()[1]->CreateAs<Entity>()),
+              (std::vector<std::string>{"Scale", "Visible", "Solid"}));
+
+    auto one = GameScripts::ObjectTemplates()[0]->CreateAs<BallObject>();
+    auto two = GameScripts::ObjectTemplates()[0]->CreateAs<BallObject>();
+    ASSERT_TRUE(one->paint.material && two->paint.material);
+    EXPECT_NE(one->paint.material, two->paint.material) << "recolouring one leaves the other alone";
+    EXPECT_EQ(one->paint.material->GetColor("_Color"), Color(1, 0, 0, 1));
+    platform::Platform::SetCurrent(nullptr);
 }
 
 }  // namespace

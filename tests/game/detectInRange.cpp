@@ -1,7 +1,9 @@
 // In Range: a sphere that follows its entity, never counts it, and lets go of the dying.
 #include <gtest/gtest.h>
 
+#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
+#include "game/behaviors/LightBehavior.h"
 #include "game/behaviors/PhysicsBehavior.h"
 #include "game/sensors/DelaySensor.h"
 #include "game/sensors/InRangeSensor.h"
@@ -46,7 +48,7 @@ TEST_P(DetectInRange, IsOnWhileAPassingBallIsWithinTheDistance) {
     EXPECT_NEAR(off, start + (10 + 5.398) / 2, 3 * frame);
 }
 
-TEST_P(DetectInRange, ThroughADelayItHoldsAPassingBallFromASecondInToTwoSecondsOut) {
+TEST_P(DetectInRange, ThroughADelayItLightsAPassingBallFromASecondInToTwoSecondsOut) {
     Play play(GetParam());
     Thing post = play.Ball({0, 0, 0});
     post.Sense<InRangeSensor>().distance = 5;
@@ -55,17 +57,29 @@ TEST_P(DetectInRange, ThroughADelayItHoldsAPassingBallFromASecondInToTwoSecondsO
     delay.input = EntityReference(post.entity.get());
     delay.onTime = 1;
     delay.offTime = 2;
+    lamp.Behave<LightBehavior>().targetEntityIsActivator = true;
     Thing ball = play.Ball({-10, 0, 1});
     ball.Behave<PhysicsBehavior>().gravity = false;
     play.Frame();
     ball.Body().SetVelocity({2, 0, 0});
     double start = play.engine.time.fixedTime;
     double on = -1, off = -1;
+    double litFrom = -1, litUntil = -1;
     play.Run(12, [&] {
         bool isOn = lamp.component->IsOn();
         if (isOn && on < 0) on = play.Now();
         if (!isOn && on >= 0 && off < 0) off = play.Now();
+        bool lit = false;
+        for (render::Light* l : play.GetScene().FindComponents<render::Light>())
+            lit = lit || (l->IsActive() && l->Object().Parent() == ball.object);
+        if (lit && litFrom < 0) litFrom = play.Now();
+        if (!lit && litFrom >= 0 && litUntil < 0) litUntil = play.Now();
     });
+    EXPECT_GT(litFrom, on - 0.01) << "the light on the ball follows the delay";
+    EXPECT_LT(litFrom, on + 3 / play.fps);
+    EXPECT_GT(litUntil, off - 0.01);
+    EXPECT_LT(litUntil, off + 3 / play.fps);
+    EXPECT_TRUE(play.GetScene().FindComponents<render::Light>().empty()) << "and leaves no light behind";
     // In range from 2.301 s to 7.699 s, and one frame per hop from the ball to the lamp.
     double frame = std::max(1 / play.fps, 0.5f / 60);
     EXPECT_NEAR(on, start + 2.301 + 1, 3 * frame + 1 / play.fps);

@@ -47,9 +47,7 @@ TEST_P(DetectTouch, NonSolidBallGlidingThroughAFourVoxelTriggerKeepsItOnOnce) {
     // Three frames, but never less than the physics step that saw the change.
     double frame = std::max(1 / play.fps, 0.5f / 60);
     EXPECT_NEAR(spans.on[0].first, start + 0.755, 3 * frame);
-    // Physics ends an overlap with a box once the shapes are about 0.1 apart, not at once: 0.07 s
-    // late here.
-    EXPECT_NEAR(spans.on[0].second, start + 3.245 + 0.07, 3 * frame + 0.02);
+    EXPECT_NEAR(spans.on[0].second, start + 3.245, 3 * frame);
 }
 
 TEST_P(DetectTouch, MinimumVelocityAndDirectionAreTestedWhenTheContactBegins) {

@@ -9,9 +9,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "platform/Platform.h"
+#include "support/RenderScenes.h"
 #include "world/pack/AssetPack.h"
 #include "world/pack/ConfigParser.h"
 #include "world/pack/PackArchive.h"
+#include "world/store/WorldProperties.h"
 
 namespace zx::pack {
 namespace {
@@ -283,6 +285,58 @@ TEST(AssetPack, TexturedMaterialsTileWithoutASeam) {
         }
     }
     EXPECT_GT(textured, 40);
+}
+
+// A model built inside out shows its far side's inside: its faces must wind so that the space
+// they enclose counts as positive.
+TEST(AssetPack, PropsFaceOutwards) {
+    AssetPack& pack = Default();
+    std::vector<std::string> names = {"error_model"};
+    for (const ModelCategory& category : pack.GetModelCategories())
+        names.insert(names.end(), category.models.begin(), category.models.end());
+    for (const std::string& name : names) {
+        auto mesh = pack.LoadModel(name);
+        ASSERT_TRUE(mesh) << name;
+        const auto& p = mesh->Vertices();
+        double volume = 0;
+        for (int s = 0; s < mesh->SubMeshCount(); s++) {
+            const auto& t = mesh->Triangles(s);
+            for (size_t i = 0; i + 2 < t.size(); i += 3)
+                volume += glm::dot(p[t[i]], glm::cross(p[t[i + 1]], p[t[i + 2]])) / 6;
+        }
+        EXPECT_GT(volume, 0) << name;
+    }
+}
+
+// A sky that the world turns after its sun must show its sun where the sun light comes from,
+// whatever way the light is turned.
+TEST(AssetPack, SkiesTurnedAfterTheSunShowTheSunWhereTheLightComesFrom) {
+    AssetPack& pack = Default();
+    constexpr int kWidth = 96, kHeight = 48;
+    for (const auto& [name, rotation] : WorldProperties::skyRotations) {
+        if (name == "sky5X3") continue;  // overcast: no sun shows through
+        for (float yaw : {30.0f, 200.0f}) {
+            SCOPED_TRACE(name + " with the sun light turned to " + std::to_string(int(yaw)));
+            zx::testing::RenderHarness harness(kWidth, kHeight, [&](Scene& scene) {
+                zx::testing::AddSun(scene, kForward, 1, false);
+                WorldProperties world(scene);
+                world.SetSky(pack.FindMaterial(name, true));
+                world.SetSunPitch(20);
+                world.SetSunYaw(yaw);
+                // Look level, against the light, with the view wide enough to catch the sun at
+                // any height it is drawn at.
+                Vec3 towardsSun(-std::sin(glm::radians(yaw)), 0, -std::cos(glm::radians(yaw)));
+                zx::testing::AddCamera(scene, {0, 0, 0}, towardsSun + Vec3(0, 0.6f, 0), 100);
+            });
+            Image frame = harness.Frame();
+            int brightest = 0;
+            float most = -1;
+            for (int y = 0; y < kHeight; y++)
+                for (int x = 0; x < kWidth; x++)
+                    if (float b = zx::testing::Brightness(frame.At(x, y)); b > most) most = b, brightest = x;
+            EXPECT_NEAR(brightest, kWidth / 2, kWidth / 16);
+        }
+    }
 }
 
 // Footsteps play often and side by side: they must start and end silent and be about as loud

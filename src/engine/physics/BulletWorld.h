@@ -257,6 +257,8 @@ struct World {
 
     // Contacts (PhysicsWorldContacts.cpp).
     void FindCollisions(std::vector<FoundPair>& found);
+    /// Drops the contact points of query pairs that moved, so that they are found afresh.
+    void ForgetMovedOverlaps();
     void FindTriggerOverlaps(std::vector<FoundPair>& found);
     void DiffPairs(std::vector<FoundPair>& found);
     void SendExitsOf(Collider& c);

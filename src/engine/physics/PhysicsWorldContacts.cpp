@@ -183,6 +183,20 @@ void World::FindCollisions(std::vector<FoundPair>& found) {
     }
 }
 
+void World::ForgetMovedOverlaps() {
+    // Bullet keeps a pair's contact points from earlier steps and drops one only once it lies
+    // outside the shapes or has slid sideways. A point of a shape that leaves straight along the
+    // normal is kept, ever deeper, until the bounding boxes part, which reported exits some
+    // steps late. Overlaps are a question of where the shapes are now: a pair that moved is
+    // tested afresh, and one that did not keeps what it had.
+    for (int i = 0; i < queryDispatcher.getNumManifolds(); i++) {
+        btPersistentManifold* m = queryDispatcher.getManifoldByIndexInternal(i);
+        auto* c0 = static_cast<const ColliderProxy*>(m->getBody0()->getUserPointer());
+        auto* c1 = static_cast<const ColliderProxy*>(m->getBody1()->getUserPointer());
+        if (!c0 || !c1 || c0->queryMoved || c1->queryMoved) m->clearManifold();
+    }
+}
+
 void World::FindTriggerOverlaps(std::vector<FoundPair>& found) {
     for (int i = 0; i < queryDispatcher.getNumManifolds(); i++) {
         btPersistentManifold* m = queryDispatcher.getManifoldByIndexInternal(i);

@@ -43,6 +43,7 @@ void World::Step(float dt) {
     sim.stepSimulation(dt, 0, dt);
     sim.DropPredictiveContacts();
     AfterSolve(dt);
+    ForgetMovedOverlaps();
     query.performDiscreteCollisionDetection();
     for (auto& cp : colliders) cp->queryMoved = false;
     std::vector<FoundPair> found;

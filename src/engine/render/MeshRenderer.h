@@ -1,5 +1,6 @@
 // Draws a mesh at its object's transform, sub-mesh i with material i (the last material serves
-// any sub-meshes beyond the list; a null material draws nothing). A renderer marked `batched`
+// any sub-meshes beyond the list, and materials beyond the sub-meshes draw the last sub-mesh
+// again, over it; a null material draws nothing). A renderer marked `batched`
 // promises that it rarely changes: the render system merges it with its neighbours by material,
 // and merges again only when its mesh, materials or transform change.
 #pragma once

@@ -53,8 +53,9 @@ const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessM
         int(kind) * 16 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0) + (vertexColors ? 4 : 0) + (instanced ? 8 : 0);
     auto it = lit_.find(key);
     if (it != lit_.end()) return it->second;
-    static const char* const kKinds[] = {"KIND_STANDARD", "KIND_UNLIT",   "KIND_TRANSPARENT", "KIND_OVERLAY",
-                                         "KIND_WATER",    "KIND_SKYFACE", "KIND_SKYFACE",     "KIND_SKYFACE"};
+    static const char* const kKinds[] = {"KIND_STANDARD", "KIND_UNLIT",   "KIND_TRANSPARENT",
+                                         "KIND_OVERLAY",  "KIND_WATER",   "KIND_SKYFACE",
+                                         "KIND_SKYFACE",  "KIND_SKYFACE", "KIND_HIGHLIGHT"};
     std::string defines = std::string("#define ") + kKinds[int(kind)] + "\n";
     if (normalMap) defines += "#define NORMAL_MAP\n";
     if (roughnessMap) defines += "#define ROUGHNESS_MAP\n";

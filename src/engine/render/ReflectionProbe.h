@@ -21,6 +21,8 @@ public:
     bool Contains(Vec3 point) const;
     /// Whether it has been captured at least once.
     bool Captured() const { return captured_; }
+    /// How many times it has been captured.
+    int Captures() const { return captures_; }
 
     static constexpr int kResolution = 128;
 
@@ -34,6 +36,7 @@ private:
 
     bool pending_ = true;
     bool captured_ = false;
+    int captures_ = 0;
     unsigned cube_ = 0, framebuffer_ = 0, depth_ = 0;
     uint64_t epoch_ = 0;
 };

@@ -23,8 +23,12 @@ void RenderSystem::Gpu::BindMaterial(const LitProgram& p, const Material& m, boo
     Color c = m.GetShader().Kind() == ShaderKind::Unlit || m.HasProperty("_Color") ? m.GetColor() : Color::White();
     Color lc = c.Linear();
     glUniform4f(p.color, lc.r, lc.g, lc.b, c.a);
-    glUniform4f(p.surface, m.GetFloat("_Roughness"), m.GetFloat("_Metallic"),
-                m.HasProperty("_BumpScale") ? m.GetFloat("_BumpScale") : 1.0f, m.GetFloat("_Cutoff"));
+    if (m.GetShader().Kind() == ShaderKind::Highlight)
+        glUniform4f(p.surface, m.GetFloat("_Edges"), m.GetFloat("_EdgeWidth"), m.GetFloat("_Fill"),
+                    m.GetFloat("_Stripes"));
+    else
+        glUniform4f(p.surface, m.GetFloat("_Roughness"), m.GetFloat("_Metallic"),
+                    m.HasProperty("_BumpScale") ? m.GetFloat("_BumpScale") : 1.0f, m.GetFloat("_Cutoff"));
     Color e = m.GetColor("_EmissionColor").Linear();
     glUniform4f(p.emission, e.r, e.g, e.b, 0);
     glUniform4f(p.water, m.GetFloat("_WaveScale"), m.GetFloat("_WaveSpeed"), 0, 0);

@@ -29,6 +29,7 @@ void RenderSystem::CaptureProbe(ReflectionProbe& probe) {
     glBindTexture(GL_TEXTURE_CUBE_MAP, probe.cube_);
     glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
     probe.captured_ = true;
+    probe.captures_++;
     probe.pending_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);

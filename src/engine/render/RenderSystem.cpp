@@ -329,8 +329,12 @@ void RenderSystem::DrawView(const View& v) {
         bool merged = batcher_->Contains(*mr);
         Mat4 model = mr->Object().LocalToWorld();
         float distance = SortDistance(bounds.Center(), eye);
-        for (int s = 0; s < mr->mesh->SubMeshCount(); s++) {
-            const Material* m = mr->MaterialFor(s).get();
+        int subMeshes = mr->mesh->SubMeshCount();
+        // Materials beyond the sub-meshes draw the last sub-mesh again, over the first.
+        int draws = std::max(subMeshes, int(mr->materials.size()));
+        for (int i = 0; i < draws && subMeshes > 0; i++) {
+            int s = std::min(i, subMeshes - 1);
+            const Material* m = i < subMeshes ? mr->MaterialFor(s).get() : mr->materials[size_t(i)].get();
             if (!Drawable(m) || (merged && !m->Transparent())) continue;
             items.push_back({mr->mesh.get(), s, m, model, distance, m->RenderQueue(), mr->receiveShadows});
         }

@@ -65,6 +65,8 @@ std::vector<std::shared_ptr<const Shader>> MakeAll() {
                             Picture("_RightTex"),
                             Picture("_UpTex"),
                             Picture("_DownTex")};
+    std::vector<P> highlight{Colour("_Color", {1, 0.6f, 0.1f, 1}), Float("_Fill", 0), Float("_Stripes", 0),
+                             Float("_Edges", 0), Float("_EdgeWidth", 0.06f)};
     using K = ShaderKind;
     return {
         std::make_shared<Shader>("Standard", K::Standard, queue::kGeometry, lit(0.8f, 0)),
@@ -76,6 +78,8 @@ std::vector<std::shared_ptr<const Shader>> MakeAll() {
         std::make_shared<Shader>("SkyFace", K::SkyFace, queue::kGeometry, std::vector<P>{}),
         std::make_shared<Shader>("Sky/Gradient", K::SkyGradient, queue::kBackground, gradient),
         std::make_shared<Shader>("Sky/SixSided", K::SkySixSided, queue::kBackground, sixSided),
+        // After everything else that is see-through, so that a mark shows on glass too.
+        std::make_shared<Shader>("Highlight", K::Highlight, queue::kTransparent + 100, highlight),
     };
 }
 

@@ -10,6 +10,11 @@
 //   "SkyFace"      faces that show the sky behind them
 //   "Sky/Gradient" a sky of three colours and a sun disc
 //   "Sky/SixSided" a sky of six pictures, turned by "_Rotation" degrees about +Y
+//   "Highlight"    unlit marks drawn over surfaces, blended: a fill in "_Color" at "_Fill" of its
+//                  alpha, in diagonal bands of a paler and a darker tone ("_Stripes" 0 to 1),
+//                  and crisp lines with a dark rim, "_EdgeWidth" texture units wide, along the
+//                  sides of each unit square of the texture coordinates that the mask "_Edges"
+//                  names (bit k: side k, counted anticlockwise from the bottom, v = 0)
 #pragma once
 
 #include <memory>
@@ -21,7 +26,7 @@
 
 namespace zx::render {
 
-enum class ShaderKind { Standard, Unlit, Transparent, Overlay, Water, SkyFace, SkyGradient, SkySixSided };
+enum class ShaderKind { Standard, Unlit, Transparent, Overlay, Water, SkyFace, SkyGradient, SkySixSided, Highlight };
 
 enum class PropertyType { Color, Float, Texture };
 

@@ -42,8 +42,11 @@ uniform samplerCube uSkyCube;
 vec3 SkyColor(vec3 d, float sunDisc) {
     d = SafeNormalize(d);
     if (uSkyTop.w > 0.5) {
+        // The rotation turns the pictures themselves about Y: what they show at yaw a is seen
+        // at yaw a - rotation, so a sun drawn at yaw a follows a sun light whose rotation is a
+        // minus the light's yaw, plus a half turn.
         float c = cos(uSkyTint.w), s = sin(uSkyTint.w);
-        return texture(uSkyCube, vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z)).rgb * uSkyTint.rgb;
+        return texture(uSkyCube, vec3(c * d.x + s * d.z, d.y, c * d.z - s * d.x)).rgb * uSkyTint.rgb;
     }
     vec3 color = d.y >= 0.0 ? mix(uSkyHorizon.rgb, uSkyTop.rgb, sqrt(clamp(d.y, 0.0, 1.0)))
                             : mix(uSkyHorizon.rgb, uSkyGround.rgb, sqrt(clamp(-d.y * 4.0, 0.0, 1.0)));
@@ -101,7 +104,10 @@ void main() {
 #ifdef TANGENT_FRAME
     vTangent = vec4(mat3(uModel) * aTangent.xyz, aTangent.w);
 #endif
-    vUv = aUv * uMainST.xy + uMainST.zw;
+    // Texture v runs up the picture: v = 0 is its bottom row. Pictures are stored top row first,
+    // so the row read is counted from the other end.
+    vec2 uv = aUv * uMainST.xy + uMainST.zw;
+    vUv = vec2(uv.x, 1.0 - uv.y);
 #ifdef VERTEX_COLORS
     vColor = aColor;
 #endif
@@ -204,6 +210,52 @@ vec3 ApplyFog(vec3 color, float alpha) {
     return mix(uFogColor.rgb * alpha, color, clamp(f, 0.0, 1.0));
 }
 
+#ifdef KIND_HIGHLIGHT
+// Coverage of a line `width` wide at distance `d` from it, smoothed over one pixel and never
+// thinner than about one and a half, so that it stays crisp near and far.
+float LineCoverage(float d, float width, float px) {
+    float w = max(width, 1.5 * px);
+    return 1.0 - smoothstep(w - px, w + px, d);
+}
+
+// Premultiplied. The fill comes in two tones of diagonal bands, and each line has a dark rim
+// about its bright core: one of the two always stands out, whatever the paint below.
+vec4 Highlight(vec4 base) {
+    vec2 cell = fract(vUv);
+    float fillAlpha = base.a * uSurface.z;
+    vec3 fill = base.rgb;
+    if (uSurface.w > 0.0 && fillAlpha > 0.0) {
+        float t = (vUv.x + vUv.y) * 3.0;
+        float tri = abs(fract(t) - 0.5) * 2.0;  // 0 in a band's middle, 1 on its edges
+        float fw = fwidth(t);
+        float aa = clamp(fw, 0.02, 0.5);
+        float dark = smoothstep(0.5 - aa, 0.5 + aa, tri);
+        // Bands finer than a few pixels melt into their mean instead of shimmering.
+        dark = mix(dark, 0.5, clamp(fw * 2.0 - 0.5, 0.0, 1.0));
+        // Light bands a little paler, dark ones much darker: there is contrast both ways.
+        fill = mix(mix(fill, vec3(1.0), 0.3 * uSurface.w), fill * (1.0 - 0.7 * uSurface.w), dark);
+        fillAlpha = min(1.0, fillAlpha * (1.0 + 0.5 * uSurface.w * dark));
+    }
+    int mask = int(uSurface.x + 0.5);
+    float width = uSurface.y;
+    float d = 2.0;  // distance to the nearest named side
+    if ((mask & 1) != 0) d = min(d, cell.y);
+    if ((mask & 2) != 0) d = min(d, 1.0 - cell.x);
+    if ((mask & 4) != 0) d = min(d, 1.0 - cell.y);
+    if ((mask & 8) != 0) d = min(d, cell.x);
+    float core = 0.0, rim = 0.0;
+    if (mask != 0) {
+        float px = max(max(fwidth(vUv.x), fwidth(vUv.y)), 1e-6);
+        core = LineCoverage(d, width, px) * base.a;
+        rim = LineCoverage(d, max(width, 1.5 * px) + 2.0 * px, px) * base.a * 0.75;
+    }
+    vec3 line = Encode(base.rgb) * core;  // the rim is black
+    float lineAlpha = max(core, rim);
+    vec3 color = line + Encode(fill) * fillAlpha * (1.0 - lineAlpha);
+    return vec4(color, lineAlpha + fillAlpha * (1.0 - lineAlpha));
+}
+#endif
+
 void main() {
 #ifdef KIND_SKYFACE
     fragColor = vec4(Encode(SkyColor(vWorld - uCamera.xyz, 1.0)), 1.0);
@@ -215,6 +267,9 @@ void main() {
 #endif
 #ifdef KIND_UNLIT
     fragColor = vec4(Encode(base.rgb), base.a);
+    return;
+#elif defined(KIND_HIGHLIGHT)
+    fragColor = Highlight(base);
     return;
 #else
 #ifdef KIND_OVERLAY

@@ -1,6 +1,7 @@
 // A 2D picture on the GPU: filled pixel by pixel or from an Image, uploaded on first use after a
 // change. Colour pictures are sRGB and filtered as such; `linear` ones (normal and roughness
-// maps) are read as plain numbers. Shared between materials by shared_ptr.
+// maps) are read as plain numbers. Shared between materials by shared_ptr. Pixels are kept top
+// row first; lit surfaces read texture v up the picture, from v = 0 at its bottom row.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "game/objects/PlayerComponent.h"
 #include "game/objects/PlayerObject.h"
 #include "game/player/GameInput.h"
+#include "game/sensors/TapSensor.h"
 #include "ui/CurrentPlatform.h"
 #include "ui/GUIManager.h"
 #include "ui/GUIPanel.h"
@@ -213,14 +214,62 @@ void GameTouchControl::TapToCarry(render::Camera& camera, Vec2 pixel) {
     }
 }
 
+TapComponent* GameTouchControl::TapTarget(render::Camera& camera, Vec2 pixel) {
+    render::Ray ray = camera.ScreenPointToRay(pixel);
+    RaycastHit hit;
+    uint32_t mask = kAllLayers & ~LayerBit(PlayerObject::kLayer);
+    if (!PhysicsWorld::Of(GetScene())
+             .Raycast(ray.origin, ray.direction, hit, PhysicsWorld::kInfinity, mask, TriggerHits::Ignore) ||
+        !hit.object)
+        return nullptr;
+    auto* tap = hit.object->GetComponent<TapComponent>();
+    return tap && hit.distance <= tap->Distance() ? tap : nullptr;
+}
+
+void GameTouchControl::TapStart(render::Camera& camera, Vec2 pixel) {
+    TapEnd();
+    PlayerComponent* player = PlayerComponent::instance;
+    TapComponent* tap = TapTarget(camera, pixel);
+    if (!tap || !player) return;
+    touchedTapComponent_ = Handle<TapComponent>(*tap);
+    tap->TapStart(Activator(player));
+}
+
+void GameTouchControl::TapMove(render::Camera& camera, Vec2 pixel) {
+    TapComponent* touched = touchedTapComponent_.Get();
+    if (!touched) return;
+    if (TapTarget(camera, pixel) != touched) TapEnd();
+}
+
+void GameTouchControl::TapEnd() {
+    if (TapComponent* touched = touchedTapComponent_.Get()) touched->TapEnd();
+    touchedTapComponent_ = nullptr;
+}
+
+void GameTouchControl::HandleMouse(render::Camera& camera) {
+    const Input& input = Input::Current();
+    Vec2 pixel = input.MousePosition();
+    if (input.GetMouseButtonDown(MouseButton::Left))
+        TapStart(camera, pixel);
+    else if (input.GetMouseButtonUp(MouseButton::Left))
+        TapEnd();
+    else if (input.GetMouseButton(MouseButton::Left))
+        TapMove(camera, pixel);
+}
+
 void GameTouchControl::Update() {
     bool touch = GameInput::UseTouchInput();
     for (SceneObject* child : Object().Children())
         if (child->ActiveSelf() != touch) child->SetActive(touch);
     render::Camera* camera = FindCamera();
-    if (!camera || !touch) {
+    if (!camera) {
         lookTouchId = -1;
         if (touch) GameInput::virtLook = {0, 0};
+        return;
+    }
+    if (!touch) {
+        lookTouchId = -1;
+        HandleMouse(*camera);
         return;
     }
     bool lookSeen = false;
@@ -229,15 +278,21 @@ void GameTouchControl::Update() {
         if (t.phase == TouchPhase::Began && !OverControl(t.position) && !GUIPanel::PanelContainingPoint(t.position)) {
             lookTouchId = t.fingerId;
             lookTouchStart = t.position;
+            TapStart(*camera, t.position);
         }
-        if (stick && lookTouchId == stick->dragTouchId) lookTouchId = -1;
+        if (stick && lookTouchId == stick->dragTouchId) {
+            lookTouchId = -1;
+            TapEnd();
+        }
         if (t.fingerId != lookTouchId) continue;
         lookSeen = true;
         float height = camera->PixelSize().y;
         // Screen y grows downwards; a finger moving up looks up.
         Vec2 d = t.phase == TouchPhase::Began ? Vec2(0) : t.deltaPosition;
         GameInput::virtLook = height > 0 ? Vec2(d.x, -d.y) * (150.0f / height) : Vec2(0);
+        if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary) TapMove(*camera, t.position);
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+            TapEnd();
             lookTouchId = -1;
             float scale = GUIPanel::scaleFactor > 0 ? GUIPanel::scaleFactor : 1;
             if (t.phase == TouchPhase::Ended && glm::length(t.position - lookTouchStart) / scale < DRAG_THRESHOLD)
@@ -245,6 +300,7 @@ void GameTouchControl::Update() {
         }
     }
     if (!lookSeen) {
+        if (lookTouchId >= 0) TapEnd();
         lookTouchId = -1;
         GameInput::virtLook = {0, 0};
     }

@@ -2,7 +2,8 @@
 // The joystick and the jump button are children of the object that carries GameTouchControl,
 // active exactly when the device supports touch; they take fingers that go down on them and are
 // drawn with the GUI. A finger put down anywhere else, outside every panel, turns the view; a
-// short tap there picks up or throws a carryable object.
+// short tap there picks up or throws a carryable object. A finger (or, without touch, the left
+// mouse button) held on an object with a Tap sensor within its reach keeps that sensor on.
 //
 // Positions are screen pixels from the top left.
 #pragma once
@@ -18,6 +19,7 @@ class Camera;
 }
 struct Touch;
 class CarryableComponent;
+class TapComponent;
 
 /// The density of the screen, 160 where the device reports none.
 float ScreenDpi();
@@ -92,7 +94,14 @@ private:
     /// A short tap on open ground: picks up a carryable object within reach, or throws the
     /// one it lands on while carried.
     void TapToCarry(render::Camera& camera, Vec2 pixel);
+    /// The Tap sensor hit through `pixel` within its reach, if any.
+    TapComponent* TapTarget(render::Camera& camera, Vec2 pixel);
+    void TapStart(render::Camera& camera, Vec2 pixel);
+    void TapMove(render::Camera& camera, Vec2 pixel);
+    void TapEnd();
+    void HandleMouse(render::Camera& camera);
     Handle<render::Camera> cam_;
+    Handle<TapComponent> touchedTapComponent_;
     Handle<CarryableComponent> carriedComponent_;
 };
 

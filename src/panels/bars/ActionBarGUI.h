@@ -41,7 +41,12 @@ protected:
     static std::string SelectionString(Vec3 size);
 
 private:
+    void OpenPaint();
+    /// The type picker of new substances and objects.
+    void OpenCreate();
     void BuildOverflowMenu();
+    /// The select submenu, beside the overflow menu.
+    void BuildSelectMenu();
 };
 
 }  // namespace zx

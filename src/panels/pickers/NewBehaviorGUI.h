@@ -28,9 +28,17 @@ public:
     std::shared_ptr<Entity> targetEntity;
     bool targetEntityIsActivator = false;
 
+    /// Refills the embedded picker's tabs with the behaviors that the target may carry.
+    void UpdateBehaviorList();
+
 protected:
+    void Start() override;
+    void OnDestroy() override;
     Rect GetRect(Rect safeRect, Rect screenRect) override;
     void WindowGUI() override;
+
+private:
+    void OpenTargetPicker();
 };
 
 }  // namespace zx

@@ -1,4 +1,6 @@
-// Picks a substance's pivot: min, centre or max on each axis.
+// Picks a substance's pivot: min, centre or max on each axis, named by compass directions beside a
+// compass that turns with the camera. Every change goes to the handler at once; closing reports
+// nothing.
 #pragma once
 
 #include <functional>
@@ -15,6 +17,7 @@ public:
     std::function<void(Pivot)> handler;
 
 protected:
+    void OnEnable() override;
     Rect GetRect(Rect safeRect, Rect screenRect) override;
     void WindowGUI() override;
 };

@@ -1,4 +1,5 @@
-// Picks one of the eight entity tags, or (in multiple mode) a set of them.
+// Picks one of the eight entity tags, or (in multiple mode) a set of them. In multiple mode the
+// set goes to the handler when the picker closes, however it is closed.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,14 @@ public:
     uint8_t multiSelection = 0;
 
 protected:
+    void Start() override;
+    void OnDestroy() override;
     Rect GetRect(Rect safeRect, Rect screenRect) override;
     void WindowGUI() override;
+
+private:
+    /// One tag's button: picks it (single mode) or flips it (multiple mode).
+    void TagButton(uint8_t tag);
 };
 
 }  // namespace zx

@@ -28,9 +28,20 @@ public:
     /// 0: world axes; 1: local axes.
     int localState = 0;
 
+    /// Hands a direction target to the handler, in local axes when they are chosen, and closes.
+    void SelectDirection(int8_t direction);
+    /// Draws the compass in `rect`, turned with the editor camera's yaw so that its N points the
+    /// way +Z lies on screen.
+    static void DrawCompass(Rect rect);
+
 protected:
     Rect GetRect(Rect safeRect, Rect screenRect) override;
     void WindowGUI() override;
+
+private:
+    void DirectionButtons();
+    /// Calls the handler with `target`, then closes.
+    void Answer(const Target& target);
 };
 
 }  // namespace zx

@@ -20,9 +20,17 @@ public:
     int selectedCategory = 0;
     const PropertiesObjectType* showHelp = nullptr;
 
+    /// The entries' short and long descriptions: word-wrapped labels without padding.
+    static const gui::Style& DescriptionStyle();
+    static const gui::Style& HelpIconStyle();
+
 protected:
     Rect GetRect(Rect safeRect, Rect screenRect) override;
     void WindowGUI() override;
+
+private:
+    // The behavior picker draws this picker's content inside its own window.
+    friend class NewBehaviorGUI;
 };
 
 /// A type's long description in a panel of its own.

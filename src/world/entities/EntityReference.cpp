@@ -34,6 +34,10 @@ Random& GuidSource() {
 
 }  // namespace
 
+Guid EntityReference::NewGuid() {
+    return Guid::New(GuidSource());
+}
+
 EntityReference::EntityReference(Entity* entity) {
     if (!entity) return;
     if (entity->guid.IsEmpty()) entity->guid = Guid::New(GuidSource());

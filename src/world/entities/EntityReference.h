@@ -57,6 +57,8 @@ public:
     /// Where new GUIDs come from; null restores the default, seeded from the system so that
     /// separate runs never hand out the same GUIDs. Tests inject a seeded source.
     static void SetGuidSource(Random* random);
+    /// A new GUID from that source, for anything else that needs one (custom texture names).
+    static Guid NewGuid();
 
 private:
     struct State {

@@ -1,0 +1,145 @@
+// What each object type looks like in the editor: the scene objects of its marker.
+#include <algorithm>
+
+#include "editor/VoxelArrayEditor.h"
+#include "editor/markers/ObjectMarker.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/scene/Scene.h"
+#include "game/objects/PlayerObject.h"
+#include "game/objects/PropObject.h"
+#include "game/player/PlayPack.h"
+#include "world/pack/AssetPack.h"
+
+namespace zx {
+
+namespace {
+
+/// Appends `part`, moved by `offset`, to `into`: one mesh, so one renderer takes the materials.
+void Append(render::Mesh& into, const render::Mesh& part, Vec3 offset) {
+    std::vector<Vec3> positions = into.Vertices(), normals = into.Normals();
+    std::vector<Vec4> tangents = into.Tangents();
+    std::vector<Vec2> uvs = into.Uvs();
+    std::vector<uint32_t> triangles = into.SubMeshCount() > 0 ? into.Triangles(0) : std::vector<uint32_t>{};
+    auto base = uint32_t(positions.size());
+    for (Vec3 p : part.Vertices()) positions.push_back(p + offset);
+    normals.insert(normals.end(), part.Normals().begin(), part.Normals().end());
+    tangents.insert(tangents.end(), part.Tangents().begin(), part.Tangents().end());
+    uvs.insert(uvs.end(), part.Uvs().begin(), part.Uvs().end());
+    for (int s = 0; s < part.SubMeshCount(); s++)
+        for (uint32_t i : part.Triangles(s)) triangles.push_back(base + i);
+    into.Clear();
+    into.SetVertices(std::move(positions));
+    into.SetNormals(std::move(normals));
+    into.SetTangents(std::move(tangents));
+    into.SetUvs(std::move(uvs));
+    into.SetSubMeshCount(1);
+    into.SetTriangles(std::move(triangles), 0);
+}
+
+/// A standing figure where the player will stand: a body as tall as the player's capsule, from
+/// the stored position upwards, with a visor on the side it faces.
+std::shared_ptr<render::Mesh> PlayerFigure() {
+    static const std::shared_ptr<render::Mesh> mesh = [] {
+        auto m = std::make_shared<render::Mesh>();
+        m->name = "player marker";
+        Append(*m, *render::MakeSphere(0.4f, 2), {0, 0.5f, 0});
+        Append(*m, *render::MakeCylinder(0.4f, 0.4f, 1.0f, 24, false), {0, 0.5f, 0});
+        Append(*m, *render::MakeSphere(0.4f, 2), {0, 1.5f, 0});
+        Append(*m, *render::MakeBox({0.5f, 0.16f, 0.2f}), {0, 1.55f, 0.33f});
+        return m;
+    }();
+    return mesh;
+}
+
+SceneObject& BallLook(Scene& scene) {
+    static const auto mesh = render::MakeSphere(0.5f, 3);
+    SceneObject& o = scene.CreateObject("Ball");
+    o.AddComponent<render::MeshRenderer>().mesh = mesh;
+    o.AddComponent<SphereCollider>().SetRadius(0.5f);
+    return o;
+}
+
+SceneObject& PlayerLook(Scene& scene) {
+    SceneObject& o = scene.CreateObject("Player");
+    auto& renderer = o.AddComponent<render::MeshRenderer>();
+    renderer.mesh = PlayerFigure();
+    auto& capsule = o.AddComponent<CapsuleCollider>();
+    capsule.SetHeight(1.8f);
+    capsule.SetRadius(0.4f);
+    capsule.SetCenter({0, 1, 0});
+    return o;
+}
+
+/// The model of a prop, as play shows it: the pack's, else its "error_model", else a cube.
+std::shared_ptr<render::Mesh> PropMesh(const std::string& modelName) {
+    std::shared_ptr<render::Mesh> mesh;
+    if (pack::AssetPack* pack = PlayPack()) {
+        mesh = pack->LoadModel(modelName);
+        if (!mesh) mesh = pack->LoadModel("error_model");
+    }
+    if (!mesh) {
+        static const auto cube = render::MakeBox();
+        mesh = cube;
+    }
+    return mesh;
+}
+
+CollisionMeshPtr CollisionOf(const render::Mesh& mesh) {
+    auto collision = std::make_shared<CollisionMesh>();
+    collision->vertices = mesh.Vertices();
+    for (int s = 0; s < mesh.SubMeshCount(); s++) {
+        const auto& t = mesh.Triangles(s);
+        collision->indices.insert(collision->indices.end(), t.begin(), t.end());
+    }
+    return collision;
+}
+
+/// The prop's model on a child placed for the prop's pivot.
+SceneObject& PropLook(Scene& scene, const PropObject& prop) {
+    SceneObject& o = scene.CreateObject(prop.modelName);
+    SceneObject& child = scene.CreateObject("mesh", &o);
+    child.tag = "ObjectMarker";
+    child.AddComponent<render::MeshRenderer>();
+    child.AddComponent<MeshCollider>().SetConvex(true);
+    return o;
+}
+
+}  // namespace
+
+void RefreshPropLook(ObjectMarker& marker, const PropObject& prop) {
+    auto* renderer = marker.Object().GetComponentInChildren<render::MeshRenderer>();
+    if (!renderer) return;
+    if (!renderer->mesh || marker.shownModel != prop.modelName) {
+        renderer->mesh = PropMesh(prop.modelName);
+        if (auto* collider = marker.Object().GetComponentInChildren<MeshCollider>())
+            collider->SetMesh(CollisionOf(*renderer->mesh));
+        marker.shownModel = prop.modelName;
+    }
+    renderer->Object().SetLocalPosition(prop.GetMeshPositionOffset(*renderer->mesh));
+}
+
+namespace {}  // namespace
+
+void InitObjectMarker(VoxelArrayEditor& voxelArray, const std::shared_ptr<ObjectEntity>& obj) {
+    if (!obj) return;
+    Scene& scene = voxelArray.GetScene();
+    SceneObject* look;
+    if (auto* prop = dynamic_cast<PropObject*>(obj.get()))
+        look = &PropLook(scene, *prop);
+    else if (dynamic_cast<PlayerObject*>(obj.get()))
+        look = &PlayerLook(scene);
+    else
+        look = &BallLook(scene);
+    look->SetParent(&voxelArray.Object(), false);
+    look->tag = "ObjectMarker";
+    auto& marker = look->AddComponent<ObjectMarker>();
+    marker.objectEntity = obj;
+    obj->marker = &marker;
+    marker.UpdateMarker();
+}
+
+}  // namespace zx
