@@ -18,7 +18,7 @@
 namespace zx {
 
 struct WorldBuilder::BoxSpec {
-    enum class Kind { Solid, Room, Substance, Repaint };
+    enum class Kind { Solid, Room, Pit, Substance, Repaint };
     Kind kind = Kind::Solid;
     Vec3i min{0}, max{0};
     // A solid's faces by their own direction; a room's by the direction from its inside.
@@ -197,6 +197,12 @@ WorldBuilder::RoomBuild WorldBuilder::Room(Vec3i min, Vec3i max, Paint paint) {
     return RoomBuild(*this, boxes_.size() - 1);
 }
 
+WorldBuilder::RoomBuild WorldBuilder::Pit(Vec3i min, Vec3i max, Paint paint) {
+    RoomBuild room = Room(min, max, std::move(paint));
+    boxes_.back().kind = BoxSpec::Kind::Pit;
+    return room;
+}
+
 WorldBuilder& WorldBuilder::Repaint(Vec3i min, Vec3i max, Paint paint) {
     BoxSpec box;
     box.kind = BoxSpec::Kind::Repaint;
@@ -306,7 +312,8 @@ void WorldBuilder::Build(VoxelArray& store, bool editor) const {
     std::vector<Vec3i> touched;
 
     for (const BoxSpec& box : boxes_) {
-        if (box.kind == BoxSpec::Kind::Room) {
+        if (box.kind == BoxSpec::Kind::Room || box.kind == BoxSpec::Kind::Pit) {
+            const bool open = box.kind == BoxSpec::Kind::Pit;
             ForEachCell(box.min, box.max, [&](Vec3i p) {
                 if (Voxel* v = store.VoxelAt(p, false)) {
                     v->ClearFaces();
@@ -318,7 +325,9 @@ void WorldBuilder::Build(VoxelArray& store, bool editor) const {
                 for (int d = 0; d < 6; d++) {
                     Vec3i wall = p + Voxel::IntDirectionForFaceI(d);
                     if (Inside(wall, box.min, box.max)) continue;
-                    store.VoxelAt(wall, true)->faces[size_t(Voxel::OppositeFaceI(d))] = resolve(box.faces[size_t(d)]);
+                    Voxel* v = store.VoxelAt(wall, !open);
+                    if (!v || (open && v->IsEmpty())) continue;
+                    v->faces[size_t(Voxel::OppositeFaceI(d))] = resolve(box.faces[size_t(d)]);
                     touched.push_back(wall);
                 }
             });

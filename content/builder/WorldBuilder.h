@@ -173,6 +173,11 @@ public:
     /// show their faces inwards.
     RoomBuild Room(Vec3i min, Vec3i max, Paint paint);
 
+    /// A hole dug into what is built so far: a pit in a floor, a niche in a wall. The box is
+    /// cleared and the voxels already around it show their faces inwards; where nothing is built
+    /// beside it, it stays open.
+    RoomBuild Pit(Vec3i min, Vec3i max, Paint paint);
+
     /// Paints anew the faces of the voxels in the box that show now, as built so far: a band
     /// along a wall, a path across a floor.
     WorldBuilder& Repaint(Vec3i min, Vec3i max, Paint paint);

@@ -92,12 +92,19 @@ WorldBuilder DoorsDemo() {
         .Floor(Paint::Pack("TileChecker"))
         .Ceiling(Paint::Pack("Plaster").Tinted(Rgb(0.97f, 0.96f, 0.93f)));
     world.Repaint({-10, 0, -8}, {9, 0, 7}, frame);
-    // The wall across the hall, with four doorways three high and two wide.
-    world.Box({-9, 0, 0}, {8, 3, 0}, brick);
+    // The wall across the hall, with four doorways three high and two wide, each framed in wood:
+    // the wall is built round the doorways, so that nothing closes them but their doors.
     const std::array<int, 4> doorX{-7, -3, 1, 5};
+    world.Box({-9, 3, 0}, {8, 3, 0}, brick);
+    for (int x = -9, i = 0; x <= 8; i++) {
+        int end = i < 4 ? doorX[size_t(i)] - 1 : 8;
+        world.Box({x, 0, 0}, {end, 2, 0}, brick);
+        x = end + 3;
+    }
     for (int x : doorX) {
-        world.Room({x, 0, 0}, {x + 1, 2, 0}, frame);
-        world.Repaint({x - 1, 3, -1}, {x + 2, 3, 1}, frame);
+        world.Repaint({x - 1, 0, 0}, {x - 1, 3, 0}, frame);
+        world.Repaint({x + 2, 0, 0}, {x + 2, 3, 0}, frame);
+        world.Repaint({x, 3, 0}, {x + 1, 3, 0}, frame);
     }
 
     // A sliding door that rises into the ceiling as the player comes near. The doorway senses
@@ -409,7 +416,8 @@ WorldBuilder LogicDemo() {
     const Color off = Rgb(0.1f, 0.1f, 0.12f);
     // A lamp: a glowing ball that rises out of its pit while its sensor is on.
     auto lamp = [&](int x, Color color) {
-        world.Room({x, -3, 2}, {x, -1, 2}, Paint::Plain(off));
+        world.Box({x - 1, -4, 1}, {x + 1, -2, 3}, Paint::Plain(off));
+        world.Pit({x, -3, 2}, {x, -1, 2}, Paint::Plain(off));
         Build ball = world.Ball({x + 0.5f, -1.5f, 2.5f}, Paint::Pack("UNLIT").Tinted(color));
         Build up = Marker(world, {x + 0.5f, 1.2f, 2.5f}), down = Marker(world, {x + 0.5f, -2.5f, 2.5f});
         Travel(ball, up, down, 6);
@@ -577,7 +585,8 @@ WorldBuilder BallPitDemo() {
         .Floor(Paint::Pack("Carpet").Tinted(Rgb(0.85f, 0.35f, 0.4f)))
         .Ceiling(Paint::Pack("Plaster").Tinted(Rgb(0.97f, 0.97f, 0.97f)));
     // The pit, two deep, with a soft rim.
-    world.Room({-5, -2, -5}, {4, -1, 4}, Paint::Pack("Carpet").Tinted(Rgb(0.3f, 0.45f, 0.85f)));
+    world.Box({-6, -3, -6}, {5, -2, 5}, Paint::Pack("Concrete"));
+    world.Pit({-5, -2, -5}, {4, -1, 4}, Paint::Pack("Carpet").Tinted(Rgb(0.3f, 0.45f, 0.85f)));
     world.Repaint({-6, -1, -6}, {5, -1, 5}, Paint::Pack("Carpet").Tinted(Rgb(0.95f, 0.8f, 0.3f)));
     const std::array<Color, 6> colors{Rgb(0.95f, 0.25f, 0.2f), Rgb(0.2f, 0.55f, 0.95f), Rgb(0.3f, 0.85f, 0.3f),
                                       Rgb(1, 0.85f, 0.2f),     Rgb(0.8f, 0.35f, 0.9f),  Rgb(1, 0.55f, 0.15f)};
@@ -633,7 +642,8 @@ WorldBuilder ElevatorTutorialWorld() {
     world.Ball({5, 0.5f, 1.5f}, Paint::Pack("GLOSSY").Tinted(Rgb(0.9f, 0.1f, 0.1f)));
 
     // The elevator, in a pit so that its top is level with the first floor.
-    world.Room({0, -1, 0}, {2, -1, 2}, shaft);
+    world.Box({-1, -2, -1}, {3, -2, 3}, shaft);
+    world.Pit({0, -1, 0}, {2, -1, 2}, shaft);
     world.Substance({0, -1, 0}, {2, -1, 2}, Paint::Pack("MetalTread")).Behave<SolidBehavior>();
     // Call buttons on the shaft's back wall, at a rider's hand: green Up, red Down.
     const Paint up = Paint::Pack("GLOSSY").Tinted(Rgb(0.2f, 0.8f, 0.3f));
