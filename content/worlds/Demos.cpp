@@ -101,11 +101,7 @@ WorldBuilder DoorsDemo() {
         world.Box({x, 0, 0}, {end, 2, 0}, brick);
         x = end + 3;
     }
-    for (int x : doorX) {
-        world.Repaint({x - 1, 0, 0}, {x - 1, 3, 0}, frame);
-        world.Repaint({x + 2, 0, 0}, {x + 2, 3, 0}, frame);
-        world.Repaint({x, 3, 0}, {x + 1, 3, 0}, frame);
-    }
+    for (int x : doorX) world.Repaint({x, 3, 0}, {x + 1, 3, 0}, frame);
 
     // A sliding door that rises into the ceiling as the player comes near. The doorway senses
     // the player, since the door itself goes up out of range as it opens.
@@ -357,8 +353,8 @@ WorldBuilder PlatformsDemo() {
 WorldBuilder ShapesDemo() {
     WorldBuilder world;
     world.Type(VoxelArray::WorldType::OUTDOOR)
-        .Sky("sky5X4")
-        .Ambient(1)
+        .Sky("sky5X1")
+        .Ambient(1.1f)
         .Sun(1.1f, Rgb(1, 0.94f, 0.85f), 35, 130)
         .Shadows(0.8f)
         .Reflections(0.5f);
