@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "editor/file/EditorFile.h"
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
 #include "engine/scene/Engine.h"
@@ -24,6 +25,9 @@ std::string HelpGUI::FreeWorldName(const std::string& name) {
 }
 
 void HelpGUI::OpenDemoWorld(Engine& engine, const std::string& name, const std::string& templateName) {
+    // From the editor, the world being edited is saved first; when that fails its error dialog
+    // shows and the editor stays.
+    if (EditorFile* file = EditorFile::instance.Get(); file && !file->Save(true)) return;
     SelectedWorld::SelectDemoWorld({engine.resources, templateName}, WorldFiles::GetNewWorldPath(FreeWorldName(name)));
     engine.LoadScene("editScene");
 }

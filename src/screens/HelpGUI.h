@@ -5,12 +5,20 @@
 
 #include <string>
 
+#include "base/Handle.h"
 #include "ui/GUIPanel.h"
 
 namespace zx {
 
+class TouchListener;
+class VoxelArrayEditor;
+
 class HelpGUI : public GUIPanel {
 public:
+    /// The editor's world and touch listener when help was opened from the editor; none from
+    /// the main menu.
+    Handle<VoxelArrayEditor> voxelArray;
+    Handle<TouchListener> touchListener;
     int tab = 0;  // 0 tutorials, 1 demo worlds
 
     /// Opens the world in the resource `templateName` as a new world called `name`, or `name`

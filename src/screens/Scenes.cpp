@@ -12,6 +12,7 @@
 #include "files/WorldAssetsOfPack.h"
 #include "game/play/GameLoad.h"
 #include "game/play/PlayScene.h"
+#include "screens/EditScene.h"
 #include "screens/FileReceiveGUI.h"
 #include "screens/MenuBackdrop.h"
 #include "screens/MenuGUI.h"
@@ -63,6 +64,7 @@ void RegisterScenes(Engine& engine) {
         }
         gui.AddComponent<ShareListener>();
     });
+    engine.RegisterScene("editScene", [](Scene& scene) { BuildEditScene(scene); });
     engine.RegisterScene("playScene", [](Scene& scene) {
         BuildPlayScene(scene);
         if (auto* load = scene.FindComponent<GameLoad>()) load->read = ReadChosenWorld;

@@ -234,6 +234,7 @@ Rect Driver::FindControl(const std::string& name) {
 
 void Driver::AddCommands() {
     AddPlayCommands();
+    AddEditCommands();
     commands_["frames"] = [this](const Args& a) {
         Expect(a, 1, 1, "frames N");
         RunFrames(Integer(a[0]));
@@ -367,6 +368,7 @@ void Driver::AddCommands() {
         s["texts"] = std::move(texts);
         s["controls"] = std::move(controls);
         AddPlayState(s);
+        AddEditState(s);
         return Ok(s);
     };
 }

@@ -47,6 +47,10 @@ private:
     void AddPlayCommands();
     /// What `state` tells of the world on screen: `voxels`, `entities`, `score`, `health`.
     void AddPlayState(nlohmann::json& state);
+    /// The commands of the editor, in their own file: `edit`, `save`, `tap-world`.
+    void AddEditCommands();
+    /// What `state` tells of the editor: `selected`.
+    void AddEditState(nlohmann::json& state);
     void Tap(Vec2 position, int count);
     void Drag(Vec2 from, Vec2 to, int fingers);
     /// Raw input, as the window would hand it over: the entry box, while open, takes it first.

@@ -2,6 +2,10 @@
 // the editor, then enables the editor's other components; saves it (on close, play, pause and
 // quit, and before help opens another world) with its thumbnail; reverts to the saved file; and
 // sends a file shared from another app where it belongs while the editor is open.
+//
+// Nothing is ever written before the world has been read: a failed or unfinished load leaves
+// the user's file as it was. A save that fails keeps the unsaved flag and the editor open, so
+// that the work is not lost and Revert stays the way back to the file.
 #pragma once
 
 #include <functional>
@@ -12,10 +16,12 @@
 
 #include "base/Handle.h"
 #include "engine/scene/Component.h"
+#include "files/WorldFileContext.h"
 
 namespace zx {
 
 class LoadingGUI;
+class MapReadException;
 class VoxelArrayEditor;
 namespace render {
 class Camera;
@@ -32,24 +38,52 @@ public:
     Handle<VoxelArrayEditor> voxelArray;
     Handle<SceneObject> cameraPivot;
     Handle<SceneObject> cameraTransform;
+    /// Draws the thumbnail into its target texture; kept disabled, so that it draws only then.
     Handle<render::Camera> thumbnailCamera;
-    /// Set by the data-import dialog while it is open: a shared file that arrives goes to it.
+    /// Set by the data-import dialog while it is open: a shared file that arrives goes to it. The
+    /// stream lives for the call; the handler reads what it needs before it returns.
     std::function<void(std::istream&)> importWorldHandler;
+    /// What world files are read and written with (the pack's materials, the catalogue, the
+    /// editor's hooks); set by the scene.
+    std::function<WorldFileContext()> fileContext;
 
     /// True when the world was written or needed no writing; false when writing failed.
     bool Save(bool allowPopups);
+    /// Draws and writes the chosen world's thumbnail. A thumbnail that cannot be made or written
+    /// is logged and otherwise ignored: it never fails a save.
     void SaveThumbnail();
     void Close();
     void Play();
     void Revert();
-    /// Turns an app version ("1.4.2") into numbers that compare in order; false when it is none.
+    /// Turns an app version ("1.4.2", "1.3.2b", "1.5.0-beta") into numbers that compare in
+    /// order, a missing part below any present one; false when it is none.
     static bool ParseAppVersion(const std::string& text, std::vector<int>& version);
+
+    /// Whether the world has been read; until then nothing is saved.
+    bool Loaded() const { return loaded_; }
+    /// Whether the load has run its course: read with its notices shown, or failed.
+    bool LoadEnded() const { return loadEnded_; }
 
 protected:
     void Start() override;
     void OnEnable() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+
+private:
+    friend struct EditorFileLoad;
+
+    void StartLoad();
+    /// The message dialog of a load failure; every way out of it returns to the menu.
+    void ShowLoadFailure(SceneObject& host, const MapReadException& e);
+    void ShowUpdateNotice(SceneObject& host);
+    void WriteWorld();
+    void WriteThumbnail();
+    void TakeReceivedFile();
+
+    bool loaded_ = false;
+    bool loadEnded_ = false;
 };
 
 }  // namespace zx

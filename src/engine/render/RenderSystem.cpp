@@ -175,6 +175,10 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
+    // Drawn outside a frame (a thumbnail), the batches may not have seen the latest changes.
+    for (MeshRenderer* r : renderers_)
+        if (r->batched != batcher_->Contains(*r)) r->batched ? batcher_->Add(*r) : batcher_->Remove(*r);
+    batcher_->Update();
     View v;
     v.view = camera.ViewMatrix();
     v.projection = camera.ProjectionMatrix();

@@ -66,8 +66,13 @@ void RenderTexture::BindFramebuffer() {
 namespace zx::render {
 
 Image RenderTexture::Read() {
+    // Read in the middle of a frame (a thumbnail), so whatever is drawn next goes where it went.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     BindFramebuffer();
-    return ReadPixels(0, 0, width_, height_);
+    Image image = ReadPixels(0, 0, width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    return image;
 }
 
 }  // namespace zx::render

@@ -17,7 +17,8 @@ public:
     unsigned GlName() override;
     /// Binds the texture's framebuffer for drawing, making it first when needed.
     void BindFramebuffer();
-    /// What was drawn into it, rows from the top (for thumbnails). Leaves its framebuffer bound.
+    /// What was drawn into it, rows from the top (for thumbnails). The framebuffer bound before
+    /// stays bound.
     Image Read();
 
 private:

@@ -221,7 +221,9 @@ float LineCoverage(float d, float width, float px) {
 // Premultiplied. The fill comes in two tones of diagonal bands, and each line has a dark rim
 // about its bright core: one of the two always stands out, whatever the paint below.
 vec4 Highlight(vec4 base) {
-    vec2 cell = fract(vUv);
+    // The sides are named in the mesh's own texture axes, which the vertex stage turned for
+    // picture lookups.
+    vec2 cell = fract(vec2(vUv.x, 1.0 - vUv.y));
     float fillAlpha = base.a * uSurface.z;
     vec3 fill = base.rgb;
     if (uSurface.w > 0.0 && fillAlpha > 0.0) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
+#include "game/behaviors/PhysicsSubstanceVoxels.h"
 #include "world/store/Substance.h"
 #include "world/voxels/Voxel.h"
 
@@ -17,6 +18,9 @@ EntityPlayComponent& SubstanceComponent::Make(SceneObject& object, Substance& su
             break;
         }
     c.health = substance.health;
+    // Physics and Water take their sample points and level from the voxels, measured from the
+    // pivot where play builds the object, before anything has moved it.
+    object.AddComponent<PhysicsSubstanceVoxels>().Init(std::dynamic_pointer_cast<Substance>(c.entity));
     return c;
 }
 

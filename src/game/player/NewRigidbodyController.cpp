@@ -134,7 +134,7 @@ MaterialSound NewRigidbodyController::SoundOfGround(SceneObject& hit, int triang
 
 void NewRigidbodyController::StickToGround() {
     RaycastHit hit;
-    float reach = capsule_->Height() / 2 - capsule_->Radius() + stickToGroundDistance;
+    float reach = capsule_->Height() / 2 - capsule_->Radius() + stickToGroundHelperDistance;
     if (!PhysicsWorld::Of(GetScene())
              .SphereCast(rigidBody_->Position(), SphereRadius(), -kUp, hit, reach, kAllLayers, TriggerHits::Ignore))
         return;

@@ -38,7 +38,7 @@ public:
     float jumpForce = 55;
     float swimForce = 70;
     float groundCheckDistance = 0.1f;
-    float stickToGroundDistance = 0.6f;
+    float stickToGroundHelperDistance = 0.6f;
     float shellOffset = 0.1f;
     float footstepStride = 1;
     MouseLook mouseLook;

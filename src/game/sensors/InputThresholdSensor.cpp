@@ -20,7 +20,7 @@ PropertyList InputThresholdSensor::Properties() {
     return Property::JoinProperties(
         {
             Field("thr", &GUIStringSet::PropThreshold, &InputThresholdSensor::threshold, PropertyGUIs::Int),
-            Field("inp", &GUIStringSet::PropInputs, &InputThresholdSensor::inputs, PropertyGUIs::Empty),
+            Field("inp", &GUIStringSet::PropInputs, &InputThresholdSensor::inputs, PropertyGUIs::ThresholdInputs),
         },
         Sensor::Properties());
 }

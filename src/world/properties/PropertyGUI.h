@@ -54,6 +54,7 @@ enum class PropertyGUIKind : uint8_t {
     EntityReferenceCustom,
     Filter,
     EmbeddedData,
+    ThresholdInputs,
     Chooser,
 };
 
@@ -131,6 +132,8 @@ inline constexpr PropertyGUIKind TargetDirectionFilter = PropertyGUIKind::Target
 inline constexpr PropertyGUIKind EntityReference = PropertyGUIKind::EntityReference;
 inline constexpr PropertyGUIKind EntityReferenceWithNull = PropertyGUIKind::EntityReferenceWithNull;
 inline constexpr PropertyGUIKind Filter = PropertyGUIKind::Filter;
+/// The list of a threshold sensor's inputs, each counting up or down.
+inline constexpr PropertyGUIKind ThresholdInputs = PropertyGUIKind::ThresholdInputs;
 
 /// A horizontal slider from `min` to `max`.
 PropertyGUI Slider(float min, float max);
