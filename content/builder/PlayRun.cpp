@@ -106,6 +106,7 @@ std::vector<PlayRun::EntityState> PlayRun::Entities() const {
         EntityState s;
         s.type = c->entity->ObjectType().fullName;
         s.position = c->Object().Position();
+        s.rotation = c->Object().Rotation();
         s.on = c->IsOn();
         if (auto* d = dynamic_cast<DynamicEntityComponent*>(c)) s.health = d->health;
         states.push_back(std::move(s));

@@ -24,11 +24,12 @@ class Scene;
 
 class PlayRun {
 public:
-    /// What one entity in play is doing: its stored type name, where its play object stands,
-    /// whether its sensor is on, and its health (100 for entities that have none).
+    /// What one entity in play is doing: its stored type name, where its play object stands and
+    /// how it is turned, whether its sensor is on, and its health (100 for entities that have none).
     struct EntityState {
         std::string type;
         Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
         bool on = false;
         float health = 100;
     };

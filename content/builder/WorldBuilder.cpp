@@ -18,7 +18,7 @@
 namespace zx {
 
 struct WorldBuilder::BoxSpec {
-    enum class Kind { Solid, Room, Substance, Repaint };
+    enum class Kind { Solid, Room, Pit, Substance, Repaint };
     Kind kind = Kind::Solid;
     Vec3i min{0}, max{0};
     // A solid's faces by their own direction; a room's by the direction from its inside.
@@ -67,6 +67,22 @@ WorldBuilder::EntityBuild& WorldBuilder::EntityBuild::When(EntityBehavior::Condi
 WorldBuilder::EntityBuild& WorldBuilder::EntityBuild::Tag(int tag) {
     entity_->tag = uint8_t(tag);
     return *this;
+}
+
+EntityReference WorldBuilder::EntityBuild::Ref() const {
+    if (entity_->guid.IsEmpty()) {
+        // Numbered rather than random, so that a world is written the same way every time.
+        uint32_t n = world_->nextGuid_++;
+        for (int i = 0; i < 4; i++) entity_->guid.bytes[size_t(12 + i)] = uint8_t(n >> (24 - 8 * i));
+        entity_->guid.bytes[0] = 0x5a;
+    }
+    return EntityReference(entity_.get());
+}
+
+Target WorldBuilder::EntityBuild::Toward() const {
+    Target target;
+    target.entityRef = Ref();
+    return target;
 }
 
 // Boxes and rooms.
@@ -181,6 +197,12 @@ WorldBuilder::RoomBuild WorldBuilder::Room(Vec3i min, Vec3i max, Paint paint) {
     return RoomBuild(*this, boxes_.size() - 1);
 }
 
+WorldBuilder::RoomBuild WorldBuilder::Pit(Vec3i min, Vec3i max, Paint paint) {
+    RoomBuild room = Room(min, max, std::move(paint));
+    boxes_.back().kind = BoxSpec::Kind::Pit;
+    return room;
+}
+
 WorldBuilder& WorldBuilder::Repaint(Vec3i min, Vec3i max, Paint paint) {
     BoxSpec box;
     box.kind = BoxSpec::Kind::Repaint;
@@ -194,7 +216,7 @@ WorldBuilder::EntityBuild WorldBuilder::Substance(Vec3i min, Vec3i max, Paint pa
     Box(min, max, std::move(paint));
     boxes_.back().kind = BoxSpec::Kind::Substance;
     boxes_.back().substance = std::make_shared<zx::Substance>();
-    return EntityBuild(boxes_.back().substance);
+    return EntityBuild(boxes_.back().substance, *this);
 }
 
 WorldBuilder::EntityBuild WorldBuilder::Trigger(Vec3i cell) {
@@ -206,14 +228,14 @@ WorldBuilder::EntityBuild WorldBuilder::Player(Vec3 position, float yaw) {
     player->position = position;
     player->rotation = yaw;
     objects_.push_back({player, std::nullopt});
-    return EntityBuild(player);
+    return EntityBuild(player, *this);
 }
 
 WorldBuilder::EntityBuild WorldBuilder::Ball(Vec3 position, Paint paint) {
     auto ball = std::make_shared<BallObject>();
     ball->position = position;
     objects_.push_back({ball, std::move(paint)});
-    return EntityBuild(ball);
+    return EntityBuild(ball, *this);
 }
 
 WorldBuilder::EntityBuild WorldBuilder::Prop(Vec3 position, std::string model, float yaw) {
@@ -222,7 +244,7 @@ WorldBuilder::EntityBuild WorldBuilder::Prop(Vec3 position, std::string model, f
     prop->rotation = yaw;
     prop->modelName = std::move(model);
     objects_.push_back({prop, std::nullopt});
-    return EntityBuild(prop);
+    return EntityBuild(prop, *this);
 }
 
 // Building.
@@ -290,7 +312,8 @@ void WorldBuilder::Build(VoxelArray& store, bool editor) const {
     std::vector<Vec3i> touched;
 
     for (const BoxSpec& box : boxes_) {
-        if (box.kind == BoxSpec::Kind::Room) {
+        if (box.kind == BoxSpec::Kind::Room || box.kind == BoxSpec::Kind::Pit) {
+            const bool open = box.kind == BoxSpec::Kind::Pit;
             ForEachCell(box.min, box.max, [&](Vec3i p) {
                 if (Voxel* v = store.VoxelAt(p, false)) {
                     v->ClearFaces();
@@ -302,7 +325,9 @@ void WorldBuilder::Build(VoxelArray& store, bool editor) const {
                 for (int d = 0; d < 6; d++) {
                     Vec3i wall = p + Voxel::IntDirectionForFaceI(d);
                     if (Inside(wall, box.min, box.max)) continue;
-                    store.VoxelAt(wall, true)->faces[size_t(Voxel::OppositeFaceI(d))] = resolve(box.faces[size_t(d)]);
+                    Voxel* v = store.VoxelAt(wall, !open);
+                    if (!v || (open && v->IsEmpty())) continue;
+                    v->faces[size_t(Voxel::OppositeFaceI(d))] = resolve(box.faces[size_t(d)]);
                     touched.push_back(wall);
                 }
             });
@@ -317,7 +342,10 @@ void WorldBuilder::Build(VoxelArray& store, bool editor) const {
             continue;
         }
         std::shared_ptr<zx::Substance> substance;
-        if (box.substance) substance = std::static_pointer_cast<zx::Substance>(box.substance->Clone());
+        if (box.substance) {
+            substance = std::static_pointer_cast<zx::Substance>(box.substance->Clone());
+            substance->guid = box.substance->guid;
+        }
         ForEachCell(box.min, box.max, [&](Vec3i p) {
             if (substance) store.SetSubstance(p, substance);
             Voxel& v = *store.VoxelAt(p, true);
@@ -360,6 +388,7 @@ void WorldBuilder::Build(VoxelArray& store, bool editor) const {
         auto object = std::static_pointer_cast<ObjectEntity>(spec.entity->Clone());
         object->position = spec.entity->position;
         object->rotation = spec.entity->rotation;
+        object->guid = spec.entity->guid;
         if (spec.paint) object->paint = resolve(*spec.paint);
         store.AddObject(object);
     }
@@ -395,6 +424,9 @@ void WorldBuilder::Build(VoxelArray& store, SceneObject& cameraPivot, bool edito
 }
 
 Bytes WorldBuilder::WriteBytes() const {
+    // References between the builder's entities go by GUID alone: were the table of a world
+    // loaded before still in force, they would be looked up there, miss, and empty for good.
+    EntityReference::ResetEntityIds();
     // A scene of its own, apart from whatever the engine runs, holds the world while it is written.
     Scene scratch(Engine::Current(), "WorldBuilder");
     SceneObject& pivot = scratch.CreateObject("CameraPivot");

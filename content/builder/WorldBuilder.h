@@ -30,6 +30,7 @@
 #include "world/entities/Entity.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/Sensor.h"
+#include "world/entities/Target.h"
 #include "world/store/VoxelArray.h"
 #include "world/voxels/VoxelEdge.h"
 
@@ -73,7 +74,7 @@ public:
     /// An entity being built: its sensor, behaviors and tag. The calls chain.
     class EntityBuild {
     public:
-        explicit EntityBuild(std::shared_ptr<Entity> entity) : entity_(std::move(entity)) {}
+        EntityBuild(std::shared_ptr<Entity> entity, WorldBuilder& world) : entity_(std::move(entity)), world_(&world) {}
 
         /// Adds a behavior, set up by `setUp` when given.
         template <class B>
@@ -97,12 +98,19 @@ public:
         EntityBuild& When(EntityBehavior::Condition condition);
         EntityBuild& Tag(int tag);
 
+        /// A reference to this entity, for another entity's sensor input, target or filter. An
+        /// entity must not refer to itself this way: its copy would not follow.
+        EntityReference Ref() const;
+        /// This entity as a target of motion or force.
+        Target Toward() const;
+
         Entity& Get() const { return *entity_; }
         const std::shared_ptr<Entity>& Shared() const { return entity_; }
 
     private:
         EntityBehavior& LastBehavior() const;
         std::shared_ptr<Entity> entity_;
+        WorldBuilder* world_;
     };
 
     /// A box of voxels being built; its paints and bevels chain.
@@ -165,6 +173,11 @@ public:
     /// show their faces inwards.
     RoomBuild Room(Vec3i min, Vec3i max, Paint paint);
 
+    /// A hole dug into what is built so far: a pit in a floor, a niche in a wall. The box is
+    /// cleared and the voxels already around it show their faces inwards; where nothing is built
+    /// beside it, it stays open.
+    RoomBuild Pit(Vec3i min, Vec3i max, Paint paint);
+
     /// Paints anew the faces of the voxels in the box that show now, as built so far: a band
     /// along a wall, a path across a floor.
     WorldBuilder& Repaint(Vec3i min, Vec3i max, Paint paint);
@@ -185,7 +198,8 @@ public:
     /// Builds into `store` and poses the camera pivot.
     void Build(VoxelArray& store, SceneObject& cameraPivot, bool editor) const;
     /// The world file, as the world file writer makes it. Needs a current engine, on which it
-    /// builds the world in a scene of its own.
+    /// builds the world in a scene of its own. It empties the table of loaded entities, so no
+    /// world may be playing on that engine meanwhile.
     Bytes WriteBytes() const;
     /// Writes the world file at `path`. Throws IoError.
     void Write(const std::filesystem::path& path) const;
@@ -195,6 +209,7 @@ private:
     struct Settings;
     struct ObjectSpec;
     friend class BoxBuild;
+    friend class EntityBuild;
     friend class RoomBuild;
 
     MaterialRef Resolve(const std::string& name, std::optional<Color> color, bool editor, WorldAssets& assets) const;
@@ -202,6 +217,7 @@ private:
 
     std::vector<BoxSpec> boxes_;
     std::vector<ObjectSpec> objects_;
+    uint32_t nextGuid_ = 1;
     std::unique_ptr<Settings> settings_;
 };
 
