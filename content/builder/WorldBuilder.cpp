@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "files/MessagePackWorldWriter.h"
 #include "files/WorldAssetsOfPack.h"
+#include "game/behaviors/VisibleBehavior.h"
 #include "game/objects/BallObject.h"
 #include "game/objects/PlayerObject.h"
 #include "game/objects/PropObject.h"
@@ -213,6 +214,10 @@ WorldBuilder& WorldBuilder::Repaint(Vec3i min, Vec3i max, Paint paint) {
 }
 
 WorldBuilder::EntityBuild WorldBuilder::Substance(Vec3i min, Vec3i max, Paint paint) {
+    return HiddenSubstance(min, max, std::move(paint)).Behave<VisibleBehavior>();
+}
+
+WorldBuilder::EntityBuild WorldBuilder::HiddenSubstance(Vec3i min, Vec3i max, Paint paint) {
     Box(min, max, std::move(paint));
     boxes_.back().kind = BoxSpec::Kind::Substance;
     boxes_.back().substance = std::make_shared<zx::Substance>();
@@ -220,7 +225,7 @@ WorldBuilder::EntityBuild WorldBuilder::Substance(Vec3i min, Vec3i max, Paint pa
 }
 
 WorldBuilder::EntityBuild WorldBuilder::Trigger(Vec3i cell) {
-    return Substance(cell, cell, Paint::Pack("GLASS")).Sense<TouchSensor>();
+    return HiddenSubstance(cell, cell, Paint::Pack("GLASS")).Sense<TouchSensor>();
 }
 
 WorldBuilder::EntityBuild WorldBuilder::Player(Vec3 position, float yaw) {
@@ -235,7 +240,7 @@ WorldBuilder::EntityBuild WorldBuilder::Ball(Vec3 position, Paint paint) {
     auto ball = std::make_shared<BallObject>();
     ball->position = position;
     objects_.push_back({ball, std::move(paint)});
-    return EntityBuild(ball, *this);
+    return EntityBuild(ball, *this).Behave<VisibleBehavior>();
 }
 
 WorldBuilder::EntityBuild WorldBuilder::Prop(Vec3 position, std::string model, float yaw) {
@@ -244,7 +249,7 @@ WorldBuilder::EntityBuild WorldBuilder::Prop(Vec3 position, std::string model, f
     prop->rotation = yaw;
     prop->modelName = std::move(model);
     objects_.push_back({prop, std::nullopt});
-    return EntityBuild(prop, *this);
+    return EntityBuild(prop, *this).Behave<VisibleBehavior>();
 }
 
 // Building.

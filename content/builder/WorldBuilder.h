@@ -182,10 +182,13 @@ public:
     /// along a wall, a path across a floor.
     WorldBuilder& Repaint(Vec3i min, Vec3i max, Paint paint);
 
-    // Entities.
+    // Entities. Substances, balls and props are drawn in play, as the app's own templates make
+    // them: they start with a Visible behavior.
     /// A substance filling the box, every outer face painted.
     EntityBuild Substance(Vec3i min, Vec3i max, Paint paint);
-    /// A one-cell substance that senses whatever touches it.
+    /// The same, not drawn in play.
+    EntityBuild HiddenSubstance(Vec3i min, Vec3i max, Paint paint);
+    /// A one-cell substance, not drawn in play, that senses whatever touches it.
     EntityBuild Trigger(Vec3i cell);
     EntityBuild Player(Vec3 position, float yaw = 0);
     EntityBuild Ball(Vec3 position, Paint paint = Paint::Plain({0.9f, 0.35f, 0.3f, 1}));
