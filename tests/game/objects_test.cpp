@@ -107,5 +107,18 @@ TEST(ObjectsProp, BallsAndPropsStartHiddenAndNotSolidOnAKinematicBody) {
     }
 }
 
+TEST(ObjectsProp, ABallInPlayIsDrawnWithItsPaintThenItsOverlay) {
+    PlayWorld world;
+    PlayStage stage(world);
+    auto ball = std::make_shared<BallObject>();
+    auto paint = std::make_shared<render::Material>("Standard", "red");
+    auto overlay = std::make_shared<render::Material>("Transparent", "dots");
+    ball->paint = {paint, overlay, 0};
+    auto* c = ball->InitEntitySceneObject(*stage.store, true);
+    ASSERT_TRUE(c);
+    auto* renderer = c->Object().GetComponentInChildren<render::MeshRenderer>();
+    EXPECT_EQ(renderer->materials, (std::vector<MaterialRef>{paint, overlay}));
+}
+
 }  // namespace
 }  // namespace zx::test
