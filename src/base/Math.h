@@ -1,4 +1,4 @@
-// Vectors, quaternions and the small helpers every layer shares. The world is left-handed with
+// Vectors, quaternions and the small functions every layer shares. The world is left-handed with
 // +Y up: +X east, +Z north. Angles in degrees unless a name says otherwise.
 #pragma once
 

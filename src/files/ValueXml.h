@@ -126,7 +126,7 @@ std::string WriteValueXml(const PropertyValue& value);
 /// A value of `codec`'s type from stored text. Throws ValueFormatError.
 PropertyValue ReadValueXml(const ValueCodec& codec, std::string_view text);
 
-// Reading helpers for XmlContent specialisations.
+// Reading functions for XmlContent specialisations.
 
 /// The integer of an element's text, checked against [min, max].
 int64_t ReadXmlInteger(const XmlElement& e, int64_t min, int64_t max);

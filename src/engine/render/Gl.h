@@ -1,4 +1,4 @@
-// Small helpers over OpenGL ES 3 shared by the renderer's sources. Not for the layers above:
+// Small functions over OpenGL ES 3 shared by the renderer's sources. Not for the layers above:
 // they see GL names only as plain integers.
 #pragma once
 

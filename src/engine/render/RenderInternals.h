@@ -1,5 +1,5 @@
 // The renderer's own pieces shared by its sources: what one draw is, the GL state of a render
-// system, and small helpers on materials, matrices and boxes. Internal to the renderer.
+// system, and small functions on materials, matrices and boxes. Internal to the renderer.
 #pragma once
 
 #include <cmath>
