@@ -63,8 +63,8 @@ void ClearIfMode(const TutorialContext& c, SelectMode mode) {
     if (c.voxelArray && c.voxelArray->selectMode == mode) ClearSelection(*c.voxelArray);
 }
 
-TutorialAction NextInMode(const TutorialContext& c, SelectMode mode) {
-    return c.voxelArray && c.voxelArray->selectMode == mode ? TutorialAction::NEXT : TutorialAction::NONE;
+bool InMode(const TutorialContext& c, SelectMode mode) {
+    return c.voxelArray && c.voxelArray->selectMode == mode;
 }
 
 }  // namespace
@@ -73,18 +73,16 @@ void TutorialBevelSelect::Start(const TutorialContext& c) {
     ClearIfMode(c, SelectMode::BOX_EDGES);
 }
 
-TutorialAction TutorialBevelSelect::Update(const TutorialContext& c) {
-    TutorialBevelPage::Update(c);
-    return NextInMode(c, SelectMode::BOX_EDGES);
+bool TutorialBevelSelect::Done(const TutorialContext& c) {
+    return InMode(c, SelectMode::BOX_EDGES);
 }
 
 void TutorialBevelFillSelect::Start(const TutorialContext& c) {
     ClearIfMode(c, SelectMode::EDGE_FLOOD_FILL);
 }
 
-TutorialAction TutorialBevelFillSelect::Update(const TutorialContext& c) {
-    TutorialBevelPage::Update(c);
-    return NextInMode(c, SelectMode::EDGE_FLOOD_FILL);
+bool TutorialBevelFillSelect::Done(const TutorialContext& c) {
+    return InMode(c, SelectMode::EDGE_FLOOD_FILL);
 }
 
 const Tutorial PAINT_TUTORIAL = {

@@ -106,11 +106,6 @@ std::string TutorialSubstancePage::GetText() {
     return substanceSelected ? SimpleTutorialPage::GetText() : std::string(StringSet().TutorialSubstanceReselect());
 }
 
-TutorialAction TutorialSubstanceCondition::Update(const TutorialContext& c) {
-    TutorialSubstancePage::Update(c);
-    return Done(c) ? TutorialAction::NEXT : TutorialAction::NONE;
-}
-
 bool TutorialSubstanceAddBehavior::Done(const TutorialContext& c) {
     return HasBehavior<MoveBehavior>(SelectedOf<Substance>(c));
 }
@@ -197,11 +192,6 @@ TutorialAction TutorialObjectPage::Update(const TutorialContext& c) {
 
 std::string TutorialObjectPage::GetText() {
     return objectSelected ? SimpleTutorialPage::GetText() : std::string(StringSet().TutorialObjectReselect());
-}
-
-TutorialAction TutorialObjectCondition::Update(const TutorialContext& c) {
-    TutorialObjectPage::Update(c);
-    return Done(c) ? TutorialAction::NEXT : TutorialAction::NONE;
 }
 
 bool TutorialObjectPaint::Done(const TutorialContext& c) {

@@ -40,6 +40,23 @@ bool PanelOpen(const TutorialContext& context) {
     return context.guiObject && context.guiObject->GetComponent<Panel>() != nullptr;
 }
 
+/// A page of a family (the paint panel, bevel mode, the user's substance or ball) that waits for
+/// a condition: the family still swaps in its "do that again" text, there is no next button,
+/// and the page moves on once Done holds, whatever the family shows.
+template <class Family>
+class TutorialConditionPage : public Family {
+public:
+    using Family::Family;
+    TutorialAction Update(const TutorialContext& context) override {
+        Family::Update(context);
+        return Done(context) ? TutorialAction::NEXT : TutorialAction::NONE;
+    }
+    bool ShowNextButton() override { return false; }
+
+protected:
+    virtual bool Done(const TutorialContext& context) = 0;
+};
+
 // The introduction.
 
 class TutorialIntroOrbit final : public TutorialPage {
@@ -164,20 +181,22 @@ public:
     bool panelOpen = false;
 };
 
-class TutorialBevelSelect final : public TutorialBevelPage {
+class TutorialBevelSelect final : public TutorialConditionPage<TutorialBevelPage> {
 public:
-    using TutorialBevelPage::TutorialBevelPage;
+    using TutorialConditionPage::TutorialConditionPage;
     void Start(const TutorialContext& context) override;
-    TutorialAction Update(const TutorialContext& context) override;
-    bool ShowNextButton() override { return false; }
+
+private:
+    bool Done(const TutorialContext& context) override;
 };
 
-class TutorialBevelFillSelect final : public TutorialBevelPage {
+class TutorialBevelFillSelect final : public TutorialConditionPage<TutorialBevelPage> {
 public:
-    using TutorialBevelPage::TutorialBevelPage;
+    using TutorialConditionPage::TutorialConditionPage;
     void Start(const TutorialContext& context) override;
-    TutorialAction Update(const TutorialContext& context) override;
-    bool ShowNextButton() override { return false; }
+
+private:
+    bool Done(const TutorialContext& context) override;
 };
 
 // Substances and objects.
@@ -220,22 +239,14 @@ public:
 };
 
 /// A page of the substance family that waits for a condition on the selected substances.
-class TutorialSubstanceCondition : public TutorialSubstancePage {
-public:
-    using TutorialSubstancePage::TutorialSubstancePage;
-    TutorialAction Update(const TutorialContext& context) override;
-    bool ShowNextButton() override { return false; }
-
-protected:
-    virtual bool Done(const TutorialContext& context) = 0;
-};
+using TutorialSubstanceCondition = TutorialConditionPage<TutorialSubstancePage>;
 
 class TutorialSubstanceAddBehavior final : public TutorialSubstanceCondition {
-    using TutorialSubstanceCondition::TutorialSubstanceCondition;
+    using TutorialSubstanceCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 class TutorialSubstanceEditDirection final : public TutorialSubstanceCondition {
-    using TutorialSubstanceCondition::TutorialSubstanceCondition;
+    using TutorialSubstanceCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 class TutorialSubstanceSetDirection final : public TutorialSubstancePage {
@@ -249,7 +260,7 @@ public:
 };
 class TutorialSubstanceAddOppositeBehavior final : public TutorialSubstanceCondition {
 public:
-    using TutorialSubstanceCondition::TutorialSubstanceCondition;
+    using TutorialSubstanceCondition::TutorialConditionPage;
     /// A Move behavior's direction code; -1 when it moves towards an entity.
     static int GetMoveBehaviorDirection(const Entity& entity, size_t behaviorIndex);
 
@@ -257,15 +268,15 @@ private:
     bool Done(const TutorialContext& context) override;
 };
 class TutorialSubstanceBehaviorConditions final : public TutorialSubstanceCondition {
-    using TutorialSubstanceCondition::TutorialSubstanceCondition;
+    using TutorialSubstanceCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 class TutorialSubstanceAddSensor final : public TutorialSubstanceCondition {
-    using TutorialSubstanceCondition::TutorialSubstanceCondition;
+    using TutorialSubstanceCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 class TutorialSubstancePulseTime final : public TutorialSubstanceCondition {
-    using TutorialSubstanceCondition::TutorialSubstanceCondition;
+    using TutorialSubstanceCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 
@@ -290,43 +301,35 @@ public:
 };
 
 /// A page of the object family that waits for a condition on the selected balls.
-class TutorialObjectCondition : public TutorialObjectPage {
-public:
-    using TutorialObjectPage::TutorialObjectPage;
-    TutorialAction Update(const TutorialContext& context) override;
-    bool ShowNextButton() override { return false; }
-
-protected:
-    virtual bool Done(const TutorialContext& context) = 0;
-};
+using TutorialObjectCondition = TutorialConditionPage<TutorialObjectPage>;
 
 class TutorialObjectPaint final : public TutorialObjectCondition {
 public:
-    using TutorialObjectCondition::TutorialObjectCondition;
+    using TutorialObjectCondition::TutorialConditionPage;
     MaterialRef prevMat;
 
 private:
     bool Done(const TutorialContext& context) override;
 };
 class TutorialObjectAddBehavior final : public TutorialObjectCondition {
-    using TutorialObjectCondition::TutorialObjectCondition;
+    using TutorialObjectCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 class TutorialObjectFollowPlayer final : public TutorialObjectCondition {
-    using TutorialObjectCondition::TutorialObjectCondition;
+    using TutorialObjectCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 class TutorialObjectAddSensor final : public TutorialObjectCondition {
-    using TutorialObjectCondition::TutorialObjectCondition;
+    using TutorialObjectCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 class TutorialObjectTouchPlayer final : public TutorialObjectCondition {
-    using TutorialObjectCondition::TutorialObjectCondition;
+    using TutorialObjectCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 class TutorialObjectAddTargetedBehavior final : public TutorialObjectCondition {
 public:
-    using TutorialObjectCondition::TutorialObjectCondition;
+    using TutorialObjectCondition::TutorialConditionPage;
     std::string GetText() override;
     bool incorrectTarget = false;
 
@@ -334,15 +337,15 @@ private:
     bool Done(const TutorialContext& context) override;
 };
 class TutorialObjectBehaviorCondition final : public TutorialObjectCondition {
-    using TutorialObjectCondition::TutorialObjectCondition;
+    using TutorialObjectCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 class TutorialObjectHurtRate final : public TutorialObjectCondition {
-    using TutorialObjectCondition::TutorialObjectCondition;
+    using TutorialObjectCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 class TutorialObjectAddPhysicsBehavior final : public TutorialObjectCondition {
-    using TutorialObjectCondition::TutorialObjectCondition;
+    using TutorialObjectCondition::TutorialConditionPage;
     bool Done(const TutorialContext& context) override;
 };
 

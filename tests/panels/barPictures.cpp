@@ -24,6 +24,7 @@
 #include "panels/pickers/TargetGUI.h"
 #include "panels/pickers/TypePickerGUI.h"
 #include "support/OffscreenContext.h"
+#include "support/ScreenLayout.h"
 #include "ui/OverflowMenuGUI.h"
 #include "ui/texts/Language.h"
 #include "world/entities/Entity.h"
@@ -153,23 +154,6 @@ const std::vector<std::pair<std::string, Scenario>>& Scenarios() {
     };
     return all;
 }
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kSlack = 1;
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.XMax() <= outer.XMax() + kSlack &&
-           inner.YMax() <= outer.YMax() + kSlack;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.XMax() - 1 && b.x < a.XMax() - 1 && a.y < b.YMax() - 1 && b.y < a.YMax() - 1;
-}
-
-struct Screen {
-    const char* name;
-    Vec2i size;
-    bool touch;
-    float dpi;
-};
 
 TEST(BarPictures, EveryBarAndPickerReadsCleanlyInBothLanguagesOnAPhoneAndADesktop) {
     for (const Screen& screen :

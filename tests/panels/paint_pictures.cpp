@@ -14,6 +14,7 @@
 #include "panels/paint/MaterialSelectorGUI.h"
 #include "panels/paint/PaintGUI.h"
 #include "support/OffscreenContext.h"
+#include "support/ScreenLayout.h"
 #include "ui/texts/Language.h"
 
 namespace zx::testing {
@@ -113,16 +114,6 @@ void OpenPanel(PaintStage& stage, const std::string& which) {
     }
 }
 
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kSlack = 1;
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.XMax() <= outer.XMax() + kSlack &&
-           inner.YMax() <= outer.YMax() + kSlack;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.XMax() - 1 && b.x < a.XMax() - 1 && a.y < b.YMax() - 1 && b.y < a.YMax() - 1;
-}
-
 TEST(PaintPictures, EveryPaintPanelReadsCleanlyInBothLanguages) {
     const char* panels[] = {"paint",           "selector-root",   "selector-category",
                             "selector-custom", "selector-color",  "selector-overlay-color",
@@ -131,11 +122,8 @@ TEST(PaintPictures, EveryPaintPanelReadsCleanlyInBothLanguages) {
                             "import-items",    "import-error"};
     fs::path folder = PaintTestFolder("pictures");
     // A monitor driven by a mouse, a small window, and a phone held sideways.
-    struct Screen {
-        Vec2i size;
-        bool touch;
-        float dpi;
-    } screens[] = {{{1600, 1000}, false, 160}, {{1280, 720}, false, 160}, {{2400, 1080}, true, 400}};
+    const Screen screens[] = {
+        {"monitor", {1600, 1000}, false, 160}, {"window", {1280, 720}, false, 160}, {"phone", {2400, 1080}, true, 400}};
     for (const Screen& screen : screens) {
         // One context a screen: the renderer's programs are compiled once, not once a picture.
         OffscreenContext context(screen.size.x, screen.size.y);

@@ -24,6 +24,7 @@
 #include "game/sensors/TouchSensor.h"
 #include "propertiesStage.h"
 #include "support/OffscreenContext.h"
+#include "support/ScreenLayout.h"
 #include "ui/texts/Language.h"
 #include "world/pack/CustomTexture.h"
 #include "world/store/WorldProperties.h"
@@ -95,23 +96,6 @@ void Build(PropertiesStage& stage, const std::string& which) {
         stage.panel->specialSelection = std::make_shared<WorldProperties>(stage.editor->GetScene());
     }
 }
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kSlack = 1;
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.XMax() <= outer.XMax() + kSlack &&
-           inner.YMax() <= outer.YMax() + kSlack;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.XMax() - 1 && b.x < a.XMax() - 1 && a.y < b.YMax() - 1 && b.y < a.YMax() - 1;
-}
-
-struct Screen {
-    const char* name;
-    Vec2i size;
-    bool touch;
-    float dpi;
-};
 
 TEST(PropertiesPictures, EverySelectionReadsCleanlyInBothLanguages) {
     // A tall desktop window, where the whole panel shows, and a phone held sideways, where it

@@ -12,6 +12,7 @@
 #include "screens/HelpGUI.h"
 #include "screens/TemplatePickerGUI.h"
 #include "support/OffscreenContext.h"
+#include "support/ScreenLayout.h"
 #include "ui/OverflowMenuGUI.h"
 #include "ui/texts/Language.h"
 
@@ -25,15 +26,6 @@ fs::path PictureFolder() {
     fs::path folder = (tmp && *tmp ? fs::path(tmp) : fs::temp_directory_path()) / "screens";
     fs::create_directories(folder);
     return folder;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.XMax() <= outer.XMax() + 1 &&
-           inner.YMax() <= outer.YMax() + 1;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.XMax() - 1 && b.x < a.XMax() - 1 && a.y < b.YMax() - 1 && b.y < a.YMax() - 1;
 }
 
 TEST(MenuPictures, TheMenuReadsCleanlyInBothLanguagesOnSmallAndWideScreens) {

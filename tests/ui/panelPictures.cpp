@@ -10,6 +10,7 @@
 #include "engine/image/ImageCodecs.h"
 #include "panelStage.h"
 #include "support/OffscreenContext.h"
+#include "support/ScreenLayout.h"
 #include "ui/DialogGUI.h"
 #include "ui/FadeGUI.h"
 #include "ui/LargeMessageGUI.h"
@@ -70,16 +71,6 @@ void OpenPanel(const std::string& which) {
                    {std::string(s.OpenWebsite()), icons.website, [] {}, false},
                    {std::string(s.Donate()), icons.donate, [] {}, false}};
     }
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kSlack = 1;
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.XMax() <= outer.XMax() + kSlack &&
-           inner.YMax() <= outer.YMax() + kSlack;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.XMax() - 1 && b.x < a.XMax() - 1 && a.y < b.YMax() - 1 && b.y < a.YMax() - 1;
 }
 
 TEST(PanelPictures, EveryStandardPanelReadsCleanlyInBothLanguagesOnSmallAndWideScreens) {
