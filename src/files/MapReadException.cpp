@@ -1,12 +1,10 @@
 #include "files/MapReadException.h"
 
+#include "ui/texts/Settings.h"
+
 namespace zx {
 
-#ifndef ZUMBRIX_SUPPORT_ADDRESS
-#define ZUMBRIX_SUPPORT_ADDRESS "support@zumbrix.app"
-#endif
-
-const std::string MapReadException::MESSAGE_APPEND = "\n\nPlease email me about this!\n" ZUMBRIX_SUPPORT_ADDRESS;
+const std::string MapReadException::MESSAGE_APPEND = "\n\nPlease email me about this!\n" ZUMBRIX_SUPPORT_EMAIL;
 
 std::string MapReadException::InnerText() const {
     if (!inner_) return {};
