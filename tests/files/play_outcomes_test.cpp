@@ -8,6 +8,7 @@
 
 #include "PlayRun.h"
 #include "WorldBuilder.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +23,7 @@
 #include "game/behaviors/ScoreBehavior.h"
 #include "game/behaviors/SolidBehavior.h"
 #include "game/behaviors/WaterBehavior.h"
+#include "game/play/PauseGUI.h"
 #include "game/player/FootstepSounds.h"
 #include "game/player/GameInput.h"
 #include "game/sensors/CheckScoreSensor.h"
@@ -217,9 +219,13 @@ TEST_P(PlayOutcomes, HurtingASecondInATriggerStepsTheHealthToDeathOrToTheMinimum
             .Behave<HurtHealBehavior>([&](HurtHealBehavior& h) { h.rate = 1, h.healthRange = c.range; })
             .OnActivators();
         PlayRun play(world, Fps());
+        gui::GuiSystem drawn(play.GetEngine(), nullptr);  // the pause bar, laid out without a screen
+        const PauseGUI* bar = play.GetScene().FindComponent<PauseGUI>();
+        ASSERT_TRUE(bar);
         for (int i = 0; i < 4; i++) {
             play.For(i == 0 ? 0.5s : 1s);
             EXPECT_EQ(play.Health(), c.health[i]) << "at " << i + 0.5 << " s, minimum " << c.range.first;
+            EXPECT_EQ(bar->ShowsDied(), !c.health[i]) << "the bar says \"you died :(\" once the player is gone";
         }
     }
 }
