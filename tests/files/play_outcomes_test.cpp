@@ -31,6 +31,7 @@
 #include "game/sensors/MotionSensor.h"
 #include "game/sensors/PulseSensor.h"
 #include "game/sensors/TapSensor.h"
+#include "game/sensors/ToggleSensor.h"
 #include "game/sensors/TouchSensor.h"
 
 namespace zx::testing {
@@ -201,6 +202,37 @@ TEST_P(PlayOutcomes, ATappedButtonLiftsThePlatformAndItsRiderFiveThroughAThresho
         play.For(7s);
         EXPECT_NEAR(platform() - home, c.rise, 0.05f) << c.story;
         EXPECT_NEAR(play.PlayerPosition()->y - rider, c.rise, 0.05f) << c.story << ": the rider goes up with it";
+    }
+}
+
+TEST_P(PlayOutcomes, EachTapOfAButtonTogglesOnceAndScoresOnceHoweverLongItIsHeld) {
+    for (bool touch : {false, true}) {
+        WorldBuilder world = FloorWithPlayer();  // the player at (0.5, 0, -3.5), eye at 1.6, facing north
+        auto button = world.Substance({0, 1, -1}, {0, 1, -1}, Paint::Pack("GLASS"));
+        button.Sense<TapSensor>()
+            .Behave<SolidBehavior>()
+            .Behave<ScoreBehavior>([](ScoreBehavior& s) { s.amount = 1; })
+            .When(Condition::ON)
+            .OnActivators();
+        world.HiddenSubstance({6, 0, 6}, {6, 0, 6}, Paint::Pack("GLASS")).Sense<ToggleSensor>([&](ToggleSensor& s) {
+            s.onInput = s.offInput = button.Ref();
+        });
+        PlayRun play(world, Fps());
+        play.GetEngine().input.touchSupported = touch;
+        auto toggled = [&] { return play.Entities("Substance").at(1).on; };
+        play.For(0.5s);
+        ASSERT_FALSE(toggled());
+        struct Press {
+            float hold;
+            bool on;
+        } presses[] = {{0.1f, true}, {1.5f, false}, {0.05f, true}};
+        int score = 0;
+        for (Press p : presses) {
+            play.Tap(p.hold * 1s).For(0.5s);
+            const char* by = touch ? "a finger" : "the mouse";
+            EXPECT_EQ(toggled(), p.on) << "after a tap by " << by << " held " << p.hold << " s";
+            EXPECT_EQ(play.Score(), ++score) << "after a tap by " << by << " held " << p.hold << " s";
+        }
     }
 }
 
