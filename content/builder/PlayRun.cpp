@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -78,6 +79,29 @@ PlayRun& PlayRun::Frames(int count) {
 PlayRun& PlayRun::Key(const std::string& name, bool down) {
     engine_->input.FeedKey(name, down);
     return *this;
+}
+
+PlayRun& PlayRun::Tap(std::chrono::duration<float> hold) {
+    auto* eye = PlayerComponent::instance ? PlayerComponent::instance->Object().GetComponentInChildren<render::Camera>()
+                                          : nullptr;
+    const Vec2 middle = eye ? eye->PixelSize() * 0.5f : Vec2(0);
+    Input& input = engine_->input;
+    auto finger = [&](TouchPhase phase) {
+        Touch t;
+        t.fingerId = 7, t.position = middle, t.phase = phase;
+        input.FeedTouch(t);
+    };
+    if (input.touchSupported) {
+        finger(TouchPhase::Began);
+        For(hold);
+        finger(TouchPhase::Ended);
+    } else {
+        input.FeedMouseMove(middle, Vec2(0));
+        input.FeedMouseButton(MouseButton::Left, true);
+        For(hold);
+        input.FeedMouseButton(MouseButton::Left, false);
+    }
+    return Frames(1);
 }
 
 Scene& PlayRun::GetScene() const {

@@ -48,6 +48,9 @@ public:
     PlayRun& Frames(int count);
     /// Holds a key down or lets it go, as the keyboard would ("W", "Space").
     PlayRun& Key(const std::string& name, bool down);
+    /// Taps the middle of the screen, where the player looks, and lifts after `hold`: with a finger
+    /// when the run has touch, else with the left mouse button.
+    PlayRun& Tap(std::chrono::duration<float> hold = std::chrono::duration<float>(0.1f));
 
     /// The player's score; 0 without a player.
     int Score() const;

@@ -8,22 +8,30 @@
 
 #include "PlayRun.h"
 #include "WorldBuilder.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/activation/EntityComponent.h"
 #include "game/behaviors/CharacterBehavior.h"
+#include "game/behaviors/CloneBehavior.h"
 #include "game/behaviors/ForceBehavior.h"
 #include "game/behaviors/HurtHealBehavior.h"
+#include "game/behaviors/JoystickBehavior.h"
 #include "game/behaviors/MoveBehavior.h"
 #include "game/behaviors/PhysicsBehavior.h"
 #include "game/behaviors/ScoreBehavior.h"
 #include "game/behaviors/SolidBehavior.h"
 #include "game/behaviors/WaterBehavior.h"
+#include "game/play/PauseGUI.h"
 #include "game/player/FootstepSounds.h"
 #include "game/player/GameInput.h"
 #include "game/sensors/CheckScoreSensor.h"
+#include "game/sensors/InputThresholdSensor.h"
 #include "game/sensors/MotionSensor.h"
 #include "game/sensors/PulseSensor.h"
+#include "game/sensors/TapSensor.h"
+#include "game/sensors/ToggleSensor.h"
 #include "game/sensors/TouchSensor.h"
 
 namespace zx::testing {
@@ -78,6 +86,50 @@ TEST_P(PlayOutcomes, WalkingForwardThreeSecondsCrossesSeamsWithoutAHopAndAFootst
     EXPECT_NEAR(float(feet->stepsPlayed - stepsBefore), end.z - start.z, 1.01f) << "a footstep a unit";
 }
 
+TEST_P(PlayOutcomes, ByTheKeysTheWalkCrossesSeamsLevelAndClimbsARampWithoutAHop) {
+    using BT = VoxelEdge::BevelType;
+    using BS = VoxelEdge::BevelSize;
+    WorldBuilder world = Floor();
+    // Three seconds on the level, over the chunk seams at z -4 and 0; then a ramp at 45 degrees,
+    // one voxel column a unit, from the floor at z 3 up to 4 at z 7, over the seams at z 4 and
+    // y 4, and a landing.
+    for (int z = 3; z <= 6; z++)
+        world.Box({-1, 0, z}, {1, z - 3, z}, Paint::Pack("Plaster"))
+            .Bevel(VoxelEdge(BT::FLAT, BS::FULL), BevelEdges::Top);
+    world.Box({-1, 0, 7}, {1, 3, 12}, Paint::Pack("Plaster"));
+    world.Player({0.5f, 0, -7.5f});
+    PlayRun play(world, Fps());
+    play.For(1s);
+    FootstepSounds* feet = play.GetScene().FindComponent<FootstepSounds>();
+    ASSERT_TRUE(feet);
+    const Vec3 start = *play.PlayerPosition();
+    const int stepsBefore = feet->stepsPlayed;
+    // Above the surface under the player: level before the ramp, on it one up for one along.
+    float flatLow = INFINITY, flatHigh = -INFINITY, rampLow = INFINITY, rampHigh = -INFINITY;
+    std::optional<Vec3> atThree;
+    int stepsAtThree = 0;
+    play.Key("W", true);
+    for (int i = 0; i < int(std::lround(20 * Fps())) && play.PlayerPosition()->z < 8; i++) {
+        play.Frames(1);
+        const Vec3 p = *play.PlayerPosition();
+        if (i + 1 == int(std::lround(3 * Fps()))) atThree = p, stepsAtThree = feet->stepsPlayed - stepsBefore;
+        if (p.z < 2) {
+            flatLow = std::min(flatLow, p.y - start.y), flatHigh = std::max(flatHigh, p.y - start.y);
+        } else if (p.z > 3.5f && p.z < 6.5f) {
+            rampLow = std::min(rampLow, p.y - p.z), rampHigh = std::max(rampHigh, p.y - p.z);
+        }
+    }
+    play.Key("W", false);
+    ASSERT_TRUE(atThree);
+    // The keys ease in over a third of a second: about half a unit short of the 9.7 of the
+    // on-screen joystick.
+    EXPECT_NEAR(atThree->z - start.z, 9.2f, 0.3f);
+    EXPECT_NEAR(float(stepsAtThree), atThree->z - start.z, 1.01f) << "a footstep a unit";
+    EXPECT_LT(flatHigh - flatLow, 0.01f) << "no hop at the seams on the level";
+    EXPECT_LT(rampHigh - rampLow, 0.03f) << "no hop at the seams on the ramp";
+    EXPECT_NEAR(play.PlayerPosition()->y, 4 + start.y, 0.05f) << "up on the landing";
+}
+
 TEST_P(PlayOutcomes, APulsedPlatformGoesOutAndComesHomeWithItsRider) {
     WorldBuilder world = Floor();
     world.Substance({-1, 0, -5}, {1, 0, -3}, Paint::Pack("Plaster"))
@@ -104,6 +156,86 @@ TEST_P(PlayOutcomes, APulsedPlatformGoesOutAndComesHomeWithItsRider) {
     EXPECT_NEAR(rider().y - platform().y, rider1.y - platform1.y, 0.02f) << "it rides on top";
 }
 
+TEST_P(PlayOutcomes, ATappedButtonLiftsThePlatformAndItsRiderFiveThroughAThresholdAndAPulse) {
+    struct Case {
+        const char* story;
+        int buttonZ;  // the button's cell straight ahead of the eye, which is at z 0.5
+        bool solid;
+        float rise;
+    } cases[] = {
+        {"a solid button 1.5 away", 2, true, 5},
+        {"a solid button 3.5 away, out of reach", 4, true, 0},
+        {"a button that is not solid", 2, false, 0},
+    };
+    for (const Case& c : cases) {
+        WorldBuilder world = Floor();
+        // Two buttons at eye height, either of which lets the pulse run one cycle, five seconds
+        // up at a unit a second; the second button stands to the side and is never tapped.
+        EntityReference buttons[2];
+        for (int i = 0; i < 2; i++) {
+            auto button = world.Substance({4 * i, 2, c.buttonZ}, {4 * i, 2, c.buttonZ}, Paint::Pack("GLASS"));
+            button.Sense<TapSensor>();
+            if (c.solid) button.Behave<SolidBehavior>();
+            buttons[i] = button.Ref();
+        }
+        auto any = world.HiddenSubstance({6, 0, 6}, {6, 0, 6}, Paint::Pack("GLASS"));
+        any.Sense<InputThresholdSensor>([&](InputThresholdSensor& s) {
+            for (const EntityReference& b : buttons) {
+                InputThresholdSensor::Input input;
+                input.entityRef = b;
+                s.inputs.push_back(input);
+            }
+        });
+        world.Substance({-1, 0, -1}, {1, 0, 1}, Paint::Pack("Plaster"))
+            .Sense<PulseSensor>([&](PulseSensor& s) { s.onTime = 5, s.offTime = 1, s.input = any.Ref(); })
+            .Behave<SolidBehavior>()
+            .Behave<MoveBehavior>([](MoveBehavior& m) { m.target = Target(Target::UP), m.speed = 1; })
+            .When(Condition::ON);
+        world.Player({0.5f, 1, 0.5f});  // on the platform, facing the buttons
+        PlayRun play(world, Fps());
+        auto platform = [&] { return play.Entities("Substance").at(3).position.y; };
+        const float home = platform();
+        play.For(1s);
+        const float rider = play.PlayerPosition()->y;
+        EXPECT_NEAR(platform(), home, 1e-4f) << c.story << ": still until tapped";
+        play.Tap();
+        play.For(7s);
+        EXPECT_NEAR(platform() - home, c.rise, 0.05f) << c.story;
+        EXPECT_NEAR(play.PlayerPosition()->y - rider, c.rise, 0.05f) << c.story << ": the rider goes up with it";
+    }
+}
+
+TEST_P(PlayOutcomes, EachTapOfAButtonTogglesOnceAndScoresOnceHoweverLongItIsHeld) {
+    for (bool touch : {false, true}) {
+        WorldBuilder world = FloorWithPlayer();  // the player at (0.5, 0, -3.5), eye at 1.6, facing north
+        auto button = world.Substance({0, 1, -1}, {0, 1, -1}, Paint::Pack("GLASS"));
+        button.Sense<TapSensor>()
+            .Behave<SolidBehavior>()
+            .Behave<ScoreBehavior>([](ScoreBehavior& s) { s.amount = 1; })
+            .When(Condition::ON)
+            .OnActivators();
+        world.HiddenSubstance({6, 0, 6}, {6, 0, 6}, Paint::Pack("GLASS")).Sense<ToggleSensor>([&](ToggleSensor& s) {
+            s.onInput = s.offInput = button.Ref();
+        });
+        PlayRun play(world, Fps());
+        play.GetEngine().input.touchSupported = touch;
+        auto toggled = [&] { return play.Entities("Substance").at(1).on; };
+        play.For(0.5s);
+        ASSERT_FALSE(toggled());
+        struct Press {
+            float hold;
+            bool on;
+        } presses[] = {{0.1f, true}, {1.5f, false}, {0.05f, true}};
+        int score = 0;
+        for (Press p : presses) {
+            play.Tap(p.hold * 1s).For(0.5s);
+            const char* by = touch ? "a finger" : "the mouse";
+            EXPECT_EQ(toggled(), p.on) << "after a tap by " << by << " held " << p.hold << " s";
+            EXPECT_EQ(play.Score(), ++score) << "after a tap by " << by << " held " << p.hold << " s";
+        }
+    }
+}
+
 TEST_P(PlayOutcomes, HurtingASecondInATriggerStepsTheHealthToDeathOrToTheMinimum) {
     struct Case {
         std::pair<float, float> range;
@@ -119,9 +251,13 @@ TEST_P(PlayOutcomes, HurtingASecondInATriggerStepsTheHealthToDeathOrToTheMinimum
             .Behave<HurtHealBehavior>([&](HurtHealBehavior& h) { h.rate = 1, h.healthRange = c.range; })
             .OnActivators();
         PlayRun play(world, Fps());
+        gui::GuiSystem drawn(play.GetEngine(), nullptr);  // the pause bar, laid out without a screen
+        const PauseGUI* bar = play.GetScene().FindComponent<PauseGUI>();
+        ASSERT_TRUE(bar);
         for (int i = 0; i < 4; i++) {
             play.For(i == 0 ? 0.5s : 1s);
             EXPECT_EQ(play.Health(), c.health[i]) << "at " << i + 0.5 << " s, minimum " << c.range.first;
+            EXPECT_EQ(bar->ShowsDied(), !c.health[i]) << "the bar says \"you died :(\" once the player is gone";
         }
     }
 }
@@ -294,6 +430,73 @@ TEST_P(PlayOutcomes, ACharacterWithMoveWalksOffALedgeUprightAndStopsAtAWall) {
     EXPECT_NEAR(at.y, 0.5f, 0.05f) << "down on the floor";
     EXPECT_NEAR(at.z, 2.5f, 0.05f);
     EXPECT_GT(lowestUp, 0.999f) << "upright all the way";
+}
+
+TEST_P(PlayOutcomes, ASubstanceClonedToABallHasItsCopyCentredOnTheBallAlsoAfterItMoved) {
+    WorldBuilder world = FloorWithPlayer();
+    auto block = world.Substance({0, 0, 0}, {1, 1, 1}, Paint::Pack("Plaster"));  // its pivot at (1, 1, 1)
+    auto ball = world.Ball({-4.5f, 2.5f, 4.5f});
+    // Another entity moves the block 3 east in its first second and clones it to the ball before
+    // and after: the copies carry nothing that moves them.
+    world.HiddenSubstance({6, 0, 6}, {6, 0, 6}, Paint::Pack("GLASS"))
+        .Sense<PulseSensor>([](PulseSensor& s) { s.onTime = 1, s.offTime = 100; })
+        .Behave<MoveBehavior>(
+            [&](MoveBehavior& m) { m.targetEntity = block.Ref(), m.target = Target(Target::EAST), m.speed = 3; })
+        .When(Condition::ON)
+        .Behave<CloneBehavior>([&](CloneBehavior& c) { c.targetEntity = block.Ref(), c.target = ball.Ref(); })
+        .When(Condition::OFF);
+    PlayRun play(world, Fps());
+    play.For(2s);
+    const Vec3 target = play.Entities("Ball").at(0).position;
+    // The block's play object comes first; its copies play the same entity.
+    std::vector<SceneObject*> blocks;
+    std::shared_ptr<Entity> blockEntity;
+    for (EntityComponent* c : play.GetScene().FindComponents<EntityComponent>())
+        if (c->entity && c->entity->ObjectType().fullName == std::string("Substance") && !blockEntity)
+            blockEntity = c->entity;
+    for (EntityComponent* c : play.GetScene().FindComponents<EntityComponent>())
+        if (c->entity == blockEntity) blocks.push_back(&c->Object());
+    ASSERT_EQ(blocks.size(), 3u) << "the block and a copy at each switch-on";
+    EXPECT_NEAR(blocks[0]->Position().x, 1 + 3, kFrames * 3 + 0.01f) << "the block moved 3 east";
+    for (size_t i = 1; i < blocks.size(); i++) {
+        Bounds bounds{Vec3(INFINITY), Vec3(-INFINITY)};
+        auto cover = [&](auto& self, const SceneObject& o) -> void {
+            for (Collider* collider : o.GetComponents<Collider>()) {
+                bounds.Encapsulate(collider->WorldBounds().min);
+                bounds.Encapsulate(collider->WorldBounds().max);
+            }
+            for (const SceneObject* child : o.Children()) self(self, *child);
+        };
+        cover(cover, *blocks[i]);
+        EXPECT_LT(glm::distance(blocks[i]->Position(), target), 1e-4f) << "copy " << i;
+        EXPECT_LT(glm::distance(bounds.Center(), target), 1e-4f) << "copy " << i << ": its voxels round the ball";
+        EXPECT_NEAR(bounds.Size().x, 2, 1e-4f);
+    }
+}
+
+TEST_P(PlayOutcomes, AJoystickWithoutAFacingOfItsOwnMovesAlongThePlayersFacing) {
+    for (bool touch : {false, true}) {
+        WorldBuilder world = Floor();
+        world.Player({-4.5f, 0, -4.5f}, 90);  // facing east
+        world.Substance({0, 3, 0}, {1, 3, 1}, Paint::Pack("Plaster")).Behave<JoystickBehavior>([](JoystickBehavior& j) {
+            j.speed = 2;
+        });
+        PlayRun play(world, Fps());
+        play.GetEngine().input.touchSupported = touch;
+        const Vec3 start = play.Entities("Substance").at(0).position;
+        if (touch)
+            GameInput::virtJoystick = {0, 1};
+        else
+            play.Key("W", true);
+        play.For(1s);
+        GameInput::virtJoystick = {0, 0};
+        play.Key("W", false);
+        const Vec3 moved = play.Entities("Substance").at(0).position - start;
+        // The keys ease in over a third of a second; the on-screen joystick is there at once.
+        EXPECT_NEAR(moved.x, touch ? 2 : 1.67f, touch ? 0.05f : 0.15f) << (touch ? "on-screen joystick" : "keys");
+        EXPECT_NEAR(moved.z, 0, 1e-3f) << "east, the way the player faces, not north";
+        EXPECT_NEAR(moved.y, 0, 1e-3f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, PlayOutcomes, ::testing::Values(30.0f, 60.0f, 240.0f), RateName);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ReflectionProbe.h"
 #include "game/behaviors/HaloBehavior.h"
 #include "game/behaviors/LightBehavior.h"
 #include "game/behaviors/PhysicsBehavior.h"
 #include "game/behaviors/ReflectorBehavior.h"
+#include "game/behaviors/RopeBehavior.h"
 #include "game/behaviors/SoundBehavior.h"
 #include "game/behaviors/VisibleBehavior.h"
 #include "game/sensors/TouchSensor.h"
@@ -223,9 +225,9 @@ TEST(GraphicsBehaviors, WhatABehaviorOnAnActivatorMadeGoesWhenTheActivatorLeaves
     Play play;
     Thing zone = play.Block({0, 0, 0}, {2, 1, 1});
     zone.Sense<TouchSensor>();
-    for (EntityBehavior* b :
-         std::initializer_list<EntityBehavior*>{&zone.Behave<LightBehavior>(), &zone.Behave<HaloBehavior>(),
-                                                &zone.Behave<ReflectorBehavior>(), &zone.Behave<SoundBehavior>()})
+    for (EntityBehavior* b : std::initializer_list<EntityBehavior*>{
+             &zone.Behave<LightBehavior>(), &zone.Behave<HaloBehavior>(), &zone.Behave<ReflectorBehavior>(),
+             &zone.Behave<SoundBehavior>(), &zone.Behave<RopeBehavior>()})
         b->targetEntityIsActivator = true;
     Thing ball = play.Ball({-2, 0.5f, 0.5f});
     ball.Behave<PhysicsBehavior>().gravity = false;
@@ -234,10 +236,10 @@ TEST(GraphicsBehaviors, WhatABehaviorOnAnActivatorMadeGoesWhenTheActivatorLeaves
     auto count = [&] {
         Scene& scene = play.GetScene();
         return scene.FindComponents<render::Light>().size() + scene.FindComponents<render::ReflectionProbe>().size() +
-               scene.FindComponents<AudioSource>().size();
+               scene.FindComponents<AudioSource>().size() + scene.FindComponents<render::LineRenderer>().size();
     };
     play.Run(0.75f);
-    EXPECT_EQ(count(), 4u) << "a light, a glow, a probe and a source on the ball while it is inside";
+    EXPECT_EQ(count(), 5u) << "a light, a glow, a probe, a source and a line on the ball while it is inside";
     EXPECT_EQ(ball.Get<LightComponent>()->lightComponent.Get()->Object().Parent(), ball.object);
     play.Run(1);
     EXPECT_EQ(count(), 0u) << "gone once it has left";

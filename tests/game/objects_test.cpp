@@ -1,10 +1,15 @@
 // The ball, player and prop objects as play builds them.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/behaviors/CharacterBehavior.h"
+#include "game/behaviors/PhysicsBehavior.h"
+#include "game/behaviors/SolidBehavior.h"
+#include "game/behaviors/VisibleBehavior.h"
 #include "game/objects/BallObject.h"
 #include "game/objects/PropComponent.h"
 #include "game/objects/PropObject.h"
@@ -104,6 +109,54 @@ TEST(ObjectsProp, BallsAndPropsStartHiddenAndNotSolidOnAKinematicBody) {
         EXPECT_TRUE(o.GetComponent<Rigidbody>()->IsKinematic());
         EXPECT_EQ(o.Position(), Vec3(0, 2, 6));
         EXPECT_EQ(object->LiveComponent(), c);
+    }
+}
+
+TEST(ObjectsProp, VisibleSolidAndPhysicsTakeEffectInAnyOrderAndFromAnotherEntityBuiltBeforeOrAfter) {
+    auto drawnSolidAndFalling = [](const SceneObject& o) {
+        return o.GetComponentInChildren<render::MeshRenderer>()->Enabled() &&
+               !o.GetComponentInChildren<Collider>()->IsTrigger() && !o.GetComponent<Rigidbody>()->IsKinematic();
+    };
+    // The three behaviors in each order on the ball itself.
+    std::vector<int> order{0, 1, 2};
+    do {
+        PlayStage stage;
+        auto ball = std::make_shared<BallObject>();
+        ball->position = {0, 3, 6};
+        for (int i : order) {
+            std::shared_ptr<EntityBehavior> b;
+            if (i == 0) b = std::make_shared<VisibleBehavior>();
+            if (i == 1) b = std::make_shared<SolidBehavior>();
+            if (i == 2) b = std::make_shared<PhysicsBehavior>();
+            ball->behaviors.push_back(b);
+        }
+        stage.store->AddObject(ball);
+        auto* c = ball->InitEntitySceneObject(*stage.store, true);
+        stage.Run(0.1f);
+        EXPECT_TRUE(drawnSolidAndFalling(c->Object())) << order[0] << order[1] << order[2];
+    } while (std::next_permutation(order.begin(), order.end()));
+
+    // The three on another ball that aims them at this one, built before it or after it.
+    for (bool holderFirst : {true, false}) {
+        PlayStage stage;
+        auto ball = std::make_shared<BallObject>(), holder = std::make_shared<BallObject>();
+        ball->position = {0, 3, 6};
+        holder->position = {3, 3, 6};
+        for (std::shared_ptr<EntityBehavior> b : std::initializer_list<std::shared_ptr<EntityBehavior>>{
+                 std::make_shared<PhysicsBehavior>(), std::make_shared<VisibleBehavior>(),
+                 std::make_shared<SolidBehavior>()}) {
+            b->targetEntity = EntityReference(ball.get());
+            holder->behaviors.push_back(b);
+        }
+        stage.store->AddObject(ball);
+        stage.store->AddObject(holder);
+        if (holderFirst) holder->InitEntitySceneObject(*stage.store, true);
+        auto* c = ball->InitEntitySceneObject(*stage.store, true);
+        if (!holderFirst) holder->InitEntitySceneObject(*stage.store, true);
+        EntityReference::DoneLoadingEntities();
+        stage.Run(0.1f);
+        EXPECT_TRUE(drawnSolidAndFalling(c->Object())) << (holderFirst ? "holder first" : "holder last");
+        EXPECT_FALSE(drawnSolidAndFalling(holder->LiveComponent()->Object())) << "the holder keeps its start";
     }
 }
 

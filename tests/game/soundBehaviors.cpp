@@ -162,14 +162,19 @@ TEST_F(SoundStory, OneShotsOverlap) {
     sound.playMode = PlayMode::_1SHOT;
     sound.fadeIn = 5;
     Frames(2);
+    double one = 0;
     for (int i = 0; i < 3; i++) {
         thing.Switch().Set(true);
         Frames(3);
+        if (i == 0) one = Levels().first;
         thing.Switch().Set(false);
         Frames(3);
     }
     EXPECT_EQ(Source().PlayingVoices(), 3);
     EXPECT_FLOAT_EQ(Source().volume, 0.5f) << "at once, whatever the fade";
+    // A tenth of a second apart, a whole number of the tone's periods: the three add up in the mix.
+    EXPECT_GT(one, 0.05);
+    EXPECT_NEAR(Levels().first / one, 3, 0.2);
 }
 
 TEST_F(SoundStory, A3DSoundIsMutedOnlyBeyondItsRange) {
@@ -185,9 +190,11 @@ TEST_F(SoundStory, A3DSoundIsMutedOnlyBeyondItsRange) {
     ears->SetPosition({-0.5f, 0, 0});
     Frames(2);
     EXPECT_TRUE(Source().mute);
+    EXPECT_LT(Levels().first + Levels().second, 1e-6) << "silent in the mix";
     ears->SetPosition({5, 0, 0});
     Frames(2);
     EXPECT_FALSE(Source().mute);
+    EXPECT_GT(Levels().first + Levels().second, 0.01) << "heard again";
 }
 
 TEST_F(SoundStory, WithoutSoundDataNothingPlays) {

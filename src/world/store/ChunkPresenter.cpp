@@ -113,7 +113,6 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
     table->voxelColliders.assign(chunk.Positions().size(), {});
     VoxelArray* store = chunk.GetVoxelArray();
     if (!store) return;
-    Vec3 objectPosition = o.Position();
     ChunkMeshBuilder builder;
     ChunkMesh shape;
     for (size_t i = 0; i < chunk.Positions().size(); i++) {
@@ -131,7 +130,6 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
             std::vector<Vec3> points = HullPoints(shape);
             if (points.empty()) continue;
             auto hull = std::make_shared<CollisionMesh>();
-            for (Vec3& p : points) p -= objectPosition;
             hull->vertices = std::move(points);
             auto& mc = o.AddComponent<MeshCollider>();
             mc.SetConvex(true);
@@ -140,7 +138,7 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
         } else {
             auto& box = o.AddComponent<BoxCollider>();
             box.SetSize(Vec3(1));
-            box.SetCenter(Vec3(position) + Vec3(0.5f) - objectPosition);
+            box.SetCenter(Vec3(position) + Vec3(0.5f));
             collider = &box;
         }
         collider->SetTrigger(true);
