@@ -63,8 +63,11 @@ private:
         if (const auto* b = v.TryGet<bool>()) return !*b;
         if (const auto* t = v.TryGet<uint8_t>()) return uint8_t((*t + 5) % NUM_TAGS);
         if (v.Is<std::string>()) return std::string(id == "mdl" ? "error_model" : "other");
-        if (v.Is<Color>()) return Color(0.25f, 0.5f, 0.75f, 0.5f);
-        if (v.Is<Vec4>()) return Vec4(0.75f, 0.5f, 0.25f, 0.5f);
+        // Colours change in every component, so that a second change differs from the first.
+        if (const auto* c = v.TryGet<Color>())
+            return Color(0.5f * c->r + 0.25f, 0.5f * c->g + 0.125f, 0.5f * c->b, c->a == 0.5f ? 0.75f : 0.5f);
+        if (const auto* c = v.TryGet<Vec4>())
+            return Vec4(0.5f * c->x + 0.25f, 0.5f * c->y + 0.125f, 0.5f * c->z, c->w == 0.5f ? 0.75f : 0.5f);
         if (v.Is<Vec3>()) return Vec3(1.5f, 2, 0.5f);
         if (const auto* p = v.TryGet<std::pair<float, float>>()) return std::pair(p->first + 0.5f, p->second + 2);
         if (const auto* p = v.TryGet<std::pair<bool, bool>>()) return std::pair(!p->first, !p->second);
@@ -290,18 +293,21 @@ TEST_F(EveryFormWorld, ReadsBackEqualAndWritesTheSameBytes) {
     }
 
     const MpBytes first = Write(world);
+    // The world's settings are the scene's own: they move on here, so that only the file can
+    // bring them back.
+    const float pitch = Sun(*world.world, "spi"), yaw = Sun(*world.world, "sya");
+    OtherValues(*substance, matte, sound).Apply(*world.world);
     VoxelArray& back = NewWorld();
     pivot->SetPosition(Vec3(0));
     std::vector<std::string> warnings = ReadWorldFile::Read(first, pivot, back, true, context);
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     ExpectSameBytes(PackMessage(WithoutSunAngles(Write(back))), PackMessage(WithoutSunAngles(first)));
     // The sun keeps its angles as a turn, so they come back within a float's rounding only.
-    EXPECT_NEAR(Sun(*back.world, "spi"), Sun(*world.world, "spi"), 1e-3f);
-    EXPECT_NEAR(Sun(*back.world, "sya"), Sun(*world.world, "sya"), 1e-3f);
+    EXPECT_NEAR(Sun(*back.world, "spi"), pitch, 1e-3f);
+    EXPECT_NEAR(Sun(*back.world, "sya"), yaw, 1e-3f);
 
     EXPECT_EQ(back.type, VoxelArray::WorldType::OUTDOOR);
     EXPECT_EQ(pivot->Position(), Vec3(4, 5, -6));
-    ExpectEqualProperties(*world.world, *back.world);
     ASSERT_EQ(back.customMaterials.size(), 1u);
     ASSERT_EQ(back.customOverlays.size(), 1u);
     CustomTexture readTexture(back.customMaterials[0], false), readOverlay(back.customOverlays[0], true);
