@@ -2,11 +2,11 @@
 
 #include <unordered_map>
 
-#include "base/File.h"
 #include "base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "files/CameraAngles.h"
 #include "files/PropertyMaps.h"
+#include "files/WorldFiles.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/ObjectEntity.h"
 #include "world/entities/Sensor.h"
@@ -156,10 +156,10 @@ MpBytes MessagePackWorldWriter::WriteBytes(const SceneObject& cameraPivot, const
 }
 
 void MessagePackWorldWriter::Write(const std::filesystem::path& path, const SceneObject& cameraPivot,
-                                   const VoxelArray& voxelArray, WorldFileContext& context) {
+                                   const VoxelArray& voxelArray, WorldFileContext& context, FileOperations& files) {
     LogMessage("Writing MessagePack file {}", path.string());
     MpBytes bytes = WriteBytes(cameraPivot, voxelArray, context);
-    WriteFileAtomically(path, bytes);
+    WorldFiles::ReplaceFile(path, bytes, files);
 }
 
 }  // namespace zx

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "files/FileOperations.h"
 #include "files/MsgPack.h"
 #include "files/WorldFileContext.h"
 
@@ -28,7 +29,7 @@ public:
     /// Writes the world at `path`: the byte "m", then the world map. Throws IoError when the file
     /// cannot be written.
     static void Write(const std::filesystem::path& path, const SceneObject& cameraPivot, const VoxelArray& voxelArray,
-                      WorldFileContext& context);
+                      WorldFileContext& context, FileOperations& files = FileOperations::System());
     /// The whole file as bytes.
     static MpBytes WriteBytes(const SceneObject& cameraPivot, const VoxelArray& voxelArray, WorldFileContext& context);
     static MpValue WriteWorld(const SceneObject& cameraPivot, const VoxelArray& voxelArray, WorldFileContext& context);

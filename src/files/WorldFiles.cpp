@@ -1,12 +1,7 @@
 #include "files/WorldFiles.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "base/File.h"
 #include "base/Log.h"
@@ -22,18 +17,6 @@ bool EndsWithIgnoringCase(const std::string& text, std::string_view end) {
     return std::equal(end.begin(), end.end(), text.end() - std::ptrdiff_t(end.size()), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     });
-}
-
-[[noreturn]] void Fail(const std::string& what, const fs::path& path, int error) {
-    throw IoError(what + " " + path.string() + ": " + std::strerror(error));
-}
-
-void SyncFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) Fail("cannot open", path, errno);
-    int failed = ::fsync(fd) != 0 ? errno : 0;
-    if (::close(fd) != 0 && !failed) failed = errno;
-    if (failed) Fail("cannot sync", path, failed);
 }
 
 }  // namespace
@@ -82,7 +65,8 @@ std::string WorldFiles::WorldName(const fs::path& path) {
     return path.stem().string();
 }
 
-void WorldFiles::ListWorlds(std::vector<fs::path>& worldPaths, std::vector<std::string>& worldNames) {
+void WorldFiles::ListWorlds(std::vector<fs::path>& worldPaths, std::vector<std::string>& worldNames,
+                            FileOperations& files) {
     worldPaths.clear();
     worldNames.clear();
     struct Entry {
@@ -117,12 +101,17 @@ void WorldFiles::ListWorlds(std::vector<fs::path>& worldPaths, std::vector<std::
             LogMessage("Updating {} to {}", e.path.string(), newPath.string());
             // A hard link fails when the new name is taken, so nothing is ever overwritten; the
             // old name goes only once the new one holds the world.
-            if (::link(e.path.c_str(), newPath.c_str()) != 0) {
-                LogError("Cannot update {} to {}: {}", e.path.string(), newPath.string(), std::strerror(errno));
+            try {
+                files.Link(e.path, newPath);
+            } catch (const IoError& error) {
+                LogError("Cannot update {}: {}", e.path.string(), error.what());
                 continue;
             }
-            if (::unlink(e.path.c_str()) != 0)
-                LogError("Cannot remove {} after updating it: {}", e.path.string(), std::strerror(errno));
+            try {
+                files.Remove(e.path);
+            } catch (const IoError& error) {
+                LogError("Cannot remove {} after updating it: {}", e.path.string(), error.what());
+            }
             worldPaths.push_back(newPath);
             worldNames.push_back(name);
         }
@@ -154,95 +143,116 @@ bool WorldFiles::ValidateName(const std::string& name, std::optional<std::string
     return true;
 }
 
-void WorldFiles::RestoreTempFile(const fs::path& path) {
+void WorldFiles::RestoreTempFile(const fs::path& path, FileOperations& files) {
     fs::path temp = GetTempPath(), backup = GetBackupPath();
-    SyncFile(temp);
+    {
+        OpenFile written(files, files.OpenForReading(temp), temp);
+        written.Sync();
+        written.Close();
+    }
     // The old world is kept as the backup by a second link to it, so that the world's own name
     // is never absent: the rename below replaces it in one step.
-    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) Fail("cannot remove", backup, errno);
-    if (::link(path.c_str(), backup.c_str()) != 0) Fail("cannot keep a backup of", path, errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0) Fail("cannot replace", path, errno);
-    SyncFolder(path.parent_path());
+    files.Remove(backup);
+    files.Link(path, backup);
+    files.Rename(temp, path);
+    files.SyncFolder(path.parent_path());
 }
-
-}  // namespace zx
-
-namespace zx {
 
 namespace {
 
-/// A file made exclusively, removed again unless Commit is reached.
-class NewFile {
-public:
-    explicit NewFile(fs::path path) : path_(std::move(path)) {
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd_ < 0) Fail("cannot create", path_, errno);
-    }
-    NewFile(const NewFile&) = delete;
-    NewFile& operator=(const NewFile&) = delete;
-    ~NewFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!committed_) ::unlink(path_.c_str());
-    }
+fs::path PartialPath(const fs::path& path) {
+    fs::path partial = path;
+    return partial += ".partial";
+}
 
-    void Write(const uint8_t* data, size_t size) {
-        while (size > 0) {
-            ssize_t n = ::write(fd_, data, size);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) Fail("cannot write", path_, n < 0 ? errno : EIO);
-            data += n, size -= size_t(n);
+void RemoveOrLog(FileOperations& files, const fs::path& path) {
+    try {
+        files.Remove(path);
+    } catch (const IoError& e) {
+        LogError("{}", e.what());
+    }
+}
+
+/// Runs `write` on a file made at the path's partial name, which is synced, closed and handed to
+/// `finish` once `write` returns. On a failure the partial name is removed again.
+template <class WriteFn, class FinishFn>
+void WritePartial(const fs::path& path, FileOperations& files, WriteFn write, FinishFn finish) {
+    const fs::path partial = PartialPath(path);
+    try {
+        OpenFile file(files, files.Create(partial), partial);
+        write(file);
+        file.Sync();
+        file.Close();
+        finish(partial);
+    } catch (...) {
+        RemoveOrLog(files, partial);
+        throw;
+    }
+}
+
+/// Makes a new file at `path` from what `write` puts in it; see CreateNewFile.
+template <class WriteFn>
+void MakeNewFile(const fs::path& path, FileOperations& files, WriteFn write) {
+    WritePartial(path, files, write, [&](const fs::path& partial) {
+        files.Link(partial, path);
+        try {
+            files.SyncFolder(path.parent_path());
+        } catch (...) {
+            // Not known to last, so not made: the caller hears of a failure and finds no file.
+            RemoveOrLog(files, path);
+            throw;
         }
-    }
-    void Commit() {
-        if (::fsync(fd_) != 0) Fail("cannot sync", path_, errno);
-        int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) Fail("cannot close", path_, errno);
-        SyncFolder(path_.parent_path());
-        committed_ = true;
-    }
-
-private:
-    fs::path path_;
-    int fd_ = -1;
-    bool committed_ = false;
-};
+        // The world is made; a partial name left behind is no world and is written over later.
+        RemoveOrLog(files, partial);
+    });
+}
 
 }  // namespace
 
-void WorldFiles::CreateNewFile(const fs::path& path, std::span<const uint8_t> data) {
-    NewFile file(path);
-    file.Write(data.data(), data.size());
-    file.Commit();
+void WorldFiles::ReplaceFile(const fs::path& path, std::span<const uint8_t> data, FileOperations& files) {
+    WritePartial(
+        path, files, [&](OpenFile& file) { file.Write(data); },
+        [&](const fs::path& partial) {
+            files.Rename(partial, path);
+            files.SyncFolder(path.parent_path());
+        });
 }
 
-void WorldFiles::CreateNewFile(const fs::path& path, std::istream& source) {
-    NewFile file(path);
-    char buffer[8192];
-    while (source) {
-        source.read(buffer, sizeof buffer);
-        if (source.gcount() > 0) file.Write(reinterpret_cast<const uint8_t*>(buffer), size_t(source.gcount()));
+void WorldFiles::CreateNewFile(const fs::path& path, std::span<const uint8_t> data, FileOperations& files) {
+    MakeNewFile(path, files, [&](OpenFile& file) { file.Write(data); });
+}
+
+void WorldFiles::CreateNewFile(const fs::path& path, std::istream& source, FileOperations& files) {
+    MakeNewFile(path, files, [&](OpenFile& file) {
+        char buffer[8192];
+        while (source) {
+            source.read(buffer, sizeof buffer);
+            if (source.gcount() > 0)
+                file.Write(std::span(reinterpret_cast<const uint8_t*>(buffer), size_t(source.gcount())));
+        }
+        // A stream that stopped for any reason but its end did not deliver the whole file.
+        if (source.bad() || !source.eof()) throw IoError("cannot read the file to copy into " + path.string());
+    });
+}
+
+void WorldFiles::CopyToNewFile(const fs::path& from, const fs::path& to, FileOperations& files) {
+    OpenFile source(files, files.OpenForReading(from), from);
+    MakeNewFile(to, files, [&](OpenFile& file) {
+        uint8_t buffer[8192];
+        while (size_t n = source.Read(buffer)) file.Write(std::span(buffer, n));
+    });
+}
+
+void WorldFiles::MoveToNewName(const fs::path& from, const fs::path& to, FileOperations& files) {
+    // A link fails when the new name is taken, where a rename would replace the file there.
+    files.Link(from, to);
+    try {
+        files.Remove(from);
+    } catch (...) {
+        RemoveOrLog(files, to);
+        throw;
     }
-    // A stream that stopped for any reason but its end did not deliver the whole file.
-    if (source.bad() || !source.eof()) throw IoError("cannot read the file to copy into " + path.string());
-    file.Commit();
-}
-
-void WorldFiles::CopyToNewFile(const fs::path& from, const fs::path& to) {
-    std::ifstream source(from, std::ios::binary);
-    if (!source) throw IoError("cannot open " + from.string());
-    CreateNewFile(to, source);
-}
-
-void WorldFiles::MoveToNewName(const fs::path& from, const fs::path& to) {
-    // link fails when the new name is taken, where rename would replace the file there.
-    if (::link(from.c_str(), to.c_str()) != 0) Fail("cannot rename " + from.string() + " to", to, errno);
-    if (::unlink(from.c_str()) != 0) {
-        int error = errno;
-        ::unlink(to.c_str());
-        Fail("cannot rename", from, error);
-    }
-    SyncFolder(to.parent_path());
+    files.SyncFolder(to.parent_path());
 }
 
 }  // namespace zx

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "files/FileOperations.h"
+
 namespace zx {
 
 class WorldFiles {
@@ -40,7 +42,8 @@ public:
     /// ".json" worlds to ".zumbrix" on the way. An older world whose new name is taken is logged
     /// and skipped, never overwritten. An error of the listing itself throws IoError; the lists
     /// then hold what was found before it.
-    static void ListWorlds(std::vector<std::filesystem::path>& worldPaths, std::vector<std::string>& worldNames);
+    static void ListWorlds(std::vector<std::filesystem::path>& worldPaths, std::vector<std::string>& worldNames,
+                           FileOperations& files = FileOperations::System());
 
     /// Whether a user may give a world this name. False with no message for the empty name (the
     /// caller treats it as a cancel); otherwise the message is one of the active text set.
@@ -50,18 +53,29 @@ public:
     /// The save swap: the file at `path` becomes the backup world, and the temporary world takes
     /// its place in one rename. The temporary world is synced before, the folder after. Throws
     /// IoError when the swap fails; the world at `path` is then untouched.
-    static void RestoreTempFile(const std::filesystem::path& path);
+    static void RestoreTempFile(const std::filesystem::path& path, FileOperations& files = FileOperations::System());
 
-    // Making worlds. None of these ever replaces a file: a taken target throws IoError. A failure
-    // part way leaves no file at the target, and a finished one is synced with its folder.
+    /// Writes `data` at `path`, replacing any file there in one step: it is written beside the
+    /// path under the name + ".partial", synced, renamed over the path, and the folder synced.
+    /// Whenever this stops, the path holds the whole old file or the whole new one.
+    static void ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> data,
+                            FileOperations& files = FileOperations::System());
+
+    // Making worlds. None of these ever replaces a file: a taken target throws IoError. The new
+    // file is written under the target's name + ".partial" and linked to the target only once it
+    // is whole and synced, so the target never holds part of a world, even after a crash.
 
     /// Writes a new file holding `data`.
-    static void CreateNewFile(const std::filesystem::path& path, std::span<const uint8_t> data);
+    static void CreateNewFile(const std::filesystem::path& path, std::span<const uint8_t> data,
+                              FileOperations& files = FileOperations::System());
     /// Writes a new file with what `source` delivers, read in pieces of 8192 bytes.
-    static void CreateNewFile(const std::filesystem::path& path, std::istream& source);
-    static void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
+    static void CreateNewFile(const std::filesystem::path& path, std::istream& source,
+                              FileOperations& files = FileOperations::System());
+    static void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                              FileOperations& files = FileOperations::System());
     /// Gives a file a new name in the same folder.
-    static void MoveToNewName(const std::filesystem::path& from, const std::filesystem::path& to);
+    static void MoveToNewName(const std::filesystem::path& from, const std::filesystem::path& to,
+                              FileOperations& files = FileOperations::System());
 
 private:
     static std::filesystem::path& FolderOverride();

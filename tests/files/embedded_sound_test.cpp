@@ -136,6 +136,14 @@ TEST_F(EmbeddedSound, AnAudioFileOpensAsTheIndoorWorldWhosePlayerPlaysIt) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].bytes, packed);
     EXPECT_TRUE(ReadWorldFile::ReadEmbeddedData(song, EmbeddedDataType::None, context).empty());
+
+    // Blanks, "#" and "?" belong to the file's name; they never make it another file.
+    Save("My song ", Bytes{'x'});
+    std::filesystem::path odd = Save("My song #2?.wav", ToneWav());
+    VoxelArray* o = NewWorld();
+    ReadWorldFile::Read(std::make_unique<FileStream>(odd), pivot, *o, true, context);
+    ASSERT_EQ(Sounds(*o).size(), 1u);
+    EXPECT_EQ(Sounds(*o)[0]->soundData->name, "My song #2?");
 }
 
 TEST_F(EmbeddedSound, AudioThatIsNotAFileOrNotSoundFailsWithItsText) {

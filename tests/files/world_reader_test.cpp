@@ -254,6 +254,10 @@ TEST_F(WorldReader, OlderWritersObjectsMoveAndOneSkyDims) {
     EXPECT_TRUE(old.ObjectAt({3.5f, 0.5f, 5.5f}));
     EXPECT_TRUE(old.ObjectAt({1.5f, 0, 1.5f}));
     EXPECT_FLOAT_EQ(settings.ambient, 0.67f);
+    VoxelArray& eleven = Read(objects(11));
+    EXPECT_TRUE(eleven.ObjectAt({3.5f, 0.5f, 5.5f}));
+    EXPECT_TRUE(eleven.ObjectAt({1.5f, 0, 1.5f}));
+    EXPECT_FLOAT_EQ(settings.ambient, 1);
     VoxelArray& newer = Read(objects(12));
     EXPECT_TRUE(newer.ObjectAt({3, 0, 5}));
     EXPECT_TRUE(newer.ObjectAt({1, 0, 1}));
