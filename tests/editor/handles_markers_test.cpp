@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/behaviors/RopeBehavior.h"
 #include "game/behaviors/ScaleBehavior.h"
+#include "game/objects/PlayerObject.h"
 #include "game/objects/PropObject.h"
 #include "touch_scene.h"
 
@@ -142,6 +143,34 @@ TEST(Markers, PickTheirMaterialsAndLayer) {
         EXPECT_EQ(marker.selected, c.selected) << c.what;
         t.editor().DeleteObject(ball);
     }
+}
+
+TEST(Markers, APlayerShowsWhateverItsPaintWithADarkVisorWhereItFaces) {
+    TouchScene t;
+    t.Frame();
+    auto player = std::make_shared<PlayerObject>();
+    player->rotation = 90;
+    t.editor().initObjectMarker(t.editor(), player);
+    t.editor().AddObject(player);
+    SceneObject& marker = player->marker->Object();
+    auto* body = marker.GetComponent<render::MeshRenderer>();
+    ASSERT_EQ(marker.Children().size(), 1u);
+    SceneObject* visor = marker.Children().front();
+    auto* glass = visor->GetComponent<render::MeshRenderer>();
+    ASSERT_EQ(glass->materials.size(), 1u);
+    const MaterialRef visorLook = glass->materials[0];
+
+    ASSERT_EQ(body->materials.size(), 1u) << "a template's player has no paint, and is drawn all the same";
+    EXPECT_NE(body->materials[0], nullptr);
+    EXPECT_NE(body->materials[0], visorLook);
+    EXPECT_EQ(marker.layer, ObjectMarker::NO_MATERIAL_LAYER) << "the layer still follows the paint";
+    EXPECT_GT(visor->Position().x, marker.Position().x + 0.2f) << "turned 90 degrees, it faces +X";
+
+    player->paint.material = t.paint;
+    t.editor().SelectThing(EditorSelectable::Marker(player));
+    EXPECT_EQ(body->materials, (std::vector<MaterialRef>{t.paint, t.editor().selectedMaterial}));
+    EXPECT_EQ(glass->materials, std::vector<MaterialRef>{visorLook}) << "the visor never takes the body's paint";
+    EXPECT_EQ(marker.layer, 0);
 }
 
 TEST(Markers, FollowTheObjectAndDieWithIt) {
