@@ -7,6 +7,9 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/behaviors/HaloBehavior.h"
+#include "game/behaviors/LightBehavior.h"
+#include "game/behaviors/ReflectorBehavior.h"
 #include "game/behaviors/RopeBehavior.h"
 #include "game/behaviors/ScaleBehavior.h"
 #include "game/objects/PlayerObject.h"
@@ -210,6 +213,33 @@ std::shared_ptr<B> Give(Entity& e) {
     auto b = std::make_shared<B>();
     e.behaviors.push_back(b);
     return b;
+}
+
+/// The behavior's play component stands on one preview object of a ball, and of a substance
+/// once it has its first voxel.
+template <class B, class C>
+void ExpectPreviewOnItsOwnObject(TouchScene& t, Vec3 at) {
+    auto ball = PutBall(t, at);
+    Give<B>(*ball);
+    EntityPreviewManager::AddEntity(*ball);
+    std::vector<SceneObject*> previews = EntityPreviewManager::PreviewObjects(*ball);
+    ASSERT_EQ(previews.size(), 1u) << B::objectType.fullName;
+    EXPECT_NE(previews[0]->GetComponent<C>(), nullptr) << B::objectType.fullName;
+    EXPECT_TRUE(ApproxEqual(previews[0]->Position(), ball->position));
+
+    auto substance = std::make_shared<Substance>();
+    Give<B>(*substance);
+    t.s.Cells({Vec3i(at) + Vec3i(0, 3, 0)}, substance, t.paint);
+    previews = EntityPreviewManager::PreviewObjects(*substance);
+    ASSERT_EQ(previews.size(), 1u) << B::objectType.fullName << " on a substance";
+    EXPECT_NE(previews[0]->GetComponent<C>(), nullptr);
+}
+
+TEST(Previews, LightsHalosAndReflectorsShowWhereTheirEntityIs) {
+    TouchScene t;
+    ExpectPreviewOnItsOwnObject<LightBehavior, LightComponent>(t, {1, 1, 1});
+    ExpectPreviewOnItsOwnObject<HaloBehavior, HaloComponent>(t, {3, 1, 1});
+    ExpectPreviewOnItsOwnObject<ReflectorBehavior, ReflectorComponent>(t, {5, 1, 1});
 }
 
 TEST(Previews, AlwaysActiveBehaviorsOnTheirOwnEntityArePreviewed) {
