@@ -57,6 +57,7 @@ protected:
     }
     /// Taps the create button and picks a type of the named tab.
     void Create(const std::string& tab, const std::string& type) {
+        Do("frames 20");  // the bar moves while the properties panel slides in or out
         Do("tap create");
         Do("tap " + tab);
         Do("tap \"" + type + "\"");

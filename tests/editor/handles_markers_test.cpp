@@ -201,6 +201,8 @@ TEST(Markers, APropShowsItsModelAtItsPivot) {
     ASSERT_NE(renderer, nullptr);
     ASSERT_NE(renderer->mesh, nullptr);
     EXPECT_EQ(renderer->Object().tag, "ObjectMarker");
+    ASSERT_EQ(renderer->materials.size(), 1u) << "unpainted, the model shows in its own colours";
+    EXPECT_NE(renderer->materials[0], nullptr);
     float bottom = renderer->mesh->GetBounds().min.y;
 
     prop->align = ObjectAlignment::Bottom;

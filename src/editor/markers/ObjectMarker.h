@@ -29,8 +29,8 @@ public:
     bool selected = false;
     /// Shows the object's highlight colour; made on the first highlight.
     MaterialRef highlightMaterial;
-    /// Drawn where the paint has no material, for a look that must never vanish (the player's);
-    /// none draws nothing there. The layer still follows the paint.
+    /// Drawn where the paint has no material, for a look that must never vanish (the player's,
+    /// a prop's model); none draws nothing there. The layer still follows the paint.
     MaterialRef unpaintedMaterial;
     /// A prop's model as the marker shows it, so that a new model name brings a new mesh.
     std::string shownModel;
