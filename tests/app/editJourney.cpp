@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Driver.h"
 #include "base/File.h"
 #include "editor/VoxelArrayEditor.h"
 #include "editor/file/EditorFile.h"
+#include "editor_journey.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -22,41 +22,7 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-class EditJourney : public ::testing::Test {
-protected:
-    void SetUp() override {
-        drive::DriverOptions options;
-        options.resources = ZUMBRIX_RESOURCES;
-        driver = std::make_unique<drive::Driver>(options);
-    }
-
-    /// Carries out a command that must succeed, and returns its answer.
-    json Do(const std::string& command) {
-        json answer = json::parse(driver->Execute(command));
-        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-        return answer;
-    }
-    json State() { return Do("state"); }
-
-    /// Runs frames until the edit scene has read its world.
-    void WaitForEditor() {
-        for (int i = 0; i < 300; i++) {
-            if (EditorFile* file = EditorFile::instance.Get(); file && file->LoadEnded()) break;
-            Do("frames 1");
-        }
-        ASSERT_TRUE(EditorFile::instance && EditorFile::instance->Loaded());
-        Do("frames 2");
-    }
-
-    /// Where a point of the world is on screen.
-    std::string Pixel(Vec3 world) {
-        render::Camera* camera = EditorFile::instance->GetScene().FindComponent<render::Camera>();
-        Vec3 p = camera->WorldToScreenPoint(world);
-        return std::to_string(p.x) + " " + std::to_string(p.y);
-    }
-
-    std::unique_ptr<drive::Driver> driver;
-};
+using EditJourney = EditorJourney;
 
 TEST_F(EditJourney, PullAFloorFaceSaveLeaveAndFindItAgain) {
     Do("frames 1");

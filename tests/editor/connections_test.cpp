@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "editor_world.h"
+#include "game/sensors/InputThresholdSensor.h"
+#include "game/sensors/TouchSensor.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/EntityReference.h"
 
@@ -45,6 +47,39 @@ TEST_F(Connections, OutgoingReplacesTheAddSetByWhatTheSelectionRefersTo) {
     EXPECT_TRUE(e.IsAddSelected(EditorSelectable::Marker(other)));
     EXPECT_EQ(e.IterateSelected(EditorSelectable::Kind::Face).size(), 6u) << "the whole substance";
     EXPECT_TRUE(e.IsStoredSelected(EditorSelectable::Marker(stored)));
+}
+
+TEST_F(Connections, FiltersAndThresholdInputsConnectToo) {
+    VoxelArrayEditor& e = s.editor();
+    auto door = std::make_shared<Substance>();
+    s.Cells({{0, 0, 0}, {1, 0, 0}}, door);
+    auto button = s.PutBall({4, 0, 0}), key = s.PutBall({6, 0, 0}), lamp = s.PutBall({8, 0, 0});
+    auto touch = std::make_shared<TouchSensor>();
+    touch->filter = std::make_shared<ActivatedSensor::EntityFilter>(key.get());
+    button->sensor = touch;
+    Refer(*button, *door);
+    auto gate = std::make_shared<InputThresholdSensor>();
+    gate->inputs = {InputThresholdSensor::Input(button.get()), InputThresholdSensor::Input(door.get())};
+    lamp->sensor = gate;
+
+    e.SelectThing(EditorSelectable::Marker(button));
+    e.SelectOutgoingConnections();
+    auto outgoing = e.GetSelectedEntities();
+    ASSERT_EQ(outgoing.size(), 2u) << "the filter's entity and the behavior's target";
+    EXPECT_EQ(outgoing[0], key) << "the sensor's properties come before the behaviors'";
+    EXPECT_EQ(outgoing[1], door);
+    EXPECT_EQ(e.IterateSelected(EditorSelectable::Kind::Face).size(), 10u) << "the door's painted faces";
+
+    e.ClearSelection();
+    e.SelectThing(EditorSelectable::Marker(key));
+    e.SelectIncomingConnections();
+    EXPECT_EQ(e.GetSelectedEntities(), (std::vector<std::shared_ptr<Entity>>{button})) << "through its filter";
+
+    e.ClearSelection();
+    e.SelectFace({0, 0, 0}, kUp);
+    e.SelectIncomingConnections();
+    EXPECT_EQ(e.GetSelectedEntities(), (std::vector<std::shared_ptr<Entity>>{button, lamp}))
+        << "the button aims at the door, the lamp counts it among its inputs";
 }
 
 TEST_F(Connections, IncomingSelectsObjectsFirstThenSubstances) {

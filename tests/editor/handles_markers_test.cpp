@@ -7,8 +7,12 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/behaviors/HaloBehavior.h"
+#include "game/behaviors/LightBehavior.h"
+#include "game/behaviors/ReflectorBehavior.h"
 #include "game/behaviors/RopeBehavior.h"
 #include "game/behaviors/ScaleBehavior.h"
+#include "game/objects/PlayerObject.h"
 #include "game/objects/PropObject.h"
 #include "touch_scene.h"
 
@@ -144,6 +148,34 @@ TEST(Markers, PickTheirMaterialsAndLayer) {
     }
 }
 
+TEST(Markers, APlayerShowsWhateverItsPaintWithADarkVisorWhereItFaces) {
+    TouchScene t;
+    t.Frame();
+    auto player = std::make_shared<PlayerObject>();
+    player->rotation = 90;
+    t.editor().initObjectMarker(t.editor(), player);
+    t.editor().AddObject(player);
+    SceneObject& marker = player->marker->Object();
+    auto* body = marker.GetComponent<render::MeshRenderer>();
+    ASSERT_EQ(marker.Children().size(), 1u);
+    SceneObject* visor = marker.Children().front();
+    auto* glass = visor->GetComponent<render::MeshRenderer>();
+    ASSERT_EQ(glass->materials.size(), 1u);
+    const MaterialRef visorLook = glass->materials[0];
+
+    ASSERT_EQ(body->materials.size(), 1u) << "a template's player has no paint, and is drawn all the same";
+    EXPECT_NE(body->materials[0], nullptr);
+    EXPECT_NE(body->materials[0], visorLook);
+    EXPECT_EQ(marker.layer, ObjectMarker::NO_MATERIAL_LAYER) << "the layer still follows the paint";
+    EXPECT_GT(visor->Position().x, marker.Position().x + 0.2f) << "turned 90 degrees, it faces +X";
+
+    player->paint.material = t.paint;
+    t.editor().SelectThing(EditorSelectable::Marker(player));
+    EXPECT_EQ(body->materials, (std::vector<MaterialRef>{t.paint, t.editor().selectedMaterial}));
+    EXPECT_EQ(glass->materials, std::vector<MaterialRef>{visorLook}) << "the visor never takes the body's paint";
+    EXPECT_EQ(marker.layer, 0);
+}
+
 TEST(Markers, FollowTheObjectAndDieWithIt) {
     TouchScene t;
     auto ball = PutBall(t, {1, 1, 1});
@@ -169,6 +201,8 @@ TEST(Markers, APropShowsItsModelAtItsPivot) {
     ASSERT_NE(renderer, nullptr);
     ASSERT_NE(renderer->mesh, nullptr);
     EXPECT_EQ(renderer->Object().tag, "ObjectMarker");
+    ASSERT_EQ(renderer->materials.size(), 1u) << "unpainted, the model shows in its own colours";
+    EXPECT_NE(renderer->materials[0], nullptr);
     float bottom = renderer->mesh->GetBounds().min.y;
 
     prop->align = ObjectAlignment::Bottom;
@@ -181,6 +215,33 @@ std::shared_ptr<B> Give(Entity& e) {
     auto b = std::make_shared<B>();
     e.behaviors.push_back(b);
     return b;
+}
+
+/// The behavior's play component stands on one preview object of a ball, and of a substance
+/// once it has its first voxel.
+template <class B, class C>
+void ExpectPreviewOnItsOwnObject(TouchScene& t, Vec3 at) {
+    auto ball = PutBall(t, at);
+    Give<B>(*ball);
+    EntityPreviewManager::AddEntity(*ball);
+    std::vector<SceneObject*> previews = EntityPreviewManager::PreviewObjects(*ball);
+    ASSERT_EQ(previews.size(), 1u) << B::objectType.fullName;
+    EXPECT_NE(previews[0]->GetComponent<C>(), nullptr) << B::objectType.fullName;
+    EXPECT_TRUE(ApproxEqual(previews[0]->Position(), ball->position));
+
+    auto substance = std::make_shared<Substance>();
+    Give<B>(*substance);
+    t.s.Cells({Vec3i(at) + Vec3i(0, 3, 0)}, substance, t.paint);
+    previews = EntityPreviewManager::PreviewObjects(*substance);
+    ASSERT_EQ(previews.size(), 1u) << B::objectType.fullName << " on a substance";
+    EXPECT_NE(previews[0]->GetComponent<C>(), nullptr);
+}
+
+TEST(Previews, LightsHalosAndReflectorsShowWhereTheirEntityIs) {
+    TouchScene t;
+    ExpectPreviewOnItsOwnObject<LightBehavior, LightComponent>(t, {1, 1, 1});
+    ExpectPreviewOnItsOwnObject<HaloBehavior, HaloComponent>(t, {3, 1, 1});
+    ExpectPreviewOnItsOwnObject<ReflectorBehavior, ReflectorComponent>(t, {5, 1, 1});
 }
 
 TEST(Previews, AlwaysActiveBehaviorsOnTheirOwnEntityArePreviewed) {

@@ -92,6 +92,14 @@ TEST(Paint, ReplacingAMaterialRebuildsOnlyTheChunksThatUseIt) {
     EXPECT_EQ(e.FaceAt({{8, 0, 0}, kUp}).material, TestMaterial(5));
     EXPECT_EQ(ball->paint.overlay, TestMaterial(5));
     EXPECT_TRUE(e.unsavedChanges);
+
+    // Replaced by nothing, a block's faces are all gone and so are its voxels, while the world
+    // is still being walked.
+    s.Box({0, 4, 0}, {3, 5, 3}, nullptr, TestMaterial(2));
+    e.ReplaceMaterial(TestMaterial(2), nullptr);
+    for (int x = 0; x <= 3; x++)
+        for (int z = 0; z <= 3; z++) EXPECT_EQ(e.FindVoxel({x, 4, z}), nullptr);
+    EXPECT_NE(e.FindVoxel({8, 0, 0}), nullptr);
 }
 
 TEST(Bevel, InnerCornersBevelBothSidesAndFlatSeamsNone) {

@@ -116,8 +116,18 @@ void CheckMeshesAreFresh(World& w, int step) {
     std::vector<ChunkMesh> fresh = Meshes(e);
     ASSERT_EQ(edited.size(), fresh.size());
     for (size_t i = 0; i < fresh.size(); i++) {
-        ASSERT_EQ(edited[i].positions, fresh[i].positions) << "step " << step << ": chunk " << i << " was not rebuilt";
-        ASSERT_EQ(edited[i].indices, fresh[i].indices) << "step " << step;
+        const ChunkMesh &was = edited[i], &is = fresh[i];
+        ASSERT_EQ(was.positions, is.positions) << "step " << step << ": chunk " << i << " was not rebuilt";
+        ASSERT_EQ(was.indices, is.indices) << "step " << step;
+        ASSERT_EQ(was.uvs, is.uvs) << "step " << step;
+        ASSERT_EQ(was.normals, is.normals) << "step " << step;
+        ASSERT_EQ(was.tangents, is.tangents) << "step " << step;
+        ASSERT_EQ(was.subMeshes.size(), is.subMeshes.size()) << "step " << step;
+        for (size_t m = 0; m < is.subMeshes.size(); m++) {
+            ASSERT_EQ(was.subMeshes[m].material, is.subMeshes[m].material) << "step " << step << ": paint not redrawn";
+            ASSERT_EQ(was.subMeshes[m].firstIndex, is.subMeshes[m].firstIndex) << "step " << step;
+            ASSERT_EQ(was.subMeshes[m].indexCount, is.subMeshes[m].indexCount) << "step " << step;
+        }
     }
 }
 

@@ -328,5 +328,30 @@ TEST(Touch, MarkersArePickedExceptWhileEdgesAre) {
     EXPECT_TRUE(t.handles.rotateAxis->ActiveInHierarchy()) << "objects can be turned";
 }
 
+TEST(Touch, InEdgeModeATouchPicksTheNearestEdgeOfAFaceHoweverItsPaintIsTurned) {
+    TouchScene t;
+    t.s.Cells({{2, 0, 2}}, nullptr, t.paint);
+    t.listener->selectType = VoxelArrayEditor::VoxelElement::EDGES;
+    const Vec3 centre = Voxel::FaceBounds({{2, 0, 2}, kUp}).Center();
+    for (int orientation = 0; orientation < 8; orientation++) {
+        t.editor().VoxelAt({2, 0, 2}, false)->faces[kUp].orientation = uint8_t(orientation);
+        t.editor().VoxelModified({2, 0, 2});
+        t.Frame();
+        for (Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+            Vec3 near = centre + side * 0.35f;
+            int expected = -1;
+            for (int e : Voxel::FaceSurroundingEdges(kUp))
+                if (glm::distance(Voxel::EdgeBounds({{2, 0, 2}, e}).Center(), centre + side * 0.5f) < 1e-4f)
+                    expected = e;
+            ASSERT_NE(expected, -1);
+            t.Tap(t.Screen(near));
+            std::vector<EditorSelectable> edges = t.editor().IterateSelected(EditorSelectable::Kind::Edge);
+            ASSERT_EQ(edges.size(), 1u) << "orientation " << orientation;
+            EXPECT_EQ(edges[0].EdgeLoc(), (VoxelEdgeLoc{{2, 0, 2}, expected}))
+                << "orientation " << orientation << ", toward " << side.x << "," << side.z;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zx::test

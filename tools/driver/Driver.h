@@ -47,7 +47,7 @@ private:
     void AddPlayCommands();
     /// What `state` tells of the world on screen: `voxels`, `entities`, `score`, `health`.
     void AddPlayState(nlohmann::json& state);
-    /// The commands of the editor, in their own file: `edit`, `save`, `tap-world`.
+    /// The commands of the editor, in their own file: `edit`, `save`, `tap-world`, `where`.
     void AddEditCommands();
     /// What `state` tells of the editor: `selected`.
     void AddEditState(nlohmann::json& state);

@@ -8,6 +8,8 @@
 //                         or not; or writes it to FILE, leaving the world's own file alone
 //   tap-world X Y Z [N]   taps, N times, where that point of the world is on the editor's screen
 //   tap-world X Y         taps that screen pixel of the 3D view, as a finger would
+//   where X Y Z           answers `pixel`, where that point of the world is on the editor's
+//                         screen, and `visible`, whether it lies in front of the camera
 //   state                 also answers `selected`: `count`, `faces` and `edges` ([x, y, z, index]),
 //                         `objects` (type and position) and `bounds` (`min`, `max`), or null
 //                         outside the editor
@@ -56,6 +58,15 @@ EditorFile& OpenEditor() {
     EditorFile* file = EditorFile::instance.Get();
     if (!file || !file->Loaded()) throw CommandError("no world is open in the editor");
     return *file;
+}
+
+/// Where the world point of the first three arguments is on the editor's screen, with its depth.
+Vec3 EditorScreenPoint(Engine& engine, const std::vector<std::string>& a) {
+    Scene* scene = engine.CurrentScene();
+    TouchListener* listener = scene ? scene->FindComponent<TouchListener>() : nullptr;
+    render::Camera* camera = listener ? listener->cam.Get() : nullptr;
+    if (!camera) throw CommandError("no editor camera on screen");
+    return camera->WorldToScreenPoint({Coordinate(a[0]), Coordinate(a[1]), Coordinate(a[2])});
 }
 
 json Selection(const VoxelArrayEditor& editor) {
@@ -137,17 +148,16 @@ void Driver::AddEditCommands() {
             Tap({Coordinate(a[0]), Coordinate(a[1])}, 1);
             return Ok();
         }
-        TouchListener* listener = app_->GetEngine().CurrentScene()
-                                      ? app_->GetEngine().CurrentScene()->FindComponent<TouchListener>()
-                                      : nullptr;
-        render::Camera* camera = listener ? listener->cam.Get() : nullptr;
-        if (!camera) throw CommandError("no editor camera on screen");
-        Vec3 point{Coordinate(a[0]), Coordinate(a[1]), Coordinate(a[2])};
-        Vec3 screen = camera->WorldToScreenPoint(point);
+        Vec3 screen = EditorScreenPoint(app_->GetEngine(), a);
         if (!(screen.z > 0)) throw CommandError("that point is behind the camera");
         int count = a.size() > 3 ? int(Coordinate(a[3])) : 1;
         Tap({screen.x, screen.y}, count);
         return Ok({{"pixel", json::array({screen.x, screen.y})}});
+    };
+    commands_["where"] = [this](const Args& a) {
+        Expect(a, 3, 3, "where X Y Z");
+        Vec3 screen = EditorScreenPoint(app_->GetEngine(), a);
+        return Ok({{"pixel", json::array({screen.x, screen.y})}, {"visible", screen.z > 0}});
     };
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/Scene.h"
@@ -41,18 +42,51 @@ void Append(render::Mesh& into, const render::Mesh& part, Vec3 offset) {
 }
 
 /// A standing figure where the player will stand: a body as tall as the player's capsule, from
-/// the stored position upwards, with a visor on the side it faces.
-std::shared_ptr<render::Mesh> PlayerFigure() {
+/// the stored position upwards.
+std::shared_ptr<render::Mesh> PlayerBody() {
     static const std::shared_ptr<render::Mesh> mesh = [] {
         auto m = std::make_shared<render::Mesh>();
         m->name = "player marker";
         Append(*m, *render::MakeSphere(0.4f, 2), {0, 0.5f, 0});
         Append(*m, *render::MakeCylinder(0.4f, 0.4f, 1.0f, 24, false), {0, 0.5f, 0});
         Append(*m, *render::MakeSphere(0.4f, 2), {0, 1.5f, 0});
-        Append(*m, *render::MakeBox({0.5f, 0.16f, 0.2f}), {0, 1.55f, 0.33f});
         return m;
     }();
     return mesh;
+}
+
+/// The body of a player that has no paint of its own: a clear blue that stands out from the
+/// warm and green surfaces of the templates, and from the selection's tint.
+MaterialRef PlayerBodyMaterial() {
+    static const MaterialRef material = [] {
+        auto m = std::make_shared<render::Material>("Standard", "player");
+        m->SetColor({0.16f, 0.42f, 0.86f, 1});
+        m->SetFloat("_Roughness", 0.45f);
+        return m;
+    }();
+    return material;
+}
+
+/// A model that has no paint of its own, in its own colours.
+MaterialRef ModelMaterial() {
+    static const MaterialRef material = [] {
+        auto m = std::make_shared<render::Material>("Standard", "model");
+        m->SetColor(Color::White());
+        return m;
+    }();
+    return material;
+}
+
+/// The visor, which shows which way the player faces: dark glass whatever the body's paint.
+MaterialRef VisorMaterial() {
+    static const MaterialRef material = [] {
+        auto m = std::make_shared<render::Material>("Standard", "visor");
+        m->SetColor({0.04f, 0.05f, 0.07f, 1});
+        m->SetFloat("_Roughness", 0.12f);
+        m->SetFloat("_Metallic", 0.6f);
+        return m;
+    }();
+    return material;
 }
 
 SceneObject& BallLook(Scene& scene) {
@@ -63,14 +97,20 @@ SceneObject& BallLook(Scene& scene) {
     return o;
 }
 
+/// The body takes the paint (the marker's first renderer); the visor, a child, keeps its own.
 SceneObject& PlayerLook(Scene& scene) {
+    static const auto visorMesh = render::MakeBox({0.56f, 0.18f, 0.22f});
     SceneObject& o = scene.CreateObject("Player");
-    auto& renderer = o.AddComponent<render::MeshRenderer>();
-    renderer.mesh = PlayerFigure();
+    o.AddComponent<render::MeshRenderer>().mesh = PlayerBody();
     auto& capsule = o.AddComponent<CapsuleCollider>();
     capsule.SetHeight(1.8f);
     capsule.SetRadius(0.4f);
     capsule.SetCenter({0, 1, 0});
+    SceneObject& visor = scene.CreateObject("Visor", &o);
+    visor.SetLocalPosition({0, 1.56f, 0.32f});
+    auto& glass = visor.AddComponent<render::MeshRenderer>();
+    glass.mesh = visorMesh;
+    glass.SetMaterial(VisorMaterial());
     return o;
 }
 
@@ -122,8 +162,6 @@ void RefreshPropLook(ObjectMarker& marker, const PropObject& prop) {
     renderer->Object().SetLocalPosition(prop.GetMeshPositionOffset(*renderer->mesh));
 }
 
-namespace {}  // namespace
-
 void InitObjectMarker(VoxelArrayEditor& voxelArray, const std::shared_ptr<ObjectEntity>& obj) {
     if (!obj) return;
     Scene& scene = voxelArray.GetScene();
@@ -137,6 +175,8 @@ void InitObjectMarker(VoxelArrayEditor& voxelArray, const std::shared_ptr<Object
     look->SetParent(&voxelArray.Object(), false);
     look->tag = "ObjectMarker";
     auto& marker = look->AddComponent<ObjectMarker>();
+    if (dynamic_cast<PlayerObject*>(obj.get())) marker.unpaintedMaterial = PlayerBodyMaterial();
+    if (dynamic_cast<PropObject*>(obj.get())) marker.unpaintedMaterial = ModelMaterial();
     marker.objectEntity = obj;
     obj->marker = &marker;
     marker.UpdateMarker();

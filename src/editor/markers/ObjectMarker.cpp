@@ -50,10 +50,12 @@ void ObjectMarker::UpdateMaterials() {
             materials.push_back(VoxelComponent::xRayMaterial);
             layer = XRAY_LAYER;
         } else {
-            if (obj->paint.material)
+            if (obj->paint.material) {
                 materials.push_back(obj->paint.material);
-            else
+            } else {
+                materials.push_back(unpaintedMaterial);
                 layer = NO_MATERIAL_LAYER;
+            }
             if (obj->paint.overlay) materials.push_back(obj->paint.overlay);
         }
     } else {

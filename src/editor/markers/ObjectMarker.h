@@ -29,6 +29,9 @@ public:
     bool selected = false;
     /// Shows the object's highlight colour; made on the first highlight.
     MaterialRef highlightMaterial;
+    /// Drawn where the paint has no material, for a look that must never vanish (the player's,
+    /// a prop's model); none draws nothing there. The layer still follows the paint.
+    MaterialRef unpaintedMaterial;
     /// A prop's model as the marker shows it, so that a new model name brings a new mesh.
     std::string shownModel;
 
@@ -49,7 +52,7 @@ protected:
 /// Makes an object's editor marker: its type's look with an ObjectMarker on it, a child of the
 /// editor world's object, tagged "ObjectMarker", and recorded as the object's `marker`. A ball
 /// (and any object type without a look of its own) shows as a ball, a player as a standing
-/// figure, a prop as its model.
+/// figure with a dark visor on the side it faces, a prop as its model.
 void InitObjectMarker(VoxelArrayEditor& voxelArray, const std::shared_ptr<ObjectEntity>& obj);
 /// Gives a prop's marker the mesh of its model when the model changed, and places the mesh for
 /// the prop's pivot.

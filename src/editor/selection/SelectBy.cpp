@@ -1,6 +1,8 @@
 // Selections not made by touch: by paint, by tag, and by the references between entities.
 #include "base/OrderedSet.h"
 #include "editor/VoxelArrayEditor.h"
+#include "game/sensors/ActivatedSensor.h"
+#include "game/sensors/InputThresholdSensor.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/Sensor.h"
 #include "world/entities/Target.h"
@@ -9,12 +11,22 @@ namespace zx {
 
 namespace {
 
-// The references held by one property value. Kinds of value that name several entities (filters,
-// lists of inputs) are added here as they appear.
+// The references held by one property value, in order: the reference itself, a target's, an
+// entity filter's, a behavior target's, or each threshold input's.
 std::vector<const EntityReference*> ValueReferences(const PropertyValue& value) {
     if (const auto* ref = value.TryGet<EntityReference>()) return {ref};
     if (const auto* target = value.TryGet<Target>()) return {&target->entityRef};
+    if (const auto* filter = value.TryGet<std::shared_ptr<ActivatedSensor::Filter>>()) {
+        if (const auto* entityFilter = dynamic_cast<const ActivatedSensor::EntityFilter*>(filter->get()))
+            return {&entityFilter->entityRef};
+        return {};
+    }
     if (const auto* tar = value.TryGet<EntityBehavior::BehaviorTargetProperty>()) return {&tar->targetEntity};
+    if (const auto* inputs = value.TryGet<InputThresholdSensor::Inputs>()) {
+        std::vector<const EntityReference*> refs;
+        for (const InputThresholdSensor::Input& input : *inputs) refs.push_back(&input.entityRef);
+        return refs;
+    }
     return {};
 }
 
