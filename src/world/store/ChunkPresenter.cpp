@@ -113,7 +113,8 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
     table->voxelColliders.assign(chunk.Positions().size(), {});
     VoxelArray* store = chunk.GetVoxelArray();
     if (!store) return;
-    Vec3 objectPosition = o.Position();
+    // Colliders are placed in the chunk's own frame, as its mesh is: the store's frame, which
+    // the chunk object carries along wherever play (or a copy) puts it.
     ChunkMeshBuilder builder;
     ChunkMesh shape;
     for (size_t i = 0; i < chunk.Positions().size(); i++) {
@@ -131,7 +132,6 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
             std::vector<Vec3> points = HullPoints(shape);
             if (points.empty()) continue;
             auto hull = std::make_shared<CollisionMesh>();
-            for (Vec3& p : points) p -= objectPosition;
             hull->vertices = std::move(points);
             auto& mc = o.AddComponent<MeshCollider>();
             mc.SetConvex(true);
@@ -140,7 +140,7 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
         } else {
             auto& box = o.AddComponent<BoxCollider>();
             box.SetSize(Vec3(1));
-            box.SetCenter(Vec3(position) + Vec3(0.5f) - objectPosition);
+            box.SetCenter(Vec3(position) + Vec3(0.5f));
             collider = &box;
         }
         collider->SetTrigger(true);
