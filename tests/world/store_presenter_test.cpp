@@ -80,6 +80,37 @@ TEST_F(Presenter, ASubstancesChunkInPlayIsHiddenWithATriggerPerVoxel) {
     EXPECT_FALSE(chunk->Object().GetComponent<MeshCollider>()->IsConvex());
 }
 
+TEST_F(Presenter, ABevelledVoxelWithoutVolumeGetsNoTriggerOrAThinOne) {
+    auto s = std::make_shared<Substance>();
+    for (Vec3i p : {Vec3i(0, 0, 0), Vec3i(1, 0, 0)}) {
+        store->SetSubstance(p, s);
+        store->VoxelAt(p, false)->edges[0] = VoxelEdge{0x12};  // far from face 3
+    }
+    store->VoxelAt({1, 0, 0}, false)->faces[3].material = paint;  // one flat face alone
+    store->VoxelModified({0, 0, 0});
+    store->VoxelModified({1, 0, 0});
+    Frame();
+    VoxelComponent* chunk = s->voxelGroup.ComponentAt({0, 0, 0}, nullptr);
+    ASSERT_TRUE(chunk);
+    EXPECT_TRUE(chunk->Object().GetComponents<BoxCollider>().empty());
+    auto hulls = chunk->Object().GetComponents<MeshCollider>();
+    ASSERT_EQ(hulls.size(), 1u) << "nothing painted, no points: no trigger";
+    EXPECT_EQ(ChunkPresenter::GetVoxelForCollider(*chunk, *hulls[0]), Vec3i(1, 0, 0));
+    // The face's four corners and a second layer just inside the cell.
+    const auto& points = hulls[0]->Mesh()->vertices;
+    ASSERT_EQ(points.size(), 8u);
+    float low = 1, high = 0;
+    for (Vec3 p : points) {
+        EXPECT_GE(p.x, 1 - 1e-5f);
+        EXPECT_LE(p.x, 2 + 1e-5f);
+        low = std::min(low, p.y), high = std::max(high, p.y);
+    }
+    EXPECT_FLOAT_EQ(high, 1);
+    EXPECT_GT(high - low, 0.001f);
+    EXPECT_LT(high - low, 0.1f);
+    Frame();  // and physics takes both as they are
+}
+
 TEST_F(Presenter, ChunkTriggersStandWhereTheVoxelsAreDrawnOnTheOriginalAndOnItsCopies) {
     auto s = std::make_shared<Substance>();
     Block({2, 0, 0}, s);
