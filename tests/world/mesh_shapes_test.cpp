@@ -123,6 +123,12 @@ const Shape kShapes[] = {
          w.Add({1, 0, 0});
      },
      85, 50, 1.944112},
+    {"type bits without a profile on every edge",
+     [](MeshWorld& w) {
+         Voxel& v = w.Add({0, 0, 0});
+         for (int e = 0; e < Voxel::NUM_EDGES; e++) v.edges[e] = VoxelEdge(e % 2 ? 0x16 : 0x27);
+     },
+     24, 12, 1},
     {"concave curves in an inner corner",
      [](MeshWorld& w) {
          w.Add({0, 0, 0});

@@ -199,6 +199,8 @@ TEST_F(SoundPacking, DamagedDataKeepsWhatDecodedAndAllocatesOnlyWhatPacketsFill)
         {"data that ends inside a length", withHeader(Header(1, 48000, 4800, longest), firstTwo + 1), 2 * 960,
          "ends inside a packet length"},
         {"a packet longer than the longest", withHeader(Header(1, 48000, 4800, 1), packets.size()), 0, "does not fit"},
+        {"more packets than the stored length", withHeader(Header(1, 48000, 100, longest), packets.size()), 100,
+         nullptr},
     };
     for (const Case& c : cases) {
         errors.clear();

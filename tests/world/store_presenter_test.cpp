@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "store_world.h"
+#include "world/entities/EntityPlayComponent.h"
 #include "world/store/ChunkPresenter.h"
 
 namespace zx::test {
@@ -77,6 +78,93 @@ TEST_F(Presenter, ASubstancesChunkInPlayIsHiddenWithATriggerPerVoxel) {
     EXPECT_TRUE(chunk->Object().GetComponents<BoxCollider>().empty());
     ASSERT_EQ(chunk->Object().GetComponents<MeshCollider>().size(), 1u);
     EXPECT_FALSE(chunk->Object().GetComponent<MeshCollider>()->IsConvex());
+}
+
+TEST_F(Presenter, ABevelledVoxelWithoutVolumeGetsNoTriggerOrAThinOne) {
+    auto s = std::make_shared<Substance>();
+    for (Vec3i p : {Vec3i(0, 0, 0), Vec3i(1, 0, 0)}) {
+        store->SetSubstance(p, s);
+        store->VoxelAt(p, false)->edges[0] = VoxelEdge{0x12};  // far from face 3
+    }
+    store->VoxelAt({1, 0, 0}, false)->faces[3].material = paint;  // one flat face alone
+    store->VoxelModified({0, 0, 0});
+    store->VoxelModified({1, 0, 0});
+    Frame();
+    VoxelComponent* chunk = s->voxelGroup.ComponentAt({0, 0, 0}, nullptr);
+    ASSERT_TRUE(chunk);
+    EXPECT_TRUE(chunk->Object().GetComponents<BoxCollider>().empty());
+    auto hulls = chunk->Object().GetComponents<MeshCollider>();
+    ASSERT_EQ(hulls.size(), 1u) << "nothing painted, no points: no trigger";
+    EXPECT_EQ(ChunkPresenter::GetVoxelForCollider(*chunk, *hulls[0]), Vec3i(1, 0, 0));
+    // The face's four corners and a second layer just inside the cell.
+    const auto& points = hulls[0]->Mesh()->vertices;
+    ASSERT_EQ(points.size(), 8u);
+    float low = 1, high = 0;
+    for (Vec3 p : points) {
+        EXPECT_GE(p.x, 1 - 1e-5f);
+        EXPECT_LE(p.x, 2 + 1e-5f);
+        low = std::min(low, p.y), high = std::max(high, p.y);
+    }
+    EXPECT_FLOAT_EQ(high, 1);
+    EXPECT_GT(high - low, 0.001f);
+    EXPECT_LT(high - low, 0.1f);
+    Frame();  // and physics takes both as they are
+}
+
+TEST_F(Presenter, ChunkTriggersStandWhereTheVoxelsAreDrawnOnTheOriginalAndOnItsCopies) {
+    auto s = std::make_shared<Substance>();
+    Block({2, 0, 0}, s);
+    Block({6, 1, 0}, s);
+    Voxel& bevelled = Block({7, 0, 0}, s);
+    bevelled.edges[2] = VoxelEdge{0x12};
+    store->VoxelModified({7, 0, 0});
+    Frame();
+
+    // Where each voxel's trigger stands in the world, in the order of the chunk's positions.
+    auto centres = [](const VoxelComponent& chunk) {
+        std::vector<Vec3> out;
+        const SceneObject& o = chunk.Object();
+        auto boxes = o.GetComponents<BoxCollider>();
+        auto hulls = o.GetComponents<MeshCollider>();
+        size_t box = 0, hull = 0;
+        for (Vec3i p : chunk.Positions()) {
+            bool plain = p != Vec3i(7, 0, 0);
+            if (plain) {
+                out.push_back(o.TransformPoint(boxes.at(box++)->Center()));
+            } else {
+                Bounds b;
+                const auto& points = hulls.at(hull++)->Mesh()->vertices;
+                b.min = b.max = points.front();
+                for (Vec3 v : points) b.Encapsulate(v);
+                out.push_back(o.TransformPoint(b.Center()));
+            }
+        }
+        return out;
+    };
+    auto expectAt = [&](const VoxelComponent& chunk, Vec3 offset) {
+        std::vector<Vec3> got = centres(chunk);
+        ASSERT_EQ(got.size(), chunk.Positions().size());
+        for (size_t i = 0; i < got.size(); i++) {
+            Vec3 cell = Vec3(chunk.Positions()[i]) + 0.5f + offset;
+            // The bevelled voxel's hull lacks part of one edge; its middle stays within the cell.
+            EXPECT_LT(glm::distance(got[i], cell), 0.1f) << "voxel " << i;
+        }
+    };
+
+    EntityPlayComponent* original = s->InitEntitySceneObject(*store, true);
+    original->Object().SetPosition(original->Object().Position() + Vec3(10, 2, 0));
+    EntityPlayComponent* copy = s->InitEntitySceneObject(*store, false);
+    copy->Object().SetPosition(original->Object().Position() + Vec3(0, 0, 5));
+
+    for (VoxelComponent* chunk : s->voxelGroup.IterateComponents()) expectAt(*chunk, {10, 2, 0});
+    ASSERT_EQ(copy->Object().Children().size(), 2u);
+    for (SceneObject* child : copy->Object().Children()) {
+        const VoxelComponent& chunk = *child->GetComponent<VoxelComponent>();
+        expectAt(chunk, {10, 2, 5});
+        // The copy maps its own triggers to its voxels.
+        for (auto* box : child->GetComponents<BoxCollider>())
+            EXPECT_NE(ChunkPresenter::GetVoxelForCollider(chunk, *box), VoxelArray::NONE);
+    }
 }
 
 }  // namespace

@@ -198,6 +198,56 @@ TEST_F(EditorRebuild, AnXRaySubstanceShowsNoPaintInTheEditorAndLiesOnItsOwnLayer
     EXPECT_EQ(s->voxelGroup.ChunkAt({0, 0, 0})->component->Object().layer, 0);
 }
 
+/// A store that, once armed, takes the paint off one face of a voxel while that voxel's chunk is
+/// being laid out (when the mesher asks for a neighbour), so that the layout and the writes that
+/// follow it disagree.
+class MeddlingStore : public VoxelArray {
+public:
+    const Voxel* FindVoxel(Vec3i position) const override {
+        const Voxel* found = VoxelArray::FindVoxel(position);
+        if (victim && position != victimPosition) {
+            victim->faces[1] = {};
+            victim = nullptr;
+        }
+        return found;
+    }
+    mutable Voxel* victim = nullptr;
+    Vec3i victimPosition{0};
+};
+
+TEST(FailedRebuild, KeepsTheWholePreviousMeshAndWaitsForTheNextMark) {
+    StoreScene<MeddlingStore> world;
+    LogCapture captured;
+    Voxel& voxel = world.Block({0, 0, 0});
+    voxel.edges[2] = VoxelEdge(0x12);  // its cap asks for the neighbour beyond face 0
+    world.store->VoxelModified({0, 0, 0});
+    world.Frame();
+    const VoxelChunk& chunk = *world.store->WorldGroup().ChunkAt({0, 0, 0});
+    const ChunkMesh before = chunk.mesh;
+    const uint64_t version = chunk.meshVersion;
+    ASSERT_EQ(before.faceVertexIndices.size(), 6u);
+    world.log->Take();
+
+    voxel.faces[4] = {};
+    world.store->victim = &voxel;
+    world.store->VoxelModified({0, 0, 0});
+    world.Frame();
+    EXPECT_NE(std::find(captured.lines.begin(), captured.lines.end(), "Vertex indices don't match!"),
+              captured.lines.end());
+    EXPECT_TRUE(world.log->Take().empty()) << "nothing is told of a mesh that was not made";
+    EXPECT_EQ(chunk.meshVersion, version);
+    ExpectSameMesh(chunk.mesh, before, chunk.origin);
+    EXPECT_FALSE(chunk.updateFlag);
+    world.Frame();
+    EXPECT_TRUE(world.log->Take().empty()) << "not tried again until marked";
+
+    world.store->VoxelModified({0, 0, 0});
+    world.Frame();
+    EXPECT_EQ(world.log->Take().size(), 1u);
+    EXPECT_EQ(chunk.mesh.faceVertexIndices.size(), 4u);
+    ExpectSameMesh(chunk.mesh, FreshMesh(*world.store, chunk), chunk.origin);
+}
+
 TEST(StoreScale, OneEditInAHundredThousandVoxelsRebuildsOneChunk) {
     StoreScene<> world;
     for (int x = 0; x < 100; x++)

@@ -113,6 +113,7 @@ TEST_F(Store, FacesAndEdgesMakeAVoxelOnlyWhenTheyPaintOrBevel) {
     VoxelFace paint{TestMaterial(1), nullptr, 0};
     EXPECT_FALSE(store->SetFace({{0, 0, 0}, 2}, VoxelFace{}));
     EXPECT_FALSE(store->SetEdge({{0, 0, 0}, 3}, VoxelEdge(VoxelEdge::BevelType::NONE, VoxelEdge::BevelSize::FULL)));
+    EXPECT_FALSE(store->SetEdge({{0, 0, 0}, 3}, VoxelEdge(0x16)));  // a type without a profile is no bevel
     EXPECT_FALSE(store->ChangeFace(
         {{0, 0, 0}, 2}, [&](VoxelFace) { return paint; }, false));
     EXPECT_TRUE(store->IsEmpty());

@@ -93,6 +93,11 @@ void GenerateBevelVertices(const FaceFrame& f, const Voxel& voxel, VoxelEdge e, 
     auto profile = e.BevelTypeArray();
     auto normals = e.BevelTypeNormalArray();
     int n = int(profile.size());
+    if (n < 2) {
+        // The layout numbered a strip for an edge that has no bevel: it disagrees with the voxel.
+        out.indexError = true;
+        return;
+    }
     float s = float(f.s);
     int cap = h.cap_i;
 

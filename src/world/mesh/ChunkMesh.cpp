@@ -70,7 +70,10 @@ bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> p
     }
     // Each voxel's paint is drawn at least once and overlays a second time.
     mesh.indices.reserve(2 * size_t(indexCount));
-    return trianglesMatch && !out.indexError;
+    // A triangle that names a vertex outside the arrays would have the renderer read past them.
+    bool inRange = std::all_of(faceIndices_.begin(), faceIndices_.end(),
+                               [vertexCount](uint32_t i) { return i < uint32_t(vertexCount); });
+    return trianglesMatch && inRange && !out.indexError;
 }
 
 std::span<const uint32_t> ChunkMeshBuilder::FaceTriangles(size_t i, int faceI) const {

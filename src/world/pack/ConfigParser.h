@@ -53,9 +53,7 @@ void SplitCommand(std::string_view line, std::string& command, std::string& args
 template <class T>
 void ConfigParser<T>::Parse(std::string_view text, const ParseLineFn& parseLine) {
     size_t depthAtStart = stateStack.size();
-    int lastLine = 0;
     detail::ForEachLine(text, [&](std::string_view line, int lineNum) {
-        lastLine = lineNum;
         if (line == "{") {
             stateStack.push_back(state);
         } else if (line == "}") {
@@ -74,7 +72,6 @@ void ConfigParser<T>::Parse(std::string_view text, const ParseLineFn& parseLine)
             }
         }
     });
-    (void)lastLine;
     if (stateStack.size() != depthAtStart) throw ConfigException("Mismatched braces");
 }
 

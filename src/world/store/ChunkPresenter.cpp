@@ -81,8 +81,9 @@ void RemoveColliders(SceneObject& o) {
 }
 
 /// The points of a bevelled voxel's own shape, or none when they enclose nothing. Points that
-/// all lie in one plane get a second layer just behind it, so the hull is thin but not flat.
-std::vector<Vec3> HullPoints(const ChunkMesh& shape) {
+/// all lie in one plane get a second layer just behind it, towards `inside` (the cell's centre),
+/// so the hull is thin but not flat and stays within the cell.
+std::vector<Vec3> HullPoints(const ChunkMesh& shape, Vec3 inside) {
     std::vector<Vec3> points = shape.positions;
     if (points.size() < 3) return {};
     Vec3 p0 = points[0], p1 = p0;
@@ -99,8 +100,9 @@ std::vector<Vec3> HullPoints(const ChunkMesh& shape) {
     for (Vec3 p : points) thickness = std::max(thickness, std::abs(glm::dot(p - p0, normal)));
     if (thickness < 1e-4f) {
         constexpr float kThin = 0.02f;
+        if (glm::dot(inside - p0, normal) < 0) normal = -normal;
         size_t n = points.size();
-        for (size_t i = 0; i < n; i++) points.push_back(points[i] - normal * kThin);
+        for (size_t i = 0; i < n; i++) points.push_back(points[i] + normal * kThin);
     }
     return points;
 }
@@ -113,6 +115,8 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
     table->voxelColliders.assign(chunk.Positions().size(), {});
     VoxelArray* store = chunk.GetVoxelArray();
     if (!store) return;
+    // Colliders are placed in the chunk's own frame, as its mesh is: the store's frame, which
+    // the chunk object carries along wherever play (or a copy) puts it.
     ChunkMeshBuilder builder;
     ChunkMesh shape;
     for (size_t i = 0; i < chunk.Positions().size(); i++) {
@@ -127,7 +131,7 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
                 LogError("Vertex indices don't match!");
                 return;  // the colliders made so far stay
             }
-            std::vector<Vec3> points = HullPoints(shape);
+            std::vector<Vec3> points = HullPoints(shape, Vec3(position) + 0.5f);
             if (points.empty()) continue;
             auto hull = std::make_shared<CollisionMesh>();
             hull->vertices = std::move(points);
