@@ -434,11 +434,15 @@ WorldBuilder LogicDemo() {
     EntityReference reset = FloorButton(world, {2, 0, -1}, Rgb(1, 0.2f, 0.2f)).Ref();
     lamp(1, Rgb(0.4f, 1, 0.5f)).Sense<ToggleSensor>([&](ToggleSensor& s) { s.onInput = set, s.offInput = reset; });
 
-    // A counter: each press of the yellow button scores one, and the lamps show the count.
-    FloorButton(world, {6, 0, -2}, Rgb(1, 0.9f, 0.2f), &player)
+    // A counter: each press of the yellow button scores one, and the lamps show the count. A foot
+    // on the button's rim slips off and back in a moment; the tally on the wall follows the button
+    // through a short delay, so that such a slip is still one press.
+    EntityReference count = FloorButton(world, {6, 0, -2}, Rgb(1, 0.9f, 0.2f), &player).Ref();
+    world.Substance({6, 1, -6}, {6, 1, -6}, Paint::Pack("UNLIT").Tinted(Rgb(1, 0.9f, 0.2f)))
+        .Sense<DelaySensor>([&](DelaySensor& s) { s.input = count, s.offTime = 0.5f; })
         .Behave<ScoreBehavior>([](ScoreBehavior& s) { s.amount = 1; })
         .When(Condition::ON)
-        .OnActivators();
+        .Behave<SolidBehavior>();
     for (int i = 1; i <= 3; i++)
         lamp(4 + i, Rgb(0.4f, 0.8f, 1)).Sense<CheckScoreSensor>([&](CheckScoreSensor& s) { s.threshold = i; });
 

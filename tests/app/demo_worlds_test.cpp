@@ -273,7 +273,7 @@ TEST(DemoWorlds, LogicGatesALatchAndACounterLightTheirLamps) {
     play.For(1s);
     // Each lamp of the counter shows one point of the count.
     const int count = play.Score();
-    EXPECT_GE(count, 2);
+    EXPECT_EQ(count, 2);
     for (int lamp = 1; lamp <= 3; lamp++) EXPECT_EQ(lit(4 + lamp), count >= lamp) << "lamp " << lamp;
 }
 
