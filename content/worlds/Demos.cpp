@@ -184,26 +184,27 @@ WorldBuilder HovercraftDemo() {
         .Shadows(0.7f)
         .Reflections(0.6f);
     const Paint grass = Paint::Pack("Grass"), sand = Paint::Pack("Sand");
-    // A wide flat of sand to glide over, with grass round its edge.
+    // A still lake to glide over, with grass round its edge and sandbanks in it; the craft glides
+    // over sand as it does over the water.
     world.Box({-16, -2, -14}, {15, -1, 17}, Paint::Pack("Dirt")).Top(grass);
-    world.Repaint({-12, -1, -4}, {13, -1, 14}, sand);
-    // Rocks and dunes to steer round.
-    world.Box({-7, 0, 5}, {-4, 0, 8}, sand).Bevel(kFull, BevelEdges::Top);
-    world.Prop({-5.5f, 1, 6.5f}, "Tree");
-    world.Box({6, 0, 7}, {8, 1, 9}, Paint::Pack("Cobblestone")).Bevel(kRound);
-    world.Box({-2, 0, 11}, {3, 0, 12}, sand).Bevel(kFull, BevelEdges::Top);
-    world.Prop({-12, -1, -10}, "Tree", 40);
-    world.Prop({10, -1, -11}, "Rock", 10);
-    world.Prop({9, -1, 2}, "Rock", 70);
+    world.Repaint({-12, -1, -4}, {13, -1, 14}, Paint::Pack("WaterBasicDaytime"));
+    world.Repaint({-7, -1, 5}, {-4, -1, 8}, sand).Repaint({-2, -1, 11}, {3, -1, 12}, sand);
+    world.Box({-6, 0, 6}, {-5, 0, 7}, sand).Bevel(kFull, BevelEdges::Top);
+    world.Prop({-5.5f, 0, 6.5f}, "Tree");
+    world.Box({14, 0, 7}, {15, 1, 9}, Paint::Pack("Cobblestone")).Bevel(kRound);
+    world.Prop({-12, 0, -10}, "Tree", 40);
+    world.Prop({10, 0, -11}, "Rock", 10);
+    world.Prop({-14, 0, 2}, "Rock", 70);
     // A loading ramp up to the craft's deck.
     world.Box({0, 0, -5}, {2, 0, -4}, Paint::Pack("WoodPlanks"));
     world.Box({0, 0, -6}, {2, 0, -6}, Paint::Pack("WoodPlanks")).Bevel(VoxelEdge(BT::FLAT, BS::FULL), BevelEdges::Top);
 
-    // The craft: a deck with rails on three sides, open toward the ramp. It moves as the player
-    // steers while the player is aboard: near enough to its middle to be standing on it.
+    // The craft: a deck with rails on three sides, open toward the ramp. While the player is aboard
+    // (near enough to its middle to be standing on it) it goes the way the player looks. It
+    // carries its rider, and it glides through whatever stands in its way: keep it on the water.
     Build craft = world.Substance({0, 0, -3}, {2, 0, -1}, Paint::Pack("MetalPlate").Tinted(Rgb(0.95f, 0.5f, 0.15f)));
     craft.Sense<InRangeSensor>([&](InRangeSensor& s) { s.distance = 1.6f, s.filter = Only(player); })
-        .Behave<JoystickBehavior>([](JoystickBehavior& j) { j.speed = 3, j.facing = Target(Target::NORTH); })
+        .Behave<JoystickBehavior>([](JoystickBehavior& j) { j.speed = 3; })
         .When(Condition::ON)
         .Behave<SolidBehavior>();
     // The rails go wherever the deck goes.

@@ -1,8 +1,9 @@
 #include "game/behaviors/JoystickBehavior.h"
 
-#include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "game/behaviors/BehaviorTypes.h"
+#include "game/objects/PlayerComponent.h"
+#include "game/player/GameInput.h"
 
 namespace zx {
 
@@ -21,14 +22,17 @@ PropertyList JoystickBehavior::Properties() {
 }
 
 Vec3 JoystickComponent::GetTranslateFixed() {
-    // Without a facing direction this follows the player's view once the player exists; until
-    // then the facing's own direction (none) holds.
-    Vec3 forward = SafeNormalize(behavior->facing.DirectionFrom(Object()));
+    // Without a facing of its own it follows the way the player faces, while there is a player.
+    const Target& facing = behavior->facing;
+    bool ownFacing = !facing.entityRef.GetGuid().IsEmpty() || facing.direction != Target::NO_DIRECTION;
+    Vec3 forward = !ownFacing && PlayerComponent::instance ? PlayerComponent::instance->Object().Forward()
+                                                           : facing.DirectionFrom(Object());
+    forward = SafeNormalize(forward);
     Vec3 right = glm::cross(kUp, forward);
-    const Input& input = Input::Current();
-    float jx = input.GetAxis("Horizontal"), jy = input.GetAxis("Vertical");
-    Vec3 t = behavior->alignment == JoystickBehavior::JoystickAlignment::HORIZONTAL ? right * jx + forward * jy
-                                                                                    : right * jx + Vec3(0, jy, 0);
+    // The on-screen joystick with touch, the movement keys without.
+    Vec2 j = GameInput::GetJoystick();
+    Vec3 t = behavior->alignment == JoystickBehavior::JoystickAlignment::HORIZONTAL ? right * j.x + forward * j.y
+                                                                                    : right * j.x + Vec3(0, j.y, 0);
     return t * behavior->speed * Time::Current().fixedDeltaTime;
 }
 
