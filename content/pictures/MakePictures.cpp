@@ -9,9 +9,8 @@
 #include <exception>
 #include <filesystem>
 
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "Driver.h"
 #include "base/File.h"
@@ -24,13 +23,14 @@ using nlohmann::json;
 namespace zx {
 namespace {
 
-/// The picture's size in pixels; the page shows it at 1536 by 798, the same shape.
+/// The editor's screen in pixels. The picture is half as wide and high: the page shows it at 1536
+/// by 798, the same shape, so its buttons come out at twice the size they have on the screen.
 constexpr int kWidth = 1536, kHeight = 798;
 constexpr Color32 kBackdrop{24, 26, 30, 255};
 struct PixelRect {
     int x, y, width, height;
 };
-constexpr int kRowGap = 56;  // pixels between the two bars and above the first
+constexpr int kMargin = 8;  // pixels above each bar
 
 class Editor {
 public:
@@ -78,24 +78,36 @@ private:
     std::unique_ptr<drive::Driver> driver_;
 };
 
-/// Copies each control of the shot into the picture, `down` pixels lower than on screen.
+/// Copies each control of the shot into the picture, `down` pixels lower than on screen; those on
+/// the right half of the screen keep their distance from its right edge.
 void PasteControls(const Image& shot, const std::vector<PixelRect>& controls, int down, Image& picture) {
-    for (const PixelRect& r : controls)
+    const int shift = shot.Width() - picture.Width();
+    for (const PixelRect& r : controls) {
+        const int left = r.x >= shot.Width() / 2 ? shift : 0;
         for (int y = std::max(0, r.y); y < std::min(shot.Height(), r.y + r.height); y++)
             for (int x = std::max(0, r.x); x < std::min(shot.Width(), r.x + r.width); x++)
-                if (y + down >= 0 && y + down < picture.Height()) picture.Set(x, y + down, shot.At(x, y));
+                if (y + down >= 0 && y + down < picture.Height() && x - left < picture.Width())
+                    picture.Set(x - left, y + down, shot.At(x, y));
+    }
+}
+
+/// The lowest pixel row that the controls take.
+int Bottom(const std::vector<PixelRect>& controls) {
+    int bottom = 0;
+    for (const PixelRect& r : controls) bottom = std::max(bottom, r.y + r.height);
+    return bottom;
 }
 
 void MakePicture(const fs::path& resources, Language language, const fs::path& out) {
     UpdateLanguage(language);
     const fs::path work = fs::temp_directory_path() / ("zumbrix-pictures-" + std::to_string(getpid()));
     Editor editor(resources, work / "worlds");
-    Image picture(kWidth, kHeight, kBackdrop);
+    Image picture(kWidth / 2, kHeight / 2, kBackdrop);
 
-    // The bar as a world opens, with only the buttons that need no selection, and the camera's
-    // button in its corner.
+    // The bar as a world opens, with only the buttons that need no selection.
     Image bare = editor.Shot(work / "bare.png");
-    PasteControls(bare, editor.Controls(kHeight), kRowGap, picture);
+    const std::vector<PixelRect> bar = editor.Controls(kHeight / 4);
+    PasteControls(bare, bar, kMargin, picture);
 
     // With a face of the floor selected the buttons that act on it join the bar, and the
     // overflow menu holds the rest.
@@ -104,7 +116,7 @@ void MakePicture(const fs::path& resources, Language language, const fs::path& o
     editor.Do("tap dots-vertical");
     editor.Do("frames 3");
     Image selected = editor.Shot(work / "selected.png");
-    PasteControls(selected, editor.Controls(kHeight / 2), 3 * kRowGap, picture);
+    PasteControls(selected, editor.Controls(kHeight / 2), Bottom(bar) + 2 * kMargin, picture);
 
     fs::create_directories(out.parent_path());
     WritePngFile(out, picture);

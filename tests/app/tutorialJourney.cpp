@@ -1,0 +1,144 @@
+// The tutorials followed from their first page to their last by gestures alone: taps, drags and
+// double taps on what the screen shows, as a person would, with the driver answering what the
+// tutorial bar says.
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Driver.h"
+#include "editor/file/EditorFile.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "tutorials/TutorialGUI.h"
+#include "tutorials/Tutorials.h"
+#include "ui/FadeGUI.h"
+
+namespace zx {
+namespace {
+
+using nlohmann::json;
+
+class TutorialJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        drive::DriverOptions options;
+        options.resources = ZUMBRIX_RESOURCES;
+        driver = std::make_unique<drive::Driver>(options);
+        Do("frames 2");
+    }
+
+    json Do(const std::string& command) {
+        json answer = json::parse(driver->Execute(command));
+        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
+        return answer;
+    }
+
+    /// The text of the tutorial bar, along the bottom of the screen; empty without the bar.
+    std::string Bar() {
+        json state = Do("state");
+        std::string text;
+        for (const json& t : state["texts"])
+            if (t["rect"][1].get<float>() > 600) text += t["text"].get<std::string>();
+        return text;
+    }
+    /// The bar's page number: the index of the page being shown.
+    int Page() const { return TutorialGUI::pageI; }
+
+    /// Starts a tutorial from the help screen of the main menu or of the editor.
+    void StartFromHelp(const std::string& caption) {
+        Do("tap dots-vertical");
+        Do("tap Help");
+        Do("tap \"" + caption + "\"");
+        for (int i = 0; i < 300 && !(EditorFile::instance && EditorFile::instance->LoadEnded()); i++) Do("frames 1");
+        ASSERT_TRUE(EditorFile::instance && EditorFile::instance->Loaded());
+        Do("frames 3");
+        ASSERT_EQ(Page(), 0);
+    }
+
+    /// Where a point of the world is on screen, as "X Y".
+    std::string Pixel(Vec3 world) {
+        render::Camera* camera = EditorFile::instance->GetScene().FindComponent<render::Camera>();
+        Vec3 p = camera->WorldToScreenPoint(world);
+        return std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    void Drag(Vec3 from, Vec3 to, int fingers = 1) {
+        Do("drag " + Pixel(from) + " " + Pixel(to) + " " + std::to_string(fingers));
+    }
+    void TapWorld(Vec3 at, int count = 1) {
+        Do("tap-world " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z) + " " +
+           std::to_string(count));
+    }
+
+    /// Taps the bar's next button and expects the following page.
+    void Next() {
+        int page = Page();
+        Do("tap arrow-right");
+        Do("frames 2");
+        ASSERT_EQ(Page(), page + 1) << Bar();
+    }
+    /// Taps the done button of the last page and expects the tutorial and its bar to have ended.
+    void Done(const Tutorial& tutorial) {
+        Do("tap check");
+        Do("frames 3");
+        EXPECT_EQ(Page(), int(tutorial.size()));
+        EXPECT_EQ(Bar(), "");
+    }
+    /// Expects a page that waits to have moved on by itself.
+    void Advanced(int page) { ASSERT_EQ(Page(), page) << "still on: " << Bar(); }
+
+    std::unique_ptr<drive::Driver> driver;
+};
+
+TEST_F(TutorialJourney, TheIntroductionFromTheMenu) {
+    StartFromHelp("Introduction");
+    EXPECT_EQ(Bar(), "Welcome to Zumbrix! This tutorial shows you the basics of building a world.");
+    Next();
+    Next();
+    // Look around with two fingers; the page moves on once it has been up for three seconds.
+    Do("drag 300 400 900 380 2");
+    Do("wait 3.2");
+    Advanced(3);
+    // Pan with three fingers.
+    Do("drag 400 400 1000 450 3");
+    Do("frames 2");
+    Advanced(4);
+    // A face of the floor, then pulled up a cell with its green arrow.
+    TapWorld({1.5f, 0, -1.5f});
+    Advanced(5);
+    EXPECT_EQ(Bar(), "Pull the Green arrow towards the center of the room to pull the block out.");
+    Drag({1.5f, 1.0f, -1.5f}, {1.5f, 2.6f, -1.5f});
+    Advanced(6);
+    // Another face, pushed down into the floor.
+    TapWorld({-1.5f, 0, 1.5f});
+    Do("frames 2");
+    EXPECT_NE(Bar().find("(hint: use the Green arrow)"), std::string::npos) << Bar();
+    Drag({-1.5f, 1.0f, 1.5f}, {-1.5f, -0.6f, 1.5f});
+    Advanced(7);
+    // A column: a floor face pulled up until it meets the ceiling.
+    TapWorld({-2.5f, 0, -2.5f});
+    Drag({-2.5f, 1.0f, -2.5f}, {-2.5f, 5.5f, -2.5f});
+    Advanced(8);
+    // Three rectangles of floor, each dragged out anew.
+    Drag({0.5f, 0, 1.5f}, {2.5f, 0, 3.5f});
+    Drag({2.5f, 0, -3.5f}, {3.5f, 0, -0.5f});
+    EXPECT_EQ(Page(), 8) << "two boxes are not yet three";
+    Drag({-3.5f, 0, -0.5f}, {-0.5f, 0, 0.5f});
+    Advanced(9);
+    // A double tap takes the whole floor.
+    TapWorld({0.5f, 0, 0.5f}, 2);
+    Do("frames 2");
+    Advanced(10);
+    Next();
+    // The picture of the editor's buttons covers the screen, with the bar above it.
+    auto* picture = EditorFile::instance->GetScene().FindComponent<FadeGUI>();
+    ASSERT_TRUE(picture && picture->background) << "the picture of the buttons";
+    EXPECT_EQ(picture->background->Width() * 798, picture->background->Height() * 1536) << "the page's shape";
+    Next();
+    EXPECT_EQ(EditorFile::instance->GetScene().FindComponent<FadeGUI>(), nullptr);
+    Next();
+    Done(Tutorials::INTRO_TUTORIAL);
+}
+
+}  // namespace
+}  // namespace zx
