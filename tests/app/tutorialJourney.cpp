@@ -140,5 +140,46 @@ TEST_F(TutorialJourney, TheIntroductionFromTheMenu) {
     Done(Tutorials::INTRO_TUTORIAL);
 }
 
+TEST_F(TutorialJourney, PaintingAndBevels) {
+    StartFromHelp("Painting");
+    // Some faces of the floor, then the paint roller.
+    Drag({-2.5f, 0, -2.5f}, {0.5f, 0, 0.5f});
+    Do("tap brush");
+    Do("frames 2");
+    Advanced(1);
+    Next();
+    Next();
+    // Closing the panel asks for it again, and hides the next button until it is back.
+    Do("tap Done");
+    Do("frames 2");
+    EXPECT_EQ(Bar(), "Reopen the paint panel. (Select some faces and tap the paint roller icon)");
+    EXPECT_EQ(json::parse(driver->Execute("tap arrow-right"))["ok"], false) << "no next button";
+    Do("tap brush");
+    Do("frames 2");
+    Next();
+    Next();
+    // The last page shows the sky as the paint's material.
+    Done(Tutorials::PAINT_TUTORIAL);
+
+    Do("tap Done");
+
+    // Bevels, in the editor that is open.
+    StartFromHelp("Bevels");
+    Do("tap dots-vertical");
+    Do("tap Bevel");
+    Do("frames 2");
+    Advanced(1);
+    // Along the foot of a wall.
+    Drag({4, 0, -2.5f}, {4, 0, 1.5f});
+    Do("frames 2");
+    Advanced(2);
+    Next();
+    Next();
+    TapWorld({4, 0, -0.5f}, 2);
+    Do("frames 2");
+    Advanced(5);
+    Done(Tutorials::BEVEL_TUTORIAL);
+}
+
 }  // namespace
 }  // namespace zx
