@@ -1,6 +1,8 @@
 // The tutorials followed from their first page to their last by gestures alone: taps, drags and
 // double taps on what the screen shows, as a person would, with the driver answering what the
 // tutorial bar says.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -34,12 +36,20 @@ protected:
         return answer;
     }
 
-    /// The text of the tutorial bar, along the bottom of the screen; empty without the bar.
+    /// The text of the tutorial bar along the bottom of the screen: what stands on the row of its
+    /// exit button. Empty without the bar.
     std::string Bar() {
         json state = Do("state");
+        float top = -1, bottom = -1, left = 0;
+        for (const json& c : state["controls"])
+            if (c["name"] == "close" && c["rect"][1].get<float>() > 600) {
+                left = c["rect"][0], top = c["rect"][1], bottom = top + c["rect"][3].get<float>();
+            }
         std::string text;
-        for (const json& t : state["texts"])
-            if (t["rect"][1].get<float>() > 600) text += t["text"].get<std::string>();
+        for (const json& t : state["texts"]) {
+            float middle = t["rect"][1].get<float>() + t["rect"][3].get<float>() / 2;
+            if (t["rect"][0].get<float>() > left && top <= middle && middle <= bottom) text += t["text"];
+        }
         return text;
     }
     /// The bar's page number: the index of the page being shown.
@@ -68,6 +78,27 @@ protected:
     void TapWorld(Vec3 at, int count = 1) {
         Do("tap-world " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z) + " " +
            std::to_string(count));
+    }
+
+    /// Taps the `n`th control of that name on screen, in the order the screen lists them; a
+    /// negative `n` counts from the last.
+    void TapNth(const std::string& name, int n) {
+        json state = Do("state");
+        std::vector<json> found;
+        for (const json& c : state["controls"])
+            if (c["name"] == name) found.push_back(c["rect"]);
+        int i = n < 0 ? int(found.size()) + n : n;
+        ASSERT_TRUE(i >= 0 && i < int(found.size())) << "no " << name << " number " << n;
+        const json& r = found[size_t(i)];
+        Do("tap-at " + std::to_string(r[0].get<float>() + r[2].get<float>() / 2) + " " +
+           std::to_string(r[1].get<float>() + r[3].get<float>() / 2));
+    }
+    /// Types a number into the field of the `n`th control showing `value`.
+    void Enter(const std::string& value, int n, const std::string& typed) {
+        TapNth(value, n);
+        Do("type " + typed);
+        Do("press Return");
+        Do("frames 2");
     }
 
     /// Taps the bar's next button and expects the following page.
@@ -179,6 +210,80 @@ TEST_F(TutorialJourney, PaintingAndBevels) {
     Do("frames 2");
     Advanced(5);
     Done(Tutorials::BEVEL_TUTORIAL);
+}
+
+TEST_F(TutorialJourney, SubstancesMakeAMovingPlatform) {
+    StartFromHelp("Substances");
+    Next();
+    // A pit: a rectangle of floor pushed down a cell.
+    Drag({1.5f, 0, -1.5f}, {2.5f, 0, -0.5f});
+    Drag({2, 1.0f, -1}, {2, -0.8f, -1});
+    Next();
+    Do("tap plus");
+    Do("frames 2");
+    Advanced(3);
+    Do("tap \"Solid Substance\"");
+    Do("frames 2");
+    Advanced(4);
+    // The platform's first block, pulled up out of the pit's floor.
+    Drag({2, 0.0f, -1}, {2, 1.6f, -1});
+    Do("frames 30");
+    Advanced(5);
+    Next();
+    Do("tap \"Add Behavior\"");
+    Do("tap Move");
+    Do("frames 20");
+    Advanced(7);
+    Do("tap North");
+    Do("frames 2");
+    Advanced(8);
+    Do("tap Up");
+    Do("frames 2");
+    Advanced(9);
+    Next();
+    Next();
+    // A second Move, the other way.
+    Do("tap \"Add Behavior\"");
+    Do("tap Move");
+    Do("frames 20");
+    Do("tap North");
+    Do("tap Down");
+    Do("frames 2");
+    Advanced(12);
+    // The first moves while the sensor is on, the second while it is off.
+    TapNth("On", -2);
+    TapNth("Off", -1);
+    Do("frames 2");
+    Advanced(13);
+    // The sensor is at the top of the properties, scrolled away by now.
+    Do("drag 135 120 135 700");
+    Do("tap \"Change Sensor\"");
+    Do("tap Logic");
+    Do("tap Pulse");
+    Do("frames 20");
+    Advanced(14);
+    Enter("1", 0, "2");
+    EXPECT_EQ(Page(), 14) << "the on time is still 1";
+    Enter("1", 0, "2");
+    Advanced(15);
+    Next();
+    Done(Tutorials::SUBSTANCE_TUTORIAL);
+
+    // In play the platform goes up and down.
+    Do("tap play");
+    Do("frames 30");
+    ASSERT_EQ(Do("state")["scene"], "playScene");
+    float low = INFINITY, high = -INFINITY;
+    for (int i = 0; i < 10; i++) {
+        Do("wait 0.5");
+        json state = Do("state");
+        for (const json& e : state["entities"])
+            if (e["type"] == "Substance") {
+                low = std::min(low, e["position"][1].get<float>());
+                high = std::max(high, e["position"][1].get<float>());
+            }
+    }
+    EXPECT_GT(high - low, 1.5f) << "the platform did not move";
 }
 
 }  // namespace
