@@ -101,6 +101,13 @@ protected:
         Do("frames 2");
     }
 
+    /// In the entity picker: the player of the indoor template, and the check mark.
+    void PickPlayer() {
+        TapWorld({0, 0.9f, 0});
+        Do("tap check");
+        Do("frames 5");
+    }
+
     /// Taps the bar's next button and expects the following page.
     void Next() {
         int page = Page();
@@ -284,6 +291,84 @@ TEST_F(TutorialJourney, SubstancesMakeAMovingPlatform) {
             }
     }
     EXPECT_GT(high - low, 1.5f) << "the platform did not move";
+}
+
+TEST_F(TutorialJourney, ObjectsMakeABallThatChasesAndHurts) {
+    StartFromHelp("Objects");
+    TapWorld({1.5f, 0, -1.5f});
+    Do("tap plus");
+    Do("frames 2");
+    Advanced(1);
+    Do("tap Object");
+    Do("tap Ball");
+    Do("frames 20");
+    Advanced(2);
+    Next();
+    // A new paint for it.
+    Do("tap brush");
+    Do("frames 5");
+    Do("tap Metal");
+    Do("frames 2");
+    Do("tap-at 395 300");  // the first metal of the grid
+    Do("frames 2");
+    Advanced(4);
+    Do("tap Done");
+    // It moves toward the player.
+    Do("tap \"Add Behavior\"");
+    Do("tap Move");
+    Do("frames 20");
+    Advanced(5);
+    Do("tap North");
+    Do("tap \"Pick object...\"");
+    Do("frames 3");
+    PickPlayer();
+    Advanced(6);
+    Next();
+    // It senses the player touching it.
+    Do("drag 135 120 135 700");
+    Do("tap \"Change Sensor\"");
+    Do("tap Touch");
+    Do("frames 20");
+    Advanced(8);
+    Do("tap Anything");
+    Do("tap \"Specific object\"");
+    Do("frames 3");
+    PickPlayer();
+    Advanced(9);
+    // A Hurt/Heal behavior aimed at the player: the target is chosen before the behavior.
+    Do("tap \"Add Behavior\"");
+    Do("tap \"Target:  Self\"");
+    Do("frames 3");
+    PickPlayer();
+    Do("tap Life");
+    Do("tap Hurt/Heal");
+    Do("frames 20");
+    Advanced(10);
+    Next();
+    // It hurts only while it touches, a point a second.
+    TapNth("On", -1);
+    Do("frames 2");
+    Advanced(12);
+    Enter("0", -2, "1");  // the rate; the last 0 is the lower end of the health range
+    Advanced(13);
+    Next();
+    Do("tap \"Add Behavior\"");
+    Do("tap Physics");
+    Do("tap Character");
+    Do("frames 20");
+    Advanced(15);
+    Done(Tutorials::OBJECT_TUTORIAL);
+
+    // In play the ball comes to the player and hurts.
+    Do("tap play");
+    Do("frames 30");
+    ASSERT_EQ(Do("state")["scene"], "playScene");
+    float lowest = 100;
+    for (int i = 0; i < 8; i++) {
+        Do("wait 0.5");
+        if (json health = Do("state")["health"]; health.is_number()) lowest = std::min(lowest, health.get<float>());
+    }
+    EXPECT_LT(lowest, 100) << "the player was never hurt";
 }
 
 }  // namespace
