@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Rooms.h"
 #include "game/behaviors/CarryableBehavior.h"
 #include "game/behaviors/CharacterBehavior.h"
 #include "game/behaviors/HurtHealBehavior.h"
@@ -38,6 +39,7 @@ using Build = WorldBuilder::EntityBuild;
 const VoxelEdge kSoft(BT::CURVE, BS::QUARTER);
 const VoxelEdge kRound(BT::CURVE, BS::HALF);
 const VoxelEdge kFull(BT::CURVE, BS::FULL);
+const Paint kCeiling = Paint::Pack("Plaster").Tinted({0.97f, 0.96f, 0.93f, 1});
 
 Color Rgb(float r, float g, float b) {
     return {r, g, b, 1};
@@ -81,17 +83,10 @@ Build FloorButton(WorldBuilder& world, Vec3i cell, Color color, const Build* onl
 WorldBuilder DoorsDemo() {
     WorldBuilder world;
     Build player = world.Player({-0.5f, 0, -5}, 0);
-    world.Type(VoxelArray::WorldType::INDOOR)
-        .Sky("sky5X5")
-        .Ambient(1.3f)
-        .Sun(0.9f, Rgb(1, 0.95f, 0.86f), 55, 140)
-        .Shadows(0.3f)
-        .Reflections(0.4f);
+    Indoors(world, 0.3f);
     const Paint brick = Paint::Pack("BrickRed"), frame = Paint::Pack("WoodDark");
-    world.Room({-9, 0, -7}, {8, 3, 6}, Paint::Pack("Plaster").Tinted(Rgb(0.93f, 0.88f, 0.78f)))
-        .Floor(Paint::Pack("TileChecker"))
-        .Ceiling(Paint::Pack("Plaster").Tinted(Rgb(0.97f, 0.96f, 0.93f)));
-    world.Repaint({-10, 0, -8}, {9, 0, 7}, frame);
+    PaintedRoom(world, {-9, 0, -7}, {8, 3, 6},
+                {Paint::Pack("Plaster").Tinted(Rgb(0.93f, 0.88f, 0.78f)), Paint::Pack("TileChecker"), kCeiling, frame});
     // The wall across the hall, with four doorways three high and two wide, each framed in wood:
     // the wall is built round the doorways, so that nothing closes them but their doors.
     const std::array<int, 4> doorX{-7, -3, 1, 5};
@@ -189,26 +184,27 @@ WorldBuilder HovercraftDemo() {
         .Shadows(0.7f)
         .Reflections(0.6f);
     const Paint grass = Paint::Pack("Grass"), sand = Paint::Pack("Sand");
-    // A wide flat of sand to glide over, with grass round its edge.
+    // A still lake to glide over, with grass round its edge and sandbanks in it; the craft glides
+    // over sand as it does over the water.
     world.Box({-16, -2, -14}, {15, -1, 17}, Paint::Pack("Dirt")).Top(grass);
-    world.Repaint({-12, -1, -4}, {13, -1, 14}, sand);
-    // Rocks and dunes to steer round.
-    world.Box({-7, 0, 5}, {-4, 0, 8}, sand).Bevel(kFull, BevelEdges::Top);
-    world.Prop({-5.5f, 1, 6.5f}, "Tree");
-    world.Box({6, 0, 7}, {8, 1, 9}, Paint::Pack("Cobblestone")).Bevel(kRound);
-    world.Box({-2, 0, 11}, {3, 0, 12}, sand).Bevel(kFull, BevelEdges::Top);
-    world.Prop({-12, -1, -10}, "Tree", 40);
-    world.Prop({10, -1, -11}, "Rock", 10);
-    world.Prop({9, -1, 2}, "Rock", 70);
+    world.Repaint({-12, -1, -4}, {13, -1, 14}, Paint::Pack("WaterBasicDaytime"));
+    world.Repaint({-7, -1, 5}, {-4, -1, 8}, sand).Repaint({-2, -1, 11}, {3, -1, 12}, sand);
+    world.Box({-6, 0, 6}, {-5, 0, 7}, sand).Bevel(kFull, BevelEdges::Top);
+    world.Prop({-5.5f, 0, 6.5f}, "Tree");
+    world.Box({14, 0, 7}, {15, 1, 9}, Paint::Pack("Cobblestone")).Bevel(kRound);
+    world.Prop({-12, 0, -10}, "Tree", 40);
+    world.Prop({10, 0, -11}, "Rock", 10);
+    world.Prop({-14, 0, 2}, "Rock", 70);
     // A loading ramp up to the craft's deck.
     world.Box({0, 0, -5}, {2, 0, -4}, Paint::Pack("WoodPlanks"));
     world.Box({0, 0, -6}, {2, 0, -6}, Paint::Pack("WoodPlanks")).Bevel(VoxelEdge(BT::FLAT, BS::FULL), BevelEdges::Top);
 
-    // The craft: a deck with rails on three sides, open toward the ramp. It moves as the player
-    // steers while the player is aboard: near enough to its middle to be standing on it.
+    // The craft: a deck with rails on three sides, open toward the ramp. While the player is aboard
+    // (near enough to its middle to be standing on it) it goes the way the player looks. It
+    // carries its rider, and it glides through whatever stands in its way: keep it on the water.
     Build craft = world.Substance({0, 0, -3}, {2, 0, -1}, Paint::Pack("MetalPlate").Tinted(Rgb(0.95f, 0.5f, 0.15f)));
     craft.Sense<InRangeSensor>([&](InRangeSensor& s) { s.distance = 1.6f, s.filter = Only(player); })
-        .Behave<JoystickBehavior>([](JoystickBehavior& j) { j.speed = 3, j.facing = Target(Target::NORTH); })
+        .Behave<JoystickBehavior>([](JoystickBehavior& j) { j.speed = 3; })
         .When(Condition::ON)
         .Behave<SolidBehavior>();
     // The rails go wherever the deck goes.
@@ -396,15 +392,10 @@ WorldBuilder ShapesDemo() {
 WorldBuilder LogicDemo() {
     WorldBuilder world;
     Build player = world.Player({-0.5f, 0, -5}, 0);
-    world.Type(VoxelArray::WorldType::INDOOR)
-        .Sky("sky5X5")
-        .Ambient(1.2f)
-        .Sun(0.9f, Rgb(1, 0.96f, 0.9f), 55, 140)
-        .Shadows(0.3f)
-        .Reflections(0.5f);
-    world.Room({-10, 0, -6}, {9, 3, 5}, Paint::Pack("ConcretePanels"))
-        .Floor(Paint::Pack("Concrete"))
-        .Ceiling(Paint::Pack("ConcretePanels").Tinted(Rgb(0.9f, 0.9f, 0.95f)));
+    Indoors(world, 0.3f).Ambient(1.2f).Reflections(0.5f);
+    PaintedRoom(world, {-10, 0, -6}, {9, 3, 5},
+                {Paint::Pack("ConcretePanels"), Paint::Pack("Concrete"),
+                 Paint::Pack("ConcretePanels").Tinted(Rgb(0.9f, 0.9f, 0.95f))});
     world.Repaint({-9, -1, -5}, {-3, -1, 4}, Paint::Pack("TileWhite"));
     world.Repaint({-1, -1, -5}, {3, -1, 4}, Paint::Pack("Carpet").Tinted(Rgb(0.3f, 0.5f, 0.35f)));
     world.Repaint({5, -1, -5}, {8, -1, 4}, Paint::Pack("MetalTread"));
@@ -444,11 +435,15 @@ WorldBuilder LogicDemo() {
     EntityReference reset = FloorButton(world, {2, 0, -1}, Rgb(1, 0.2f, 0.2f)).Ref();
     lamp(1, Rgb(0.4f, 1, 0.5f)).Sense<ToggleSensor>([&](ToggleSensor& s) { s.onInput = set, s.offInput = reset; });
 
-    // A counter: each press of the yellow button scores one, and the lamps show the count.
-    FloorButton(world, {6, 0, -2}, Rgb(1, 0.9f, 0.2f), &player)
+    // A counter: each press of the yellow button scores one, and the lamps show the count. A foot
+    // on the button's rim slips off and back in a moment; the tally on the wall follows the button
+    // through a short delay, so that such a slip is still one press.
+    EntityReference count = FloorButton(world, {6, 0, -2}, Rgb(1, 0.9f, 0.2f), &player).Ref();
+    world.Substance({6, 1, -6}, {6, 1, -6}, Paint::Pack("UNLIT").Tinted(Rgb(1, 0.9f, 0.2f)))
+        .Sense<DelaySensor>([&](DelaySensor& s) { s.input = count, s.offTime = 0.5f; })
         .Behave<ScoreBehavior>([](ScoreBehavior& s) { s.amount = 1; })
         .When(Condition::ON)
-        .OnActivators();
+        .Behave<SolidBehavior>();
     for (int i = 1; i <= 3; i++)
         lamp(4 + i, Rgb(0.4f, 0.8f, 1)).Sense<CheckScoreSensor>([&](CheckScoreSensor& s) { s.threshold = i; });
 
@@ -516,16 +511,10 @@ WorldBuilder ImpossibleHallwayDemo() {
 
 WorldBuilder ConveyorDemo() {
     WorldBuilder world;
-    world.Type(VoxelArray::WorldType::INDOOR)
-        .Sky("sky5X5")
-        .Ambient(1.2f)
-        .Sun(0.9f, Rgb(1, 0.95f, 0.88f), 50, 150)
-        .Shadows(0.4f)
-        .Reflections(0.6f);
-    world.Room({-8, 0, -8}, {7, 3, 7}, Paint::Pack("BrickYellow"))
-        .Floor(Paint::Pack("Concrete"))
-        .Ceiling(Paint::Pack("MetalPlate"));
-    world.Repaint({-9, 0, -9}, {8, 0, 8}, Paint::Pack("MetalRusty"));
+    Indoors(world, 0.4f).Ambient(1.2f).Reflections(0.6f);
+    PaintedRoom(
+        world, {-8, 0, -8}, {7, 3, 7},
+        {Paint::Pack("BrickYellow"), Paint::Pack("Concrete"), Paint::Pack("MetalPlate"), Paint::Pack("MetalRusty")});
     // A loop of belts round the middle, each a strip of tread with a layer above it that moves
     // whatever is in it along the belt.
     struct Belt {
@@ -571,15 +560,10 @@ WorldBuilder ConveyorDemo() {
 
 WorldBuilder BallPitDemo() {
     WorldBuilder world;
-    world.Type(VoxelArray::WorldType::INDOOR)
-        .Sky("sky5X5")
-        .Ambient(1.3f)
-        .Sun(0.9f, Rgb(1, 0.96f, 0.9f), 55, 140)
-        .Shadows(0.3f)
-        .Reflections(0.4f);
-    world.Room({-8, 0, -8}, {7, 4, 7}, Paint::Pack("Plaster").Tinted(Rgb(0.7f, 0.85f, 0.95f)))
-        .Floor(Paint::Pack("Carpet").Tinted(Rgb(0.85f, 0.35f, 0.4f)))
-        .Ceiling(Paint::Pack("Plaster").Tinted(Rgb(0.97f, 0.97f, 0.97f)));
+    Indoors(world, 0.3f);
+    PaintedRoom(world, {-8, 0, -8}, {7, 4, 7},
+                {Paint::Pack("Plaster").Tinted(Rgb(0.7f, 0.85f, 0.95f)),
+                 Paint::Pack("Carpet").Tinted(Rgb(0.85f, 0.35f, 0.4f)), kCeiling, Paint::Pack("WoodPlanks")});
     // The pit, two deep, with a soft rim.
     world.Box({-6, -3, -6}, {5, -2, 5}, Paint::Pack("Concrete"));
     world.Pit({-5, -2, -5}, {4, -1, 4}, Paint::Pack("Carpet").Tinted(Rgb(0.3f, 0.45f, 0.85f)));
@@ -607,15 +591,10 @@ WorldBuilder BallPitDemo() {
 
 WorldBuilder ElevatorTutorialWorld() {
     WorldBuilder world;
-    world.Type(VoxelArray::WorldType::INDOOR)
-        .Sky("sky5X5")
-        .Ambient(1.3f)
-        .Sun(0.9f, Rgb(1, 0.95f, 0.86f), 55, 140)
-        .Shadows(0.2f)
-        .Reflections(0.4f);
+    Indoors(world, 0.2f);
     const Paint wall = Paint::Pack("Plaster").Tinted(Rgb(0.92f, 0.88f, 0.8f));
     const Paint floor = Paint::Pack("WoodPlanks"), shaft = Paint::Pack("ConcretePanels");
-    world.Room({-7, 0, -6}, {7, 13, 5}, wall).Floor(floor).Ceiling(wall);
+    PaintedRoom(world, {-7, 0, -6}, {7, 13, 5}, {wall, floor, wall, Paint::Pack("WoodDark")});
     // Floors two and three, their tops at 5 and 10, round the shaft at x 0 to 2, z 0 to 2.
     for (int y : {4, 9}) {
         world.Box({-7, y, -6}, {-1, y, 5}, floor).Bottom(wall);

@@ -1,22 +1,16 @@
 #include "Templates.h"
 
+#include "Rooms.h"
+
 namespace zx::content {
 
 WorldBuilder IndoorTemplate() {
     WorldBuilder world;
-    world.Type(VoxelArray::WorldType::INDOOR)
-        .Sky("sky5X5")
-        .Ambient(1.3f)
-        .Sun(0.9f, {1, 0.95f, 0.86f, 1}, 55, 140)
-        .Shadows(0)
-        .Reflections(0.4f);
-    world.Room({-4, 0, -4}, {3, 3, 3}, Paint::Pack("Plaster").Tinted({0.93f, 0.86f, 0.74f, 1}))
-        .Floor(Paint::Pack("WoodPlanks"))
-        .Ceiling(Paint::Pack("Plaster").Tinted({0.97f, 0.96f, 0.93f, 1}));
+    Indoors(world, 0);
     // Dark wooden panels along the foot of the walls.
-    const Paint panels = Paint::Pack("WoodDark");
-    world.Repaint({-5, 0, -5}, {-5, 0, 4}, panels).Repaint({4, 0, -5}, {4, 0, 4}, panels);
-    world.Repaint({-5, 0, -5}, {4, 0, -5}, panels).Repaint({-5, 0, 4}, {4, 0, 4}, panels);
+    PaintedRoom(world, {-4, 0, -4}, {3, 3, 3},
+                {Paint::Pack("Plaster").Tinted({0.93f, 0.86f, 0.74f, 1}), Paint::Pack("WoodPlanks"),
+                 Paint::Pack("Plaster").Tinted({0.97f, 0.96f, 0.93f, 1}), Paint::Pack("WoodDark")});
     world.Player({0, 0, 0}, 20);
     // Outside the room's near corner, looking down across it: the near walls do not hide it.
     world.Camera({0, 1.5f, 0}, {35, 45, 0});

@@ -150,20 +150,19 @@ TEST(DemoWorlds, TheLockedDoorOpensForGoodOnceTheKeyIsInItsLock) {
 
 TEST(DemoWorlds, TheHovercraftCarriesItsRiderWhereTheRiderSteers) {
     PlayRun play(content::HovercraftDemo());
-    const Vec3 start = Nearest(play, "Substance", {1.5f, 0.5f, -1.5f}).position;
+    // The deck is the world's first substance; its rails follow it.
+    auto deck = [&] { return play.Entities("Substance").front().position; };
+    const Vec3 start = deck();
     ASSERT_TRUE(WalkTo(play, 1.5f, -1.6f));
     play.Key("W", true).For(4s);
     play.Key("W", false).For(0.5s);
-    const Vec3 craft = Nearest(play, "Substance", start + Vec3(0, 0, 10)).position;
+    const Vec3 craft = deck();
     EXPECT_GT(craft.z - start.z, 6) << "the craft did not go forward";
     // The rider is still aboard, between the rails.
     Vec3 rider = *play.PlayerPosition();
     EXPECT_LT(std::abs(rider.x - craft.x), 1.6f);
     EXPECT_LT(std::abs(rider.z - craft.z), 1.6f);
     EXPECT_GT(rider.y, craft.y);
-    // Left alone the craft stays where it was left.
-    ASSERT_TRUE(WalkTo(play, craft.x, craft.z - 1.2f, 0, 3) || true);
-    play.For(1s);
 }
 
 TEST(DemoWorlds, CharactersWanderFollowFleeAndHurt) {
@@ -273,7 +272,7 @@ TEST(DemoWorlds, LogicGatesALatchAndACounterLightTheirLamps) {
     play.For(1s);
     // Each lamp of the counter shows one point of the count.
     const int count = play.Score();
-    EXPECT_GE(count, 2);
+    EXPECT_EQ(count, 2);
     for (int lamp = 1; lamp <= 3; lamp++) EXPECT_EQ(lit(4 + lamp), count >= lamp) << "lamp " << lamp;
 }
 

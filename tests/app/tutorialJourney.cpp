@@ -1,0 +1,375 @@
+// The tutorials followed from their first page to their last by gestures alone: taps, drags and
+// double taps on what the screen shows, as a person would, with the driver answering what the
+// tutorial bar says.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Driver.h"
+#include "editor/file/EditorFile.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "tutorials/TutorialGUI.h"
+#include "tutorials/Tutorials.h"
+#include "ui/FadeGUI.h"
+
+namespace zx {
+namespace {
+
+using nlohmann::json;
+
+class TutorialJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        drive::DriverOptions options;
+        options.resources = ZUMBRIX_RESOURCES;
+        driver = std::make_unique<drive::Driver>(options);
+        Do("frames 2");
+    }
+
+    json Do(const std::string& command) {
+        json answer = json::parse(driver->Execute(command));
+        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
+        return answer;
+    }
+
+    /// The text of the tutorial bar along the bottom of the screen: what stands on the row of its
+    /// exit button. Empty without the bar.
+    std::string Bar() {
+        json state = Do("state");
+        float top = -1, bottom = -1, left = 0;
+        for (const json& c : state["controls"])
+            if (c["name"] == "close" && c["rect"][1].get<float>() > 600) {
+                left = c["rect"][0], top = c["rect"][1], bottom = top + c["rect"][3].get<float>();
+            }
+        std::string text;
+        for (const json& t : state["texts"]) {
+            float middle = t["rect"][1].get<float>() + t["rect"][3].get<float>() / 2;
+            if (t["rect"][0].get<float>() > left && top <= middle && middle <= bottom) text += t["text"];
+        }
+        return text;
+    }
+    /// The bar's page number: the index of the page being shown.
+    int Page() const { return TutorialGUI::pageI; }
+
+    /// Starts a tutorial from the help screen of the main menu or of the editor.
+    void StartFromHelp(const std::string& caption) {
+        Do("tap dots-vertical");
+        Do("tap Help");
+        Do("tap \"" + caption + "\"");
+        for (int i = 0; i < 300 && !(EditorFile::instance && EditorFile::instance->LoadEnded()); i++) Do("frames 1");
+        ASSERT_TRUE(EditorFile::instance && EditorFile::instance->Loaded());
+        Do("frames 3");
+        ASSERT_EQ(Page(), 0);
+    }
+
+    /// Where a point of the world is on screen, as "X Y".
+    std::string Pixel(Vec3 world) {
+        render::Camera* camera = EditorFile::instance->GetScene().FindComponent<render::Camera>();
+        Vec3 p = camera->WorldToScreenPoint(world);
+        return std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    void Drag(Vec3 from, Vec3 to, int fingers = 1) {
+        Do("drag " + Pixel(from) + " " + Pixel(to) + " " + std::to_string(fingers));
+    }
+    void TapWorld(Vec3 at, int count = 1) {
+        Do("tap-world " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z) + " " +
+           std::to_string(count));
+    }
+
+    /// Taps the `n`th control of that name on screen, in the order the screen lists them; a
+    /// negative `n` counts from the last.
+    void TapNth(const std::string& name, int n) {
+        json state = Do("state");
+        std::vector<json> found;
+        for (const json& c : state["controls"])
+            if (c["name"] == name) found.push_back(c["rect"]);
+        int i = n < 0 ? int(found.size()) + n : n;
+        ASSERT_TRUE(i >= 0 && i < int(found.size())) << "no " << name << " number " << n;
+        const json& r = found[size_t(i)];
+        Do("tap-at " + std::to_string(r[0].get<float>() + r[2].get<float>() / 2) + " " +
+           std::to_string(r[1].get<float>() + r[3].get<float>() / 2));
+    }
+    /// Types a number into the field of the `n`th control showing `value`.
+    void Enter(const std::string& value, int n, const std::string& typed) {
+        TapNth(value, n);
+        Do("type " + typed);
+        Do("press Return");
+        Do("frames 2");
+    }
+
+    /// In the entity picker: the player of the indoor template, and the check mark.
+    void PickPlayer() {
+        TapWorld({0, 0.9f, 0});
+        Do("tap check");
+        Do("frames 5");
+    }
+
+    /// Taps the bar's next button and expects the following page.
+    void Next() {
+        int page = Page();
+        Do("tap arrow-right");
+        Do("frames 2");
+        ASSERT_EQ(Page(), page + 1) << Bar();
+    }
+    /// Taps the done button of the last page and expects the tutorial and its bar to have ended.
+    void Done(const Tutorial& tutorial) {
+        Do("tap check");
+        Do("frames 3");
+        EXPECT_EQ(Page(), int(tutorial.size()));
+        EXPECT_EQ(Bar(), "");
+    }
+    /// Expects a page that waits to have moved on by itself.
+    void Advanced(int page) { ASSERT_EQ(Page(), page) << "still on: " << Bar(); }
+
+    std::unique_ptr<drive::Driver> driver;
+};
+
+TEST_F(TutorialJourney, TheIntroductionFromTheMenu) {
+    StartFromHelp("Introduction");
+    EXPECT_EQ(Bar(), "Welcome to Zumbrix! This tutorial shows you the basics of building a world.");
+    Next();
+    Next();
+    // Look around with two fingers; the page moves on once it has been up for three seconds.
+    Do("drag 300 400 900 380 2");
+    Do("wait 3.2");
+    Advanced(3);
+    // Pan with three fingers.
+    Do("drag 400 400 1000 450 3");
+    Do("frames 2");
+    Advanced(4);
+    // A face of the floor, then pulled up a cell with its green arrow.
+    TapWorld({1.5f, 0, -1.5f});
+    Advanced(5);
+    EXPECT_EQ(Bar(), "Pull the Green arrow towards the center of the room to pull the block out.");
+    Drag({1.5f, 1.0f, -1.5f}, {1.5f, 2.6f, -1.5f});
+    Advanced(6);
+    // Another face, pushed down into the floor.
+    TapWorld({-1.5f, 0, 1.5f});
+    Do("frames 2");
+    EXPECT_NE(Bar().find("(hint: use the Green arrow)"), std::string::npos) << Bar();
+    Drag({-1.5f, 1.0f, 1.5f}, {-1.5f, -0.6f, 1.5f});
+    Advanced(7);
+    // A column: a floor face pulled up until it meets the ceiling.
+    TapWorld({-2.5f, 0, -2.5f});
+    Drag({-2.5f, 1.0f, -2.5f}, {-2.5f, 5.5f, -2.5f});
+    Advanced(8);
+    // Three rectangles of floor, each dragged out anew.
+    Drag({0.5f, 0, 1.5f}, {2.5f, 0, 3.5f});
+    Drag({2.5f, 0, -3.5f}, {3.5f, 0, -0.5f});
+    EXPECT_EQ(Page(), 8) << "two boxes are not yet three";
+    Drag({-3.5f, 0, -0.5f}, {-0.5f, 0, 0.5f});
+    Advanced(9);
+    // A double tap takes the whole floor.
+    TapWorld({0.5f, 0, 0.5f}, 2);
+    Do("frames 2");
+    Advanced(10);
+    Next();
+    // The picture of the editor's buttons covers the screen, with the bar above it.
+    auto* picture = EditorFile::instance->GetScene().FindComponent<FadeGUI>();
+    ASSERT_TRUE(picture && picture->background) << "the picture of the buttons";
+    EXPECT_EQ(picture->background->Width() * 798, picture->background->Height() * 1536) << "the page's shape";
+    Next();
+    EXPECT_EQ(EditorFile::instance->GetScene().FindComponent<FadeGUI>(), nullptr);
+    Next();
+    Done(Tutorials::INTRO_TUTORIAL);
+}
+
+TEST_F(TutorialJourney, PaintingAndBevels) {
+    StartFromHelp("Painting");
+    // Some faces of the floor, then the paint roller.
+    Drag({-2.5f, 0, -2.5f}, {0.5f, 0, 0.5f});
+    Do("tap brush");
+    Do("frames 2");
+    Advanced(1);
+    Next();
+    Next();
+    // Closing the panel asks for it again, and hides the next button until it is back.
+    Do("tap Done");
+    Do("frames 2");
+    EXPECT_EQ(Bar(), "Reopen the paint panel. (Select some faces and tap the paint roller icon)");
+    EXPECT_EQ(json::parse(driver->Execute("tap arrow-right"))["ok"], false) << "no next button";
+    Do("tap brush");
+    Do("frames 2");
+    Next();
+    Next();
+    // The last page shows the sky as the paint's material.
+    Done(Tutorials::PAINT_TUTORIAL);
+
+    Do("tap Done");
+
+    // Bevels, in the editor that is open.
+    StartFromHelp("Bevels");
+    Do("tap dots-vertical");
+    Do("tap Bevel");
+    Do("frames 2");
+    Advanced(1);
+    // Along the foot of a wall.
+    Drag({4, 0, -2.5f}, {4, 0, 1.5f});
+    Do("frames 2");
+    Advanced(2);
+    Next();
+    Next();
+    TapWorld({4, 0, -0.5f}, 2);
+    Do("frames 2");
+    Advanced(5);
+    Done(Tutorials::BEVEL_TUTORIAL);
+}
+
+TEST_F(TutorialJourney, SubstancesMakeAMovingPlatform) {
+    StartFromHelp("Substances");
+    Next();
+    // A pit: a rectangle of floor pushed down a cell.
+    Drag({1.5f, 0, -1.5f}, {2.5f, 0, -0.5f});
+    Drag({2, 1.0f, -1}, {2, -0.8f, -1});
+    Next();
+    Do("tap plus");
+    Do("frames 2");
+    Advanced(3);
+    Do("tap \"Solid Substance\"");
+    Do("frames 2");
+    Advanced(4);
+    // The platform's first block, pulled up out of the pit's floor.
+    Drag({2, 0.0f, -1}, {2, 1.6f, -1});
+    Do("frames 30");
+    Advanced(5);
+    Next();
+    Do("tap \"Add Behavior\"");
+    Do("tap Move");
+    Do("frames 20");
+    Advanced(7);
+    Do("tap North");
+    Do("frames 2");
+    Advanced(8);
+    Do("tap Up");
+    Do("frames 2");
+    Advanced(9);
+    Next();
+    Next();
+    // A second Move, the other way.
+    Do("tap \"Add Behavior\"");
+    Do("tap Move");
+    Do("frames 20");
+    Do("tap North");
+    Do("tap Down");
+    Do("frames 2");
+    Advanced(12);
+    // The first moves while the sensor is on, the second while it is off.
+    TapNth("On", -2);
+    TapNth("Off", -1);
+    Do("frames 2");
+    Advanced(13);
+    // The sensor is at the top of the properties, scrolled away by now.
+    Do("drag 135 120 135 700");
+    Do("tap \"Change Sensor\"");
+    Do("tap Logic");
+    Do("tap Pulse");
+    Do("frames 20");
+    Advanced(14);
+    Enter("1", 0, "2");
+    EXPECT_EQ(Page(), 14) << "the on time is still 1";
+    Enter("1", 0, "2");
+    Advanced(15);
+    Next();
+    Done(Tutorials::SUBSTANCE_TUTORIAL);
+
+    // In play the platform goes up and down.
+    Do("tap play");
+    Do("frames 30");
+    ASSERT_EQ(Do("state")["scene"], "playScene");
+    float low = INFINITY, high = -INFINITY;
+    for (int i = 0; i < 10; i++) {
+        Do("wait 0.5");
+        json state = Do("state");
+        for (const json& e : state["entities"])
+            if (e["type"] == "Substance") {
+                low = std::min(low, e["position"][1].get<float>());
+                high = std::max(high, e["position"][1].get<float>());
+            }
+    }
+    EXPECT_GT(high - low, 1.5f) << "the platform did not move";
+}
+
+TEST_F(TutorialJourney, ObjectsMakeABallThatChasesAndHurts) {
+    StartFromHelp("Objects");
+    TapWorld({1.5f, 0, -1.5f});
+    Do("tap plus");
+    Do("frames 2");
+    Advanced(1);
+    Do("tap Object");
+    Do("tap Ball");
+    Do("frames 20");
+    Advanced(2);
+    Next();
+    // A new paint for it.
+    Do("tap brush");
+    Do("frames 5");
+    Do("tap Metal");
+    Do("frames 2");
+    Do("tap-at 395 300");  // the first metal of the grid
+    Do("frames 2");
+    Advanced(4);
+    Do("tap Done");
+    // It moves toward the player.
+    Do("tap \"Add Behavior\"");
+    Do("tap Move");
+    Do("frames 20");
+    Advanced(5);
+    Do("tap North");
+    Do("tap \"Pick object...\"");
+    Do("frames 3");
+    PickPlayer();
+    Advanced(6);
+    Next();
+    // It senses the player touching it.
+    Do("drag 135 120 135 700");
+    Do("tap \"Change Sensor\"");
+    Do("tap Touch");
+    Do("frames 20");
+    Advanced(8);
+    Do("tap Anything");
+    Do("tap \"Specific object\"");
+    Do("frames 3");
+    PickPlayer();
+    Advanced(9);
+    // A Hurt/Heal behavior aimed at the player: the target is chosen before the behavior.
+    Do("tap \"Add Behavior\"");
+    Do("tap \"Target:  Self\"");
+    Do("frames 3");
+    PickPlayer();
+    Do("tap Life");
+    Do("tap Hurt/Heal");
+    Do("frames 20");
+    Advanced(10);
+    Next();
+    // It hurts only while it touches, a point a second.
+    TapNth("On", -1);
+    Do("frames 2");
+    Advanced(12);
+    Enter("0", -2, "1");  // the rate; the last 0 is the lower end of the health range
+    Advanced(13);
+    Next();
+    Do("tap \"Add Behavior\"");
+    Do("tap Physics");
+    Do("tap Character");
+    Do("frames 20");
+    Advanced(15);
+    Done(Tutorials::OBJECT_TUTORIAL);
+
+    // In play the ball comes to the player and hurts.
+    Do("tap play");
+    Do("frames 30");
+    ASSERT_EQ(Do("state")["scene"], "playScene");
+    float lowest = 100;
+    for (int i = 0; i < 8; i++) {
+        Do("wait 0.5");
+        if (json health = Do("state")["health"]; health.is_number()) lowest = std::min(lowest, health.get<float>());
+    }
+    EXPECT_LT(lowest, 100) << "the player was never hurt";
+}
+
+}  // namespace
+}  // namespace zx
