@@ -102,7 +102,7 @@ App::App(const AppOptions& options) : options_(options) {
     }
     platform_.info.version = ZUMBRIX_VERSION;
     platform_.info.deviceLanguage = DeviceLanguage();
-    platform_.info.engineVersion = "Zumbrix engine " ZUMBRIX_VERSION " on " + render::GlInfo::Query().renderer;
+    platform_.info.engineVersion = ZUMBRIX_VERSION ", drawing with " + render::GlInfo::Query().renderer;
     platform::Platform::SetCurrent(&platform_);
 
     // The driver and the tests run silently; the app plays through the default device, if any.
