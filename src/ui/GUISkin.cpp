@@ -17,6 +17,13 @@ Style Named(Style s, const char* name) {
 
 gui::Skin MakeZumbrixSkin() {
     gui::Skin s = gui::Skin::Dark();
+    // Roomier frames than the engine's, and boxes that read as windows.
+    for (Style* frame : {&s.window, &s.box}) {
+        frame->padding = Edges::All(28);
+        frame->radius = 24;
+    }
+    s.box.alignment = gui::Anchor::UpperLeft;
+    s.label.padding = Edges::Symmetric(10, 8);
 
     Style title = Named(s.label, "label_title");
     title.fontSize = 40;

@@ -73,18 +73,21 @@ Skin Skin::Dark(Color accent) {
     base.normal.text = text;
 
     s.label = Named(base, "label");
-    s.label.padding = Edges::Symmetric(10, 8);
+    s.label.padding = Edges::Symmetric(8, 6);
     s.label.margin = Edges::All(4);
     s.label.stretchWidth = true;
 
     s.window = Named(base, "window");
-    s.window.padding = Edges::All(28);
-    s.window.radius = 24;
+    s.window.padding = Edges::All(20);
+    s.window.radius = 22;
     s.window.normal = Look(surface, text, line);
     s.window.borderWidth = 1.5f;
 
     s.box = Named(s.window, "box");
+    s.box.padding = Edges::All(16);
     s.box.margin = Edges::All(6);
+    s.box.radius = 14;
+    s.box.alignment = Anchor::UpperCenter;
     s.box.stretchWidth = true;
 
     // Buttons: raised grey at rest, lighter under the pointer, sunk with an accent rim while
