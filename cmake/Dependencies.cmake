@@ -25,3 +25,16 @@ endif()
 if(ZUMBRIX_BENCH)
     find_package(benchmark REQUIRED)
 endif()
+
+# The libraries the app is made with, as the about box lists them. Text is drawn with FreeType
+# and HarfBuzz, whose versions the font code reads from the libraries themselves.
+string(REGEX MATCH "^[0-9.]+" ZUMBRIX_OPENMPT_RELEASE "${OPENMPT_VERSION}")
+set(ZUMBRIX_LIBRARIES
+    "SDL ${SDL2_VERSION}" "Bullet Physics ${BULLET_VERSION}" "OpenAL Soft ${OPENAL_VERSION}"
+    "libsndfile ${SNDFILE_VERSION}" "libopenmpt ${ZUMBRIX_OPENMPT_RELEASE}" "Opus ${OPUS_VERSION}"
+    "libzip ${LIBZIP_VERSION}" "tinyobjloader ${TINYOBJ_VERSION}" "libpng ${PNG_VERSION}"
+    "libjpeg-turbo ${TURBOJPEG_VERSION}" "pugixml ${PUGIXML_VERSION}" "{fmt} ${fmt_VERSION}"
+    "JSON for Modern C++ ${nlohmann_json_VERSION}" "GLM ${glm_VERSION}" "CLI11 ${CLI11_VERSION}")
+list(JOIN ZUMBRIX_LIBRARIES "\", \"" ZUMBRIX_LIBRARY_LIST)
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/LibraryVersions.h" CONTENT
+     "// Written by the build: the libraries the app links, with the versions it was built with.\n#pragma once\n\n#define ZUMBRIX_LIBRARY_VERSIONS \"${ZUMBRIX_LIBRARY_LIST}\"\n")

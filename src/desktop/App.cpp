@@ -102,7 +102,7 @@ App::App(const AppOptions& options) : options_(options) {
     }
     platform_.info.version = ZUMBRIX_VERSION;
     platform_.info.deviceLanguage = DeviceLanguage();
-    platform_.info.engineVersion = ZUMBRIX_VERSION " on " + render::GlInfo::Query().renderer;
+    platform_.info.engineVersion = ZUMBRIX_VERSION ", drawing with " + render::GlInfo::Query().renderer;
     platform_.info.buildId = ZUMBRIX_BUILD_ID;
     platform::Platform::SetCurrent(&platform_);
 

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "LibraryVersions.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/gui/Controls.h"
+#include "engine/gui/Fonts.h"
 #include "engine/gui/Scopes.h"
 #include "engine/scene/SceneObject.h"
 #include "screens/HelpGUI.h"
@@ -20,7 +22,25 @@ void OpenUrl(const char* url) {
     if (platform::Platform* p = CurrentPlatformOrNull(); p && p->openUrl) p->openUrl(url);
 }
 
+/// A header and its bullet lines, each ending with a line break, so that the next list follows
+/// after an empty line.
+std::string Bullets(std::string_view header, const std::vector<std::string>& lines) {
+    std::string text = fmt::format("<b>{}</b>\r\n", header);
+    for (const std::string& line : lines) text += "\u2022  " + line + "\r\n";
+    return text;
+}
+
 }  // namespace
+
+std::string MenuOverflowGUI::FontCredits() {
+    return Bullets("Fonts:", gui::FontSet::Shared().GetCredits().fonts);
+}
+
+std::string MenuOverflowGUI::LibraryCredits() {
+    std::vector<std::string> libraries = gui::FontSet::Shared().GetCredits().libraries;
+    for (const char* library : {ZUMBRIX_LIBRARY_VERSIONS}) libraries.emplace_back(library);
+    return Bullets("Libraries:", libraries);
+}
 
 std::string MenuOverflowGUI::SystemInfo() {
     platform::Platform* p = CurrentPlatformOrNull();
@@ -72,7 +92,7 @@ void MenuOverflowGUI::OpenMenu() {
              std::string version = p ? p->info.version : "", engine = p ? p->info.engineVersion : "";
              LargeMessageGUI::ShowLargeMessageDialog(
                  self->Object(),
-                 self->StringSet().AboutMessage(version, engine, "", self->creditsText, "", SystemInfo()));
+                 self->StringSet().AboutMessage(version, engine, "", LibraryCredits(), FontCredits(), SystemInfo()));
          }},
         {std::string(s.OpenWebsite()), icons.website, [] { OpenUrl(ZUMBRIX_WEB_URL); }},
         {std::string(s.OpenSubreddit()), icons.reddit, [] { OpenUrl(ZUMBRIX_FORUM_URL); }},

@@ -10,8 +10,10 @@ namespace zx {
 
 class MenuOverflowGUI : public GUIPanel {
 public:
-    std::string creditsText;  // what the app is made with, shown in the about box
-
+    /// The sources of the about box: the fonts the text is drawn in, and the libraries that the
+    /// app's own engine is built on, each with its version.
+    static std::string FontCredits();
+    static std::string LibraryCredits();
     /// The device lines of the about box: build, resolution, density and sound output.
     static std::string SystemInfo();
 

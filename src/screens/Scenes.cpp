@@ -55,11 +55,7 @@ void RegisterScenes(Engine& engine) {
         auto& menu = gui.AddComponent<MenuGUI>();
         menu.indoorTemplate = [&engine] { return WorldTemplate(engine.resources, WorldKind::Indoor); };
         menu.floatingTemplate = [&engine] { return WorldTemplate(engine.resources, WorldKind::Floating); };
-        auto& bar = gui.AddComponent<MenuOverflowGUI>();
-        if (engine.resources.Exists("credits.txt")) {
-            Bytes credits = engine.resources.Read("credits.txt");
-            bar.creditsText.assign(credits.begin(), credits.end());
-        }
+        gui.AddComponent<MenuOverflowGUI>();
         gui.AddComponent<ShareListener>();
     });
     engine.RegisterScene("editScene", [](Scene& scene) { BuildEditScene(scene); });

@@ -1,7 +1,9 @@
 #include "ui/GUIIconSet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -79,6 +81,118 @@ Shape Polygon(std::vector<Vec2> poly) {
     return [poly = std::move(poly)](Vec2 p) { return InPolygon(p, poly); };
 }
 
+Shape Disc(Vec2 center, float radius) {
+    return [=](Vec2 p) { return glm::distance(p, center) <= radius; };
+}
+
+/// The outline of an ellipse, `width` thick.
+Shape Ring(Vec2 center, Vec2 radii, float width) {
+    return [=](Vec2 p) {
+        float d = glm::length((p - center) / radii);
+        return std::abs(d - 1) * std::min(radii.x, radii.y) <= width / 2;
+    };
+}
+
+Shape Box(Vec2 min, Vec2 max) {
+    return [=](Vec2 p) { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; };
+}
+
+Shape Union(std::vector<Shape> shapes) {
+    return [shapes = std::move(shapes)](Vec2 p) {
+        return std::any_of(shapes.begin(), shapes.end(), [p](const Shape& s) { return s(p); });
+    };
+}
+
+Shape Minus(Shape shape, Shape hole) {
+    return [shape = std::move(shape), hole = std::move(hole)](Vec2 p) { return shape(p) && !hole(p); };
+}
+
+/// The shape mirrored about the diagonal: what was horizontal becomes vertical.
+Shape Transposed(Shape shape) {
+    return [shape = std::move(shape)](Vec2 p) { return shape({p.y, p.x}); };
+}
+
+// Flip: a filled triangle, its mirror image in outline, and the dashed axis between them.
+Shape FlipAcross() {
+    Shape axis = [](Vec2 p) { return std::abs(p.x - 0.5f) <= 0.03f && std::fmod(p.y + 0.02f, 0.16f) < 0.09f; };
+    return Union({Polygon({{0.4f, 0.18f}, {0.4f, 0.82f}, {0.08f, 0.82f}}),
+                  Strokes({{{0.6f, 0.18f}, {0.6f, 0.82f}, {0.92f, 0.82f}, {0.6f, 0.18f}}}, 0.07f),
+                  [axis](Vec2 p) { return p.y > 0.1f && p.y < 0.9f && axis(p); }});
+}
+
+// The pictures of the types whose icon names the icon font lacks, by those names.
+Shape TypePicture(std::string_view name) {
+    if (name == "cancel")  // nothing: a barred circle
+        return Union({Ring(Vec2(0.5f), Vec2(0.36f), 0.09f), Strokes({{{0.25f, 0.25f}, {0.75f, 0.75f}}}, 0.09f)});
+    if (name == "circle-dashed")  // an object that is not seen
+        return [ring = Ring(Vec2(0.5f), Vec2(0.34f), 0.08f)](Vec2 p) {
+            float turn = std::atan2(p.y - 0.5f, p.x - 0.5f) / 6.2831853f + 1;
+            return ring(p) && std::fmod(turn * 12, 1.0f) < 0.55f;
+        };
+    if (name == "joystick")
+        return Union({Box({0.18f, 0.74f}, {0.82f, 0.86f}), Strokes({{{0.5f, 0.74f}, {0.5f, 0.4f}}}, 0.09f),
+                      Disc({0.5f, 0.3f}, 0.14f), Disc({0.74f, 0.66f}, 0.05f)});
+    if (name == "lasso")
+        return Union({Ring({0.52f, 0.34f}, {0.34f, 0.2f}, 0.08f),
+                      Strokes({{{0.3f, 0.5f}, {0.28f, 0.66f}, {0.4f, 0.76f}, {0.3f, 0.9f}}}, 0.07f)});
+    if (name == "mirror")
+        return Union({Ring({0.5f, 0.4f}, {0.26f, 0.32f}, 0.07f), Strokes({{{0.37f, 0.38f}, {0.47f, 0.24f}},
+                                                                          {{0.4f, 0.52f}, {0.58f, 0.28f}},
+                                                                          {{0.5f, 0.74f}, {0.5f, 0.88f}},
+                                                                          {{0.32f, 0.88f}, {0.68f, 0.88f}}},
+                                                                         0.06f)});
+    if (name == "progress-question")  // on and off for times that differ
+        return Strokes({{{0.06f, 0.7f},
+                         {0.18f, 0.7f},
+                         {0.18f, 0.3f},
+                         {0.28f, 0.3f},
+                         {0.28f, 0.7f},
+                         {0.5f, 0.7f},
+                         {0.5f, 0.3f},
+                         {0.56f, 0.3f},
+                         {0.56f, 0.7f},
+                         {0.66f, 0.7f},
+                         {0.66f, 0.3f},
+                         {0.94f, 0.3f}}},
+                       0.07f);
+    if (name == "traffic-cone")
+        return Union({Minus(Polygon({{0.43f, 0.12f}, {0.57f, 0.12f}, {0.76f, 0.78f}, {0.24f, 0.78f}}),
+                            Union({Box({0, 0.34f}, {1, 0.43f}), Box({0, 0.56f}, {1, 0.65f})})),
+                      Box({0.14f, 0.8f}, {0.86f, 0.9f})});
+    if (name == "wall")  // bricks, every other row shifted by half a brick
+        return [](Vec2 p) {
+            constexpr float lo = 0.16f, row = 0.17f, mortar = 0.035f;
+            if (p.x < 0.1f || p.x > 0.9f || p.y < lo || p.y > lo + 4 * row) return false;
+            float r = (p.y - lo) / row, inRow = (r - std::floor(r)) * row;
+            if (r >= 1 && inRow < mortar / 2) return false;
+            if (inRow > row - mortar / 2 && r < 3) return false;
+            float shift = int(r) % 2 ? 0.2f : 0;
+            float brick = std::fmod(p.x - 0.1f + shift, 0.4f);
+            return std::abs(brick - 0.4f) > mortar / 2 && brick > mortar / 2;
+        };
+    if (name == "arrow-right-bold-box-outline")
+        return Union({[](Vec2 p) {
+                          float d = std::max(std::abs(p.x - 0.5f), std::abs(p.y - 0.5f));
+                          return std::abs(d - 0.36f) <= 0.04f;
+                      },
+                      Polygon({{0.27f, 0.42f},
+                               {0.5f, 0.42f},
+                               {0.5f, 0.29f},
+                               {0.73f, 0.5f},
+                               {0.5f, 0.71f},
+                               {0.5f, 0.58f},
+                               {0.27f, 0.58f}})});
+    return {};
+}
+
+// Names of type icons that the icon font has under another name.
+constexpr std::pair<std::string_view, std::string_view> kTypeIconAliases[] = {
+    {"circle", "checkbox-blank-circle"}, {"circle-outline", "checkbox-blank-circle-outline"},
+    {"lightbulb-on", "lightbulb"},       {"window-closed-variant", "window-closed"},
+    {"resize", "arrow-expand-all"},      {"format-rotate-90", "autorenew"},
+    {"gesture-tap", "cursor-pointer"},
+};
+
 // The tags: eight shapes that differ in outline and in colour, so that neither alone is needed.
 Shape TagShape(int tag) {
     switch (tag) {
@@ -132,6 +246,17 @@ Image Drawn(std::string name, const Shape& shape, Color ink = kInk) {
     return {Render(shape, ink), std::move(name)};
 }
 
+const std::map<std::string, Image, std::less<>>& TypePictures() {
+    static const auto pictures = [] {
+        std::map<std::string, Image, std::less<>> map;
+        for (const char* name : {"cancel", "circle-dashed", "joystick", "lasso", "mirror", "progress-question",
+                                 "traffic-cone", "wall", "arrow-right-bold-box-outline"})
+            map.emplace(name, Drawn(name, TypePicture(name)));
+        return map;
+    }();
+    return pictures;
+}
+
 gui::Image Glyph(const char* name) {
     return gui::Icon(name);
 }
@@ -144,7 +269,7 @@ GUIIconSet MakeStandard() {
     s.create = Glyph("plus");
     s.applySelection = Glyph("check-all");
     s.clearSelection = Glyph("select-off");
-    s.paint = Glyph("brush");
+    s.paint = Glyph("format-paint");  // the paint roller that the tutorials name
     s.play = Glyph("play");
     s.overflow = Glyph("dots-vertical");
     s.world = Glyph("earth");
@@ -153,8 +278,8 @@ GUIIconSet MakeStandard() {
     s.done = Glyph("check");
     s.rotateLeft = Glyph("rotate-left");
     s.rotateRight = Glyph("rotate-right");
-    s.flipHorizontal = Glyph("swap-horizontal");
-    s.flipVertical = Glyph("swap-vertical");
+    s.flipHorizontal = Drawn("flip-horizontal", FlipAcross());
+    s.flipVertical = Drawn("flip-vertical", Transposed(FlipAcross()));
     s.about = Glyph("information");
     s.select = Glyph("select");
     s.entityTag = Glyph("tag");
@@ -236,6 +361,15 @@ GUIIconSet MakeStandard() {
 const GUIIconSet& GUIIconSet::Standard() {
     static const GUIIconSet standard = MakeStandard();
     return standard;
+}
+
+Image GUIIconSet::TypeIcon(std::string_view iconName) const {
+    if (iconName.empty()) return objectType;
+    const auto& pictures = TypePictures();
+    if (auto it = pictures.find(iconName); it != pictures.end()) return it->second;
+    for (auto [name, glyph] : kTypeIconAliases)
+        if (name == iconName) return gui::Icon(std::string(glyph));
+    return gui::Icon(std::string(iconName));
 }
 
 const Image* GUIIconSet::Find(std::string_view field) const {

@@ -1,7 +1,8 @@
-// Every icon the panels show, by the meaning of the control that shows it. An icon is a glyph of
-// the icon font, found by its name, or a small picture drawn here where the font has nothing
-// that fits (the comparison signs, the minus one, the tag shapes and the bevel profiles). A drawn
-// icon still carries a name, so that it can be found on screen like any other.
+// Every icon the panels show, by the meaning of the control that shows it, and the pictures of
+// the types. An icon is a glyph of the icon font, found by its name, or a small picture drawn
+// here where the font has nothing that fits (the comparison signs, the minus one, the flips, the
+// tag shapes, the bevel profiles and a few types). A drawn icon still carries a name, so that it
+// can be found on screen like any other.
 #pragma once
 
 #include <array>
@@ -36,6 +37,10 @@ public:
 
     /// The app's icons. The drawn pictures are made once and shared by every copy.
     static const GUIIconSet& Standard();
+
+    /// The picture of a type, by the icon name of its descriptor: the font's glyph, or the
+    /// picture drawn for a name the font lacks; the generic object icon for an empty name.
+    gui::Image TypeIcon(std::string_view iconName) const;
 
     /// An icon by the name of its field ("overflow", "helpLarge"; "delete" for `del`, and
     /// "tag0" to "tag7", "bevelQuarter" and the like); null when there is no such field.

@@ -8,13 +8,7 @@
 
 namespace zx {
 
-namespace skin {
-/// The accent: buttons that are on, focused fields, the pressed border. White text on it reads
-/// at better than 4.5:1.
-inline constexpr gui::Color kAccent = gui::Color::Hex(0x2c6ad6);
-}  // namespace skin
-
-/// Builds the skin; cheap enough to call once a scene.
+/// Builds the skin, on the engine's dark theme and its accent; cheap enough to call once a scene.
 gui::Skin MakeZumbrixSkin();
 
 }  // namespace zx

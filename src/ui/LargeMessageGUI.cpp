@@ -35,6 +35,7 @@ void LargeMessageGUI::WindowGUI() {
         gui::Label(message, GUIUtils::LabelWordWrapped());
         gui::FlexibleSpace();
     }
+    gui::Space(12);
     // The box is in the buttons' colour, so its one button is drawn in the accent.
     if (GUIUtils::HighlightedButton(StringSet().Ok(), StyleSet().buttonSmall)) Destroy();
 }

@@ -1,19 +1,24 @@
 // The catalogue: stored names, their order and tabs, lookups by name, and that every type makes
 // objects of itself with its properties in file order.
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
+#include "engine/gui/Fonts.h"
 #include "engine/render/Material.h"
 #include "game/GameScripts.h"
 #include "game/behaviors/LightBehavior.h"
 #include "game/objects/BallObject.h"
 #include "platform/Platform.h"
+#include "ui/GUIIconSet.h"
 #include "ui/texts/Language.h"
 #include "world/entities/Entity.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/Sensor.h"
+#include "world/pack/CustomTexture.h"
 #include "world/store/Substance.h"
+#include "world/store/WorldProperties.h"
 
 namespace zx {
 namespace {
@@ -176,6 +181,45 @@ TEST(CatalogueTypes, TemplatesMakeOrdinaryEntitiesWithMaterialsOfTheirOwn) {
     EXPECT_NE(one->paint.material, two->paint.material) << "recolouring one leaves the other alone";
     EXPECT_EQ(one->paint.material->GetColor("_Color"), Color(1, 0, 0, 1));
     platform::Platform::SetCurrent(nullptr);
+}
+
+TEST(CatalogueTypes, EveryTypeHasAPictureOfItsOwn) {
+    // Each type a picker or the properties panel shows; templates share the picture of the type
+    // they are made from, so they are left out.
+    std::vector<const PropertiesObjectType*> types = {&Substance::objectType, &WorldProperties::objectType,
+                                                      &CustomTexture::objectType, &PropertiesObjectType::NONE};
+    for (const PropertiesObjectType* t : GameScripts::Objects()) types.push_back(t);
+    for (const PropertiesObjectType* t : GameScripts::Sensors()) types.push_back(t);
+    for (const BehaviorType* t : GameScripts::AllBehaviors()) types.push_back(t);
+    gui::FontSet& fonts = gui::FontSet::Shared();
+    const GUIIconSet& icons = GUIIconSet::Standard();
+    std::set<std::string> shown;
+    for (const PropertiesObjectType* t : types) {
+        if (!shown.insert(t->fullName).second) continue;
+        gui::Image image = icons.TypeIcon(t->iconName);
+        if (image.texture) {
+            // Drawn: it has ink and clear space both.
+            bool ink = false, clear = false;
+            for (int y = 0; y < image.texture->Height(); y += 2)
+                for (int x = 0; x < image.texture->Width(); x += 2) {
+                    uint32_t alpha = image.texture->Pixel(x, y) >> 24;
+                    ink |= alpha > 200, clear |= alpha == 0;
+                }
+            EXPECT_TRUE(ink && clear) << t->fullName;
+            continue;
+        }
+        EXPECT_NE(image.icon, icons.objectType.icon) << t->fullName << " shows the generic icon";
+        if (fonts.HasIcons()) {
+            EXPECT_NE(fonts.IconGlyph(image.icon), 0u) << t->fullName << ": " << image.icon;
+        }
+    }
+    std::map<std::string, std::string> typeOfPicture;
+    for (const PropertiesObjectType* t : types) {
+        if (t->fullName == "Entity") continue;  // the base of all, never shown as a type
+        gui::Image image = icons.TypeIcon(t->iconName);
+        auto [it, fresh] = typeOfPicture.emplace(image.icon, t->fullName);
+        EXPECT_TRUE(fresh || it->second == t->fullName) << t->fullName << " and " << it->second << " look alike";
+    }
 }
 
 }  // namespace

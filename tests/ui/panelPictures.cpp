@@ -1,4 +1,4 @@
-// Draws every standard panel in both languages on a small and a wide screen, and checks what a
+// Draws every standard panel in both languages on a small, a full-HD and a wide screen, and checks what a
 // reader would: every text inside its panel and on screen, no two texts on top of each other.
 // The pictures are written to the test folder, to be looked at.
 #include <filesystem>
@@ -74,7 +74,7 @@ void OpenPanel(const std::string& which) {
 }
 
 TEST(PanelPictures, EveryStandardPanelReadsCleanlyInBothLanguagesOnSmallAndWideScreens) {
-    for (Vec2i size : {Vec2i(1280, 720), Vec2i(2400, 1080)})
+    for (Vec2i size : {Vec2i(1280, 720), Vec2i(1920, 1080), Vec2i(2400, 1080)})
         for (Language language : {Language::English, Language::Portuguese})
             for (const char* which : {"dialog", "prompt", "message", "fade", "loading", "menu"}) {
                 std::string name = std::string(which) + "-" + (language == Language::English ? "en" : "pt") + "-" +

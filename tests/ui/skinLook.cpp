@@ -28,11 +28,13 @@ gui::Color Over(gui::Color top, gui::Color below) {
     return below.Lerp(top, top.a).WithAlpha(1);
 }
 
+// The app's skin, and the engine's plain one, which the on-screen keyboard's entry box draws with.
 TEST(Skin, TextReadsAtLeastFourAndAHalfToOneInEveryStateOfEveryStyle) {
-    gui::Skin skin = MakeZumbrixSkin();
+    gui::Skin skin = MakeZumbrixSkin(), plain = gui::Skin::Dark();
     gui::Color surface = skin.window.normal.background;
-    std::vector<const gui::Style*> styles = {&skin.button,    &skin.toggle, &skin.label,
-                                             &skin.textField, &skin.box,    &skin.window};
+    std::vector<const gui::Style*> styles = {&skin.button,     &skin.toggle, &skin.label,    &skin.textField,
+                                             &skin.box,        &skin.window, &skin.checkBox, &plain.button,
+                                             &plain.textField, &plain.label, &plain.checkBox};
     for (const char* name : {"label_title", "button_tab", "button_large", "button_small"})
         styles.push_back(&skin.Find(name));
     for (const gui::Style* style : styles) {

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "ui/GUIIconSet.h"
+#include "ui/texts/Language.h"
 #include "world/store/MeshExport.h"
 #include "world/store/VoxelArray.h"
 
@@ -101,6 +102,7 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
         a.dataFolder = ownedData_;
     }
     app_ = std::make_unique<desktop::App>(a);
+    UpdateLanguage(options.portuguese ? Language::Portuguese : Language::English);
     // Frames run as fast as they can: the 3D view is drawn only for a screenshot.
     render::RenderSystem::SetDrawing(false);
     AddCommands();
@@ -108,6 +110,7 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
 
 Driver::~Driver() {
     render::RenderSystem::SetDrawing(true);
+    UpdateLanguage(Language::English);
     app_.reset();
     if (!ownedData_.empty()) {
         std::error_code ec;

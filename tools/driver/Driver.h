@@ -20,6 +20,7 @@ struct DriverOptions {
     int fps = 60;
     bool touch = false;
     bool keyboard = true;
+    bool portuguese = false;  // the Portuguese texts, as the language operation installs them
     std::optional<std::filesystem::path> resources;
 };
 

@@ -11,11 +11,14 @@ int main(int argc, char** argv) {
     zx::drive::DriverOptions options;
     std::string data, size = "1280x720";
     bool noKeyboard = false;
+    std::string language = "english";
     cli.add_option("--data", data, "The world folder (default: a fresh temporary one)");
     cli.add_option("--size", size, "Screen size, WIDTHxHEIGHT");
     cli.add_option("--fps", options.fps, "Frames per second of the fixed clock")->check(CLI::Range(1, 1000));
     cli.add_flag("--touch", options.touch, "Act as a touch device");
     cli.add_flag("--no-keyboard", noKeyboard, "Text prompts have no keyboard of their own");
+    cli.add_option("--language", language, "The texts' language, english or portuguese (not stored)")
+        ->check(CLI::IsMember({"english", "portuguese"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
     }
     if (!data.empty()) options.dataFolder = data;
     options.keyboard = !noKeyboard;
+    options.portuguese = language == "portuguese";
     try {
         zx::drive::Driver driver(options);
         std::string line;

@@ -1,5 +1,6 @@
 #include "engine/gui/Fonts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -9,6 +10,9 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SFNT_NAMES_H
+#include FT_TRUETYPE_IDS_H
+#include <fmt/format.h>
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -143,6 +147,32 @@ struct FontSet::Impl {
 
 FontSet::FontSet() : impl_(std::make_unique<Impl>()) {}
 FontSet::~FontSet() = default;
+
+FontSet::Credits FontSet::GetCredits() const {
+    Credits credits;
+    for (const Impl::Face& f : impl_->faces) {
+        if (!f.face || !f.face->family_name) continue;
+        std::string family = f.face->family_name;
+        // The version record, read as the plain ASCII that font files keep it in.
+        std::string version;
+        for (FT_UInt i = 0, n = FT_Get_Sfnt_Name_Count(f.face); i < n && version.empty(); i++) {
+            FT_SfntName name;
+            if (FT_Get_Sfnt_Name(f.face, i, &name) || name.name_id != TT_NAME_ID_VERSION_STRING) continue;
+            for (FT_UInt k = 0; k < name.string_len; k++)
+                if (char c = char(name.string[k]); c >= 0x20 && c < 0x7f) version += c;
+        }
+        if (version.starts_with("Version ")) version.erase(0, 8);
+        if (auto end = version.find(';'); end != std::string::npos) version.erase(end);
+        std::string line = version.empty() ? family : family + " " + version;
+        if (std::find(credits.fonts.begin(), credits.fonts.end(), line) == credits.fonts.end())
+            credits.fonts.push_back(line);
+    }
+    FT_Int major = 0, minor = 0, patch = 0;
+    if (impl_->library) FT_Library_Version(impl_->library, &major, &minor, &patch);
+    credits.libraries.push_back(fmt::format("FreeType {}.{}.{}", major, minor, patch));
+    credits.libraries.push_back(std::string("HarfBuzz ") + hb_version_string());
+    return credits;
+}
 
 bool FontSet::HasText() const {
     return impl_->faces[0].face || impl_->faces[kFallbackOffset].face;

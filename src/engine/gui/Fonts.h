@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,13 @@ public:
     /// The face that holds icons, and an icon's glyph by its name; 0 when there is none.
     int IconFace() const;
     uint32_t IconGlyph(std::string_view name);
+
+    /// What the text is drawn with, for the about box: the families found, each with the version
+    /// its font file gives, then the shaping and rasterising libraries with their versions.
+    struct Credits {
+        std::vector<std::string> fonts, libraries;
+    };
+    Credits GetCredits() const;
 
     /// Rasterises a glyph at a pixel size; false when the face or glyph is missing.
     bool Rasterize(int face, uint32_t glyph, float pixelSize, GlyphBitmap& out);

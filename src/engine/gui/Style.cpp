@@ -46,98 +46,92 @@ const Style& Skin::Find(std::string_view name) const {
     return it == custom.end() ? Style::None() : it->second;
 }
 
+namespace {
+
+StyleState Look(Color background, Color text, Color border = Color::Clear()) {
+    return {.background = background, .border = border, .text = text};
+}
+
+Style Named(Style s, const char* name) {
+    s.name = name;
+    return s;
+}
+
+}  // namespace
+
 Skin Skin::Dark(Color accent) {
-    const Color surface = Color::Hex(0x1f2329), raised = Color::Hex(0x2b3038), raisedHover = Color::Hex(0x343a44),
-                pressed = Color::Hex(0x20242a), text = Color::Hex(0xe8eaed), dim = Color::Hex(0x9aa0a6),
-                line = Color::Hex(0x3a404a);
+    // The greys the theme is built from, dark to light. The accent darkens under the pointer and
+    // when pressed, so that white text on it keeps its contrast.
+    const Color field = Color::Hex(0x16191d), pressed = Color::Hex(0x171a1f), surface = Color::Hex(0x1c2026),
+                raised = Color::Hex(0x2b3139), raisedHover = Color::Hex(0x363d47), line = Color::Hex(0x3b424d),
+                dim = Color::Hex(0xa9b1bc), text = Color::Hex(0xeceff3), white = Color::White();
+    const Color accentHover = accent.Lerp(Color(0, 0, 0), 0.12f), accentPressed = accent.Lerp(Color(0, 0, 0), 0.25f);
     Skin s;
 
     Style base;
     base.fontSize = 32;
     base.normal.text = text;
 
-    s.label = base;
-    s.label.name = "label";
+    s.label = Named(base, "label");
     s.label.padding = Edges::Symmetric(8, 6);
     s.label.margin = Edges::All(4);
     s.label.stretchWidth = true;
 
-    s.box = base;
-    s.box.name = "box";
+    s.window = Named(base, "window");
+    s.window.padding = Edges::All(20);
+    s.window.radius = 22;
+    s.window.normal = Look(surface, text, line);
+    s.window.borderWidth = 1.5f;
+
+    s.box = Named(s.window, "box");
     s.box.padding = Edges::All(16);
     s.box.margin = Edges::All(6);
     s.box.radius = 14;
-    s.box.normal.background = Color::Hex(0x262a31);
-    s.box.normal.border = line;
-    s.box.borderWidth = 1.5f;
     s.box.alignment = Anchor::UpperCenter;
     s.box.stretchWidth = true;
 
-    s.button = base;
-    s.button.name = "button";
+    // Buttons: raised grey at rest, lighter under the pointer, sunk with an accent rim while
+    // pressed, filled with the accent while on.
+    s.button = Named(base, "button");
     s.button.padding = Edges::Symmetric(24, 14);
     s.button.margin = Edges::All(6);
     s.button.radius = 12;
     s.button.alignment = Anchor::MiddleCenter;
-    s.button.normal.background = raised;
-    s.button.hover.background = raisedHover;
-    s.button.hover.text = Color::White();
-    s.button.active.background = pressed;
-    s.button.active.border = accent;
-    s.button.active.text = accent;
+    s.button.normal = Look(raised, text);
+    s.button.hover = Look(raisedHover, white);
+    s.button.active = Look(pressed, white, accent);
+    s.button.onNormal = Look(accent, white);
+    s.button.onHover = Look(accentHover, white);
+    s.button.onActive = Look(accentPressed, white, white.WithAlpha(0.6f));
     s.button.borderWidth = 2;
-    s.button.onNormal.background = accent;
-    s.button.onNormal.text = Color::White();
-    s.button.onHover.background = accent.Lerp(Color::White(), 0.12f);
-    s.button.onHover.text = Color::White();
-    s.button.onActive.background = accent.Lerp(Color::Hex(0x000000), 0.2f);
-    s.button.onActive.text = Color::White();
     s.button.stretchWidth = true;
 
-    s.toggle = s.button;
-    s.toggle.name = "toggle";
+    s.toggle = Named(s.button, "toggle");
 
-    s.checkBox = base;
-    s.checkBox.name = "checkbox";
+    s.checkBox = Named(base, "checkbox");
     s.checkBox.padding = Edges::Symmetric(8, 8);
     s.checkBox.margin = Edges::All(4);
     s.checkBox.radius = 8;
     s.checkBox.alignment = Anchor::MiddleLeft;
-    s.checkBox.normal.background = raised;
-    s.checkBox.normal.border = line;
+    s.checkBox.normal = Look(raised, text, line);
+    s.checkBox.hover = Look(raisedHover, text, dim);
+    s.checkBox.onNormal = Look(accent, white);
+    s.checkBox.onHover = Look(accentHover, white);
     s.checkBox.borderWidth = 2;
-    s.checkBox.hover.background = raisedHover;
-    s.checkBox.hover.border = dim;
-    s.checkBox.onNormal.background = accent;
-    s.checkBox.onNormal.text = Color::White();
-    s.checkBox.onHover.background = accent.Lerp(Color::White(), 0.12f);
 
-    s.textField = base;
-    s.textField.name = "textfield";
+    s.textField = Named(base, "textfield");
     s.textField.padding = Edges::Symmetric(16, 12);
     s.textField.margin = Edges::All(6);
     s.textField.radius = 10;
     s.textField.alignment = Anchor::MiddleLeft;
     s.textField.clipContent = true;
-    s.textField.normal.background = Color::Hex(0x16191d);
-    s.textField.normal.border = line;
-    s.textField.hover.background = Color::Hex(0x16191d);
-    s.textField.hover.border = dim;
-    s.textField.focused.background = Color::Hex(0x16191d);
-    s.textField.focused.border = accent;
+    s.textField.normal = Look(field, text, line);
+    s.textField.hover = Look(field, text, dim);
+    s.textField.focused = Look(field, white, accent);
     s.textField.borderWidth = 2;
     s.textField.stretchWidth = true;
 
-    s.window = base;
-    s.window.name = "window";
-    s.window.padding = Edges::All(20);
-    s.window.radius = 22;
-    s.window.normal.background = surface;
-    s.window.normal.border = Color::Hex(0x313640);
-    s.window.borderWidth = 1.5f;
-
-    s.horizontalSlider = base;
-    s.horizontalSlider.name = "horizontalslider";
+    s.horizontalSlider = Named(base, "horizontalslider");
     s.horizontalSlider.fixedHeight = 44;
     s.horizontalSlider.margin = Edges::Symmetric(16, 8);
     s.horizontalSlider.radius = 4;
@@ -145,25 +139,22 @@ Skin Skin::Dark(Color accent) {
     s.horizontalSlider.onNormal.background = accent;  // the filled part, left of the thumb
     s.horizontalSlider.stretchWidth = true;
 
-    s.horizontalSliderThumb = base;
-    s.horizontalSliderThumb.name = "horizontalsliderthumb";
+    s.horizontalSliderThumb = Named(base, "horizontalsliderthumb");
     s.horizontalSliderThumb.fixedWidth = 36;
     s.horizontalSliderThumb.fixedHeight = 36;
     s.horizontalSliderThumb.radius = 18;
-    s.horizontalSliderThumb.normal.background = Color::Hex(0xf1f3f4);
-    s.horizontalSliderThumb.hover.background = Color::White();
-    s.horizontalSliderThumb.active.background = accent.Lerp(Color::White(), 0.6f);
-    s.horizontalSliderThumb.normal.border = accent;
+    s.horizontalSliderThumb.normal = Look(Color::Hex(0xf1f3f4), text, accent);
+    s.horizontalSliderThumb.hover.background = white;
+    s.horizontalSliderThumb.active.background = accent.Lerp(white, 0.6f);
     s.horizontalSliderThumb.borderWidth = 3;
 
-    s.scrollIndicator = base;
-    s.scrollIndicator.name = "scrollindicator";
+    s.scrollIndicator = Named(base, "scrollindicator");
     s.scrollIndicator.fixedWidth = 6;
     s.scrollIndicator.radius = 3;
-    s.scrollIndicator.normal.background = Color(1, 1, 1, 0.28f);
+    s.scrollIndicator.normal.background = white.WithAlpha(0.28f);
 
     s.selectionColor = accent.WithAlpha(0.4f);
-    s.caretColor = accent.Lerp(Color::White(), 0.3f);
+    s.caretColor = accent.Lerp(white, 0.3f);
     return s;
 }
 

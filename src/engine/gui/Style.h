@@ -88,8 +88,9 @@ struct Skin {
     const Style& Find(std::string_view name) const;
     void Add(Style style) { custom[style.name] = std::move(style); }
 
-    /// A dark skin with one accent colour, rounded corners and soft shades.
-    static Skin Dark(Color accent = Color::Hex(0x3d8bfd));
+    /// A dark skin with one accent colour, rounded corners and soft shades. White text reads on
+    /// the default accent at better than 4.5:1.
+    static Skin Dark(Color accent = Color::Hex(0x2c6ad6));
 };
 
 }  // namespace zx::gui

@@ -21,10 +21,8 @@ const gui::Style& TypeIconStyle() {
     return style;
 }
 
-/// The type's icon; a plain cube where the icon font has no picture of that name.
 gui::Image TypeIcon(const PropertiesObjectType& type) {
-    if (!type.iconName.empty() && gui::Gui::Current().Fonts().IconGlyph(type.iconName)) return gui::Icon(type.iconName);
-    return GUIPanel::IconSet().objectType;
+    return GUIPanel::IconSet().TypeIcon(type.iconName);
 }
 
 std::string Italic(std::string_view text) {

@@ -157,11 +157,8 @@ void PropertiesGUI::PropertiesObjectGUI(PropertiesObject* obj, int count,
         gui::Row row;
         if (obj && !obj->ObjectType().iconName.empty()) {
             const PropertiesObjectType& type = obj->ObjectType();
-            // The icon font lacks a few of the types' icons: those show the generic type icon.
-            gui::Image icon = !type.iconName.empty() && gui::Gui::Current().Fonts().IconGlyph(type.iconName)
-                                  ? gui::Icon(type.iconName)
-                                  : IconSet().objectType;
-            if (gui::Button(gui::Content(icon), IconStyle(), {.width = 64, .height = 64, .expandWidth = false})) {
+            if (gui::Button(gui::Content(IconSet().TypeIcon(type.iconName)), IconStyle(),
+                            {.width = 64, .height = 64, .expandWidth = false})) {
                 auto& info = Object().AddComponent<TypeInfoGUI>();
                 info.type = &type;
             }
