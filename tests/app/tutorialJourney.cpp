@@ -182,7 +182,7 @@ TEST_F(TutorialJourney, PaintingAndBevels) {
     StartFromHelp("Painting");
     // Some faces of the floor, then the paint roller.
     Drag({-2.5f, 0, -2.5f}, {0.5f, 0, 0.5f});
-    Do("tap brush");
+    Do("tap format-paint");
     Do("frames 2");
     Advanced(1);
     Next();
@@ -192,7 +192,7 @@ TEST_F(TutorialJourney, PaintingAndBevels) {
     Do("frames 2");
     EXPECT_EQ(Bar(), "Reopen the paint panel. (Select some faces and tap the paint roller icon)");
     EXPECT_EQ(json::parse(driver->Execute("tap arrow-right"))["ok"], false) << "no next button";
-    Do("tap brush");
+    Do("tap format-paint");
     Do("frames 2");
     Next();
     Next();
@@ -305,7 +305,7 @@ TEST_F(TutorialJourney, ObjectsMakeABallThatChasesAndHurts) {
     Advanced(2);
     Next();
     // A new paint for it.
-    Do("tap brush");
+    Do("tap format-paint");
     Do("frames 5");
     Do("tap Metal");
     Do("frames 2");
