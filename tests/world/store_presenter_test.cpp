@@ -161,6 +161,13 @@ TEST_F(Presenter, ChunkTriggersStandWhereTheVoxelsAreDrawnOnTheOriginalAndOnItsC
     for (SceneObject* child : copy->Object().Children()) {
         const VoxelComponent& chunk = *child->GetComponent<VoxelComponent>();
         expectAt(chunk, {10, 2, 5});
+        // Drawn as the original is: hidden until its own behaviors show it, and on its own, since
+        // it moves.
+        auto* renderer = child->GetComponent<render::MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        EXPECT_FALSE(renderer->Enabled());
+        EXPECT_FALSE(renderer->batched);
+        EXPECT_EQ(renderer->materials.size(), chunk.Mesh().subMeshes.size());
         // The copy maps its own triggers to its voxels.
         for (auto* box : child->GetComponents<BoxCollider>())
             EXPECT_NE(ChunkPresenter::GetVoxelForCollider(chunk, *box), VoxelArray::NONE);

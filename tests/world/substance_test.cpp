@@ -80,10 +80,12 @@ TEST_F(Substances, ASubstanceKeepsItsVoxelsWhenItsChunkObjectsAreGone) {
     EXPECT_TRUE(s->AliveInEditor());
     EXPECT_EQ(s->PositionInEditor(), Vec3(3, 0.5f, 0.5f));
 
-    // A copy is still made from the chunks' data, meshes and all.
+    // A copy is still made from the chunks' data, meshes and all, on the layer of the chunks.
+    s->xRay = true;
     EntityPlayComponent* copy = s->InitEntitySceneObject(*store, false);
     auto copies = copy->Object().Children();
     ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0]->layer, VoxelComponent::XRAY_LAYER);
     EXPECT_EQ(copies[1]->GetComponent<VoxelComponent>()->Positions(), (std::vector<Vec3i>{{5, 0, 0}}));
     EXPECT_EQ(copies[1]->GetComponent<VoxelComponent>()->Mesh().positions.size(), 24u);
     EXPECT_EQ(copies[0]->Position(), Vec3(0));

@@ -150,6 +150,13 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
     }
 }
 
+/// In play a substance's chunk is drawn only once its behaviors switch it on. A substance may
+/// move, so its chunks are drawn by themselves rather than merged with the still world.
+void ShowAsItsGroup(render::MeshRenderer& renderer, const Substance* substance, bool inEditor) {
+    renderer.SetEnabled(!substance || inEditor);
+    renderer.batched = !substance;
+}
+
 }  // namespace
 
 void ChunkPresenter::ChunkCreated(VoxelComponent& chunk) {
@@ -157,9 +164,12 @@ void ChunkPresenter::ChunkCreated(VoxelComponent& chunk) {
 }
 
 void ChunkPresenter::ChunkCopied(const VoxelChunk& /*original*/, VoxelComponent& copy) {
-    // A copy draws the same mesh; its colliders are made as for the original in play.
+    // A copy draws the same mesh, starts as its original's chunk started, and gets its colliders
+    // as the original does in play; its own behaviors take it on from there.
     render::MeshRenderer& r = RendererOf(copy);
     FillRenderMesh(copy.Mesh(), r);
+    VoxelArray* store = copy.GetVoxelArray();
+    ShowAsItsGroup(r, copy.GetSubstance(), store && store->InEditor());
     BuildVoxelTriggers(copy);
 }
 
@@ -167,10 +177,7 @@ void ChunkPresenter::ChunkRebuilt(VoxelComponent& chunk, bool inEditor) {
     render::MeshRenderer& renderer = RendererOf(chunk);
     FillRenderMesh(chunk.Mesh(), renderer);
     Substance* substance = chunk.GetSubstance();
-    // In play a substance's chunk is drawn only once its behaviors switch it on. A substance may
-    // move, so its chunks are drawn by themselves rather than merged with the still world.
-    renderer.SetEnabled(!substance || inEditor);
-    renderer.batched = !substance;
+    ShowAsItsGroup(renderer, substance, inEditor);
     if (substance && !inEditor) return BuildVoxelTriggers(chunk);
     SceneObject& o = chunk.Object();
     for (auto* c : o.GetComponents<BoxCollider>()) c->Destroy();

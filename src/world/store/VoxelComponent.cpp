@@ -6,6 +6,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "world/store/Substance.h"
 #include "world/store/VoxelArray.h"
 
 namespace zx {
@@ -70,8 +71,12 @@ VoxelComponent& VoxelComponent::MakeCopy(const VoxelChunk& chunk, SceneObject& p
 }
 
 VoxelComponent& VoxelComponent::CopyOf(const VoxelChunk& chunk, SceneObject& parent) {
+    // The layer a rebuild would give the chunk.
+    VoxelArray* store = chunk.voxelArray.Get();
+    const Substance* substance =
+        store && !chunk.positions.empty() ? store->SubstanceAt(chunk.positions.front()) : nullptr;
     return MakeCopy(chunk, parent, fmt::format("({}, {}, {})", chunk.origin.x, chunk.origin.y, chunk.origin.z), "Voxel",
-                    0);
+                    substance && substance->xRay ? XRAY_LAYER : 0);
 }
 
 VoxelComponent& VoxelComponent::Clone(SceneObject& parent) const {

@@ -57,7 +57,7 @@ public:
     /// keeps this object's name, tag and layer; its pose is left to the caller.
     VoxelComponent& Clone(SceneObject& parent) const;
     /// The same from a chunk's data alone, for a chunk whose scene object is gone: named after
-    /// its origin, tagged "Voxel", on layer 0.
+    /// its origin, tagged "Voxel", on the layer of its substance's chunks.
     static VoxelComponent& CopyOf(const VoxelChunk& chunk, SceneObject& parent);
 
 protected:
