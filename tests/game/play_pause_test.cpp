@@ -68,6 +68,7 @@ TEST(PlayPause, RestartRestoresTimeAndSoundBeforeTheSceneReloadsAndASecondCloseI
     ASSERT_EQ(stage.Menu()->items.size(), 4u);
     Scene* before = stage.engine.CurrentScene();
     Handle<PlayerComponent> oldPlayer(stage.Player());
+    GameInput::virtJoystick = {0, 1}, GameInput::virtJump = true;                // held as the play ends
     stage.Menu()->items[1].action();                                             // Restart
     stage.engine.CurrentScene()->FindComponent<GameLoad>()->Close("menuScene");  // ignored
     EXPECT_EQ(stage.engine.time.timeScale, 1);
@@ -79,6 +80,8 @@ TEST(PlayPause, RestartRestoresTimeAndSoundBeforeTheSceneReloadsAndASecondCloseI
     EXPECT_EQ(stage.engine.CurrentScene()->Name(), "playScene");
     ASSERT_TRUE(stage.Player());
     EXPECT_FALSE(oldPlayer.Get()) << "a new player in a new scene";
+    EXPECT_EQ(GameInput::virtJoystick, Vec2(0)) << "nothing held carries over into the new play";
+    EXPECT_FALSE(GameInput::virtJump);
 }
 
 TEST(PlayCounters, HealthShowsTruncatedAndFiniteAndACounterFlashesOnlyOnChange) {

@@ -3,6 +3,7 @@
 #include "game/behaviors/CarryableBehavior.h"
 #include "game/player/TouchControls.h"
 #include "playerStage.h"
+#include "ui/GUIManager.h"
 
 namespace zx::test {
 namespace {
@@ -40,6 +41,17 @@ TEST(PlayerTouch, AFingerOnTheJoystickWalksWithinItsRangeAndNeverTurnsTheView) {
     EXPECT_EQ(GameInput::virtJoystick, Vec2(0));
     EXPECT_EQ(stage.Stick().dragTouchId, Joystick::kNotDragged);
     EXPECT_EQ(stage.Stick().KnobPos(), stage.Stick().StartPos());
+
+    // A screen that reports no density, or nonsense, is taken as 160 dots an inch.
+    for (float dpi : {0.0f, -5.0f, NAN}) {
+        GUIManager::Instance()->screen = [dpi] {
+            platform::ScreenMetrics m;
+            m.dpi = dpi;
+            return m;
+        };
+        EXPECT_EQ(ScreenDpi(), 160) << dpi;
+        EXPECT_NEAR(stage.Stick().RangePixels(), 30 * 160 / 72.0f, 1e-4f);
+    }
 }
 
 TEST(PlayerTouch, TheJumpButtonJumpsWhileHeldAndTheControlsHideWithoutTouch) {
