@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "engine/scene/KeptAngles.h"
 #include "engine/scene/SceneObject.h"
-#include "files/CameraAngles.h"
 #include "files/MapReadException.h"
 #include "files/MessagePackWorldReader.h"
 #include "files/ValueXml.h"
@@ -72,11 +72,7 @@ void MessagePackWorldReader::ReadWorld(SceneObject* cameraPivot, VoxelArray& vox
             if (Vec3 v = ReadVector3(*p); InWorld(v)) cameraPivot->SetPosition(v);
         if (const MpValue* r = c->Find("r"))
             if (Vec3 v = ReadVector3(*r); std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) {
-                cameraPivot->SetRotation(EulerToQuat(v));
-                CameraAngles* angles = cameraPivot->GetComponent<CameraAngles>();
-                if (!angles) angles = &cameraPivot->AddComponent<CameraAngles>();
-                angles->degrees = v;
-                angles->rotation = cameraPivot->Rotation();
+                SetAngles(*cameraPivot, v);
             }
         if (const MpValue* s = c->Find("s"))
             if (float v = s->AsFloat(); std::isfinite(v) && v > 0) cameraPivot->SetLocalScale(Vec3(v));

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "base/Log.h"
+#include "engine/scene/KeptAngles.h"
 #include "engine/scene/SceneObject.h"
-#include "files/CameraAngles.h"
 #include "files/PropertyMaps.h"
 #include "files/WorldFiles.h"
 #include "world/entities/EntityBehavior.h"
@@ -58,11 +58,7 @@ MpValue WriteEntity(Entity& entity, bool includeName, WorldFileContext& context)
 MpValue WriteCamera(const SceneObject& pivot) {
     MpValue map = MpMap{};
     map.Set("p", WriteVector3(pivot.Position()));
-    // Adding zero turns the -0 an unrotated pivot may give into 0.
-    Vec3 degrees = QuatToEuler(pivot.Rotation()) + Vec3(0);
-    if (const auto* angles = pivot.GetComponent<CameraAngles>(); angles && angles->rotation == pivot.Rotation())
-        degrees = angles->degrees;
-    map.Set("r", WriteVector3(degrees));
+    map.Set("r", WriteVector3(AnglesOf(pivot)));
     map.Set("s", pivot.LocalScale().z);
     return map;
 }

@@ -171,19 +171,6 @@ protected:
     WorldFileContext context{WorldAssetsOfPack::Current(), types, "1.0"};
 };
 
-/// The world file without the values of the sun's two angles.
-MpValue WithoutSunAngles(const MpBytes& file) {
-    MpValue world = UnpackMessage(std::span<const uint8_t>(file).subspan(1));
-    for (auto& [key, settings] : world.AsMap()) {
-        if (key.AsString() != "g") continue;
-        for (auto& [p, entries] : settings.AsMap())
-            for (MpValue& entry : entries.AsArray())
-                if (entry.AsArray()[0].AsString() == "spi" || entry.AsArray()[0].AsString() == "sya")
-                    entry.AsArray()[1] = "";
-    }
-    return world;
-}
-
 /// Equal bytes, or the first place where they differ, as text.
 void ExpectSameBytes(const MpBytes& got, const MpBytes& expected) {
     auto [at, other] = std::mismatch(expected.begin(), expected.end(), got.begin(), got.end());
@@ -195,10 +182,6 @@ void ExpectSameBytes(const MpBytes& got, const MpBytes& expected) {
         return t;
     };
     ADD_FAILURE() << "the bytes differ from byte " << from + 60 << ":\n" << text(expected) << "\n" << text(got);
-}
-
-float Sun(PropertiesObject& settings, const char* id) {
-    return PropertiesObjectType::GetProperty(settings, id).Get<float>();
 }
 
 std::shared_ptr<CustomTexture> Picture(const MaterialRef& base, bool overlay, uint8_t shade) {
@@ -295,16 +278,12 @@ TEST_F(EveryFormWorld, ReadsBackEqualAndWritesTheSameBytes) {
     const MpBytes first = Write(world);
     // The world's settings are the scene's own: they move on here, so that only the file can
     // bring them back.
-    const float pitch = Sun(*world.world, "spi"), yaw = Sun(*world.world, "sya");
     OtherValues(*substance, matte, sound).Apply(*world.world);
     VoxelArray& back = NewWorld();
     pivot->SetPosition(Vec3(0));
     std::vector<std::string> warnings = ReadWorldFile::Read(first, pivot, back, true, context);
     EXPECT_TRUE(warnings.empty()) << warnings.front();
-    ExpectSameBytes(PackMessage(WithoutSunAngles(Write(back))), PackMessage(WithoutSunAngles(first)));
-    // The sun keeps its angles as a turn, so they come back within a float's rounding only.
-    EXPECT_NEAR(Sun(*back.world, "spi"), pitch, 1e-3f);
-    EXPECT_NEAR(Sun(*back.world, "sya"), yaw, 1e-3f);
+    ExpectSameBytes(Write(back), first);
 
     EXPECT_EQ(back.type, VoxelArray::WorldType::OUTDOOR);
     EXPECT_EQ(pivot->Position(), Vec3(4, 5, -6));

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/KeptAngles.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/texts/GUIStringSet.h"
 #include "world/pack/PackConfigs.h"
@@ -15,7 +16,16 @@
 namespace zx {
 
 const std::map<std::string, float, std::less<>> WorldProperties::skyRotations = {
-    {"sky5X1", 102}, {"sky5X2", 143}, {"sky5X3", 7}, {"sky5X4", 177}, {"sky5X5", 196},
+    {"sky5X1", 102},
+    {"sky5X2", 143},
+    {"sky5X3", 7},
+    {"sky5X4", 177},
+    {"sky5X5", 196},
+    // The pack's other skies, drawn with their sun (or moon) at a yaw of 0.
+    {"SkyNoon", 0},
+    {"SkyDusk", 0},
+    {"SkyStorm", 0},
+    {"SkyStarry", 0},
 };
 
 const PropertiesObjectType WorldProperties::objectType = [] {
@@ -140,26 +150,28 @@ void WorldProperties::SetSky(const MaterialRef& sky) {
     UpdateSkyRotation();
 }
 
+// The sun keeps the angles it was given, so that reading a world and saving it again writes
+// the same pitch and yaw.
 float WorldProperties::SunPitch() const {
-    float x = QuatToEuler(Sun(*scene_).Object().Rotation()).x;
+    float x = AnglesOf(Sun(*scene_).Object()).x;
     return x >= 270 ? x - 360 : x;
 }
 
 void WorldProperties::SetSunPitch(float degrees) {
     SceneObject& sun = Sun(*scene_).Object();
-    Vec3 e = QuatToEuler(sun.Rotation());
-    sun.SetRotation(EulerToQuat({degrees, e.y, e.z}));
+    Vec3 e = AnglesOf(sun);
+    SetAngles(sun, {degrees, e.y, e.z});
     UpdateEnvironment();
 }
 
 float WorldProperties::SunYaw() const {
-    return QuatToEuler(Sun(*scene_).Object().Rotation()).y;
+    return AnglesOf(Sun(*scene_).Object()).y;
 }
 
 void WorldProperties::SetSunYaw(float degrees) {
     SceneObject& sun = Sun(*scene_).Object();
-    Vec3 e = QuatToEuler(sun.Rotation());
-    sun.SetRotation(EulerToQuat({e.x, degrees, e.z}));
+    Vec3 e = AnglesOf(sun);
+    SetAngles(sun, {e.x, degrees, e.z});
     UpdateSkyRotation();
 }
 
