@@ -233,7 +233,9 @@ TEST(OverflowMenu, ANestedMenuSitsBesideItAndPickingInItClosesBoth) {
          true},
     };
     stage.Frame(2);
+    // With no top bar it hangs from the top of the safe area.
     EXPECT_FLOAT_EQ(menu.panelRect.XMax(), GUIPanel::scaledSafeArea.XMax());
+    EXPECT_FLOAT_EQ(menu.panelRect.y, GUIPanel::scaledSafeArea.y);
     stage.TapControl("More");
     stage.Frame(2);
     ASSERT_TRUE(nested);

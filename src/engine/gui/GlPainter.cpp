@@ -233,8 +233,16 @@ private:
             glBindTexture(GL_TEXTURE_2D, u.id);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          texture.Data());
-            SetFilter(texture.GetFilter() == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR,
-                      texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+            GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            if (texture.GetFilter() == Texture::Filter::Point) {
+                SetFilter(GL_NEAREST, wrap);
+            } else {
+                // Pictures are often drawn smaller than they are (icons, previews): mipmaps keep
+                // their edges smooth instead of skipping texels.
+                glGenerateMipmap(GL_TEXTURE_2D);
+                SetFilter(GL_LINEAR, wrap);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            }
             u.version = texture.Version();
         }
         return u.id;
