@@ -2,6 +2,7 @@
 // substance and pulls it into a wall, bevels a whole run of edges, places and turns balls, and
 // moves the camera about.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 
 #include "editor/input/TransformAxis.h"
 #include "editor_journey.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "world/entities/ObjectEntity.h"
 #include "world/store/Substance.h"
@@ -113,6 +116,56 @@ TEST_F(Sculpting, OnePullOfThreeMakesASolidSubstanceWhichAPullCarriesIntoTheWall
     EXPECT_EQ(editor.SubstanceAt({-5, 1, -2}), pillar) << "the wall gave way";
     EXPECT_FALSE(editor.FaceAt({{-6, 1, -2}, 1}).IsEmpty()) << "and lines the hole behind the substance";
     EXPECT_FALSE(editor.FaceAt({{-5, 1, -2}, 0}).IsEmpty());
+}
+
+TEST_F(Sculpting, AHandleBehindAnXRaySubstanceIsGrabbedThroughIt) {
+    NewIndoorWorld("Glass");
+    Do("tap-world -2.5 0 -0.5");
+    Create("Substance", "Solid Substance");
+    HoldArrow(1, 1, 3.2f);
+    Release();
+    Substance* pillar = Editor().SubstanceAt({-3, 1, -1});
+    ASSERT_NE(pillar, nullptr);
+    Do("frames 20");
+    // Its check box sits at the right end of the row that the label begins.
+    const json texts = State()["texts"];
+    for (const json& text : texts)
+        if (text["text"] == "X-Ray?") {
+            float y = text["rect"][1].get<float>() + text["rect"][3].get<float>() / 2;
+            Do("tap-at 228 " + std::to_string(y));
+            break;
+        }
+    ASSERT_TRUE(pillar->xRay);
+
+    // Floor behind the pillar, reached by a box begun beside it: the box looks through it.
+    TapNothing();
+    Do("drag " + Pixel({-0.5f, 0, 2.5f}) + " " + Pixel({-0.5f, 0, 0.5f}));
+    ASSERT_GE(State()["selected"]["count"].get<int>(), 2);
+    Do("frames 30");
+
+    // A grip of an arrow that the pillar hides from the eye.
+    render::Camera& camera = Camera();
+    PhysicsWorld& physics = PhysicsWorld::Of(EditorFile::instance->GetScene());
+    std::optional<Vec2> hidden;
+    for (int axis = 0; axis < 3 && !hidden; axis++)
+        for (int side : {1, -1}) {
+            MoveAxis& arrow = Arrow(Editor(), axis);
+            SceneObject& o = arrow.Object();
+            Vec2 at = Screen(o.Position() + arrow.forwardDirection * (0.6f * float(side) * o.LocalScale().x));
+            render::Ray ray = camera.ScreenPointToRay(at);
+            RaycastHit hit;
+            if (physics.Raycast(ray.origin, ray.direction, hit, PhysicsWorld::kInfinity, uint32_t(-5)) &&
+                hit.collider && hit.collider->Object().tag == "Voxel" &&
+                Editor().SubstanceAt(Vec3i(glm::floor(hit.point + ray.direction * 0.01f))) == pillar) {
+                hidden = at;
+                break;
+            }
+        }
+    ASSERT_TRUE(hidden) << "an arrow stands behind the pillar";
+    Press(*hidden);
+    MoveTo(*hidden + Vec2(0, -6));
+    EXPECT_EQ(Listener().currentTouchOperation, TouchListener::TouchOperation::MOVE);
+    Release();
 }
 
 TEST_F(Sculpting, ADoubleTapInBevelModeBevelsAWholeRunOfEdges) {
