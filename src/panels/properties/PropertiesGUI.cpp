@@ -169,6 +169,7 @@ void PropertiesGUI::PropertiesObjectGUI(PropertiesObject* obj, int count,
         gui::Label(header, StyleSet().labelTitle);
     }
     if (!obj) return;
+    PropertyEditors::AlignLabels(properties);
     Handle<PropertiesGUI> self(this);
     for (const Property& p : properties) {
         Property wrapped = p;

@@ -38,8 +38,12 @@ public:
     /// property whose objects disagree draws its label and a "different" button instead.
     static void Draw(const Property& property);
 
-    /// The property's name as a label that does not stretch; nothing for an empty name.
+    /// The property's name as a label that does not stretch; nothing for an empty name. The
+    /// labels of one section share the width of the column they stand in.
     static void AlignedLabel(const Property& property);
+    /// Sets the width of the label column to fit the names of `properties` that stand before a
+    /// field, within bounds; the panel calls it before each section.
+    static void AlignLabels(const PropertyList& properties);
     /// A number typed by the user: leading and trailing blanks, a sign, a decimal point (or a
     /// decimal comma) and an exponent. Infinities and NaN are refused.
     static std::optional<float> ParseFloat(std::string_view text);
