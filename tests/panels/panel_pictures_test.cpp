@@ -156,6 +156,7 @@ TEST(PropertiesPictures, EverySelectionReadsCleanlyInBothLanguages) {
 
                 float k = GUIPanel::scaleFactor;
                 Rect panel = stage.panel->panelRect;
+                EXPECT_EQ(panel.width, PropertiesGUI::WIDTH) << "no row widens the panel";
                 Rect onScreen{panel.x * k, panel.y * k, panel.width * k, panel.height * k};
                 const auto& texts = stage.system.gui.Texts();
                 ASSERT_FALSE(texts.empty());

@@ -166,10 +166,15 @@ void PropertiesGUI::PropertiesObjectGUI(PropertiesObject* obj, int count,
                 info.type = &type;
             }
         }
-        gui::Label(header, StyleSet().labelTitle);
+        // A long type name breaks into lines rather than widening the panel.
+        static const gui::Style title = [] {
+            gui::Style s = StyleSet().labelTitle;
+            s.wordWrap = true;
+            return s;
+        }();
+        gui::Label(header, title);
     }
     if (!obj) return;
-    PropertyEditors::AlignLabels(properties);
     Handle<PropertiesGUI> self(this);
     for (const Property& p : properties) {
         Property wrapped = p;

@@ -2,8 +2,6 @@
 // "different" row of merged properties.
 #include "panels/properties/PropertyEditors.h"
 
-#include <algorithm>
-
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
 #include "panels/properties/StoredPropertiesObject.h"
@@ -13,34 +11,10 @@ namespace zx {
 
 namespace {
 
-// The label column: at least this wide, and widened for longer names up to the point where the
-// fields beside it would grow too narrow; a longer name pushes its own field aside.
-constexpr float kLabelColumnMin = 180, kLabelColumnMax = 240;
+// The label column before the fields, the same in every section so that all the fields of the
+// panel line up; a longer name wraps within it.
+constexpr float kLabelColumn = 190;
 constexpr float kLabelGap = 8;
-float labelColumn = kLabelColumnMin;
-
-/// Whether the editor of `kind` puts the name in the column before a field.
-bool LabelBeforeField(PropertyGUIKind kind) {
-    using K = PropertyGUIKind;
-    switch (kind) {
-        case K::Float:
-        case K::Int:
-        case K::Time:
-        case K::Target:
-        case K::TargetWorldOnly:
-        case K::Target4Directions:
-        case K::TargetStatic:
-        case K::TargetFacing:
-        case K::TargetDirectionFilter:
-        case K::EntityReference:
-        case K::EntityReferenceWithNull:
-        case K::EntityReferenceCustom:
-        case K::Filter:
-        case K::PivotProp:
-        case K::EmbeddedData: return true;
-        default: return false;
-    }
-}
 
 }  // namespace
 
@@ -96,24 +70,34 @@ const gui::Style& PropertyEditors::ColorButtonStyle() {
     return style;
 }
 
+const gui::Style& PropertyEditors::FieldButtonStyle() {
+    static const gui::Style style = [] {
+        gui::Style s = GUIPanel::guiSkin.textField;
+        s.wordWrap = true;
+        return s;
+    }();
+    return style;
+}
+
 void PropertyEditors::AlignedLabel(const Property& property) {
     std::string name = property.Label(GUIPanel::StringSet());
     if (name.empty()) return;
-    // A common minimum width lines the fields of a section up in one column; a name longer than
-    // that still keeps clear of its field.
-    gui::Label(name, AlignedLabelStyle(), {.minWidth = labelColumn, .expandWidth = false});
+    gui::Label(name, AlignedLabelStyle(), {.expandWidth = false});
     gui::Space(kLabelGap);
 }
 
-void PropertyEditors::AlignLabels(const PropertyList& properties) {
-    gui::Gui& g = gui::Gui::Current();
-    const GUIStringSet& s = GUIPanel::StringSet();
-    labelColumn = kLabelColumnMin;
-    for (const Property& p : properties) {
-        if (!LabelBeforeField(p.gui.Resolve(p).kind)) continue;
-        float width = g.ContentSize(gui::Content(p.Label(s)), AlignedLabelStyle()).x;
-        labelColumn = std::clamp(width, labelColumn, kLabelColumnMax);
-    }
+void PropertyEditors::FieldLabel(const Property& property) {
+    std::string name = property.Label(GUIPanel::StringSet());
+    if (name.empty()) return;
+    // A name too long for the column breaks into lines rather than pushing its field aside or
+    // widening the panel.
+    static const gui::Style wrapped = [] {
+        gui::Style s = AlignedLabelStyle();
+        s.wordWrap = true;
+        return s;
+    }();
+    gui::Label(name, wrapped, {.width = kLabelColumn, .expandWidth = false});
+    gui::Space(kLabelGap);
 }
 
 void PropertyEditors::DifferentRow(const Property& property, const PropertyValue& first) {
