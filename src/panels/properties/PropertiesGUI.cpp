@@ -168,9 +168,9 @@ void PropertiesGUI::PropertiesObjectGUI(PropertiesObject* obj, int count,
         }
         // A long type name breaks into lines rather than widening the panel.
         static const gui::Style title = [] {
-            gui::Style s = StyleSet().labelTitle;
-            s.wordWrap = true;
-            return s;
+            gui::Style wrapped = StyleSet().labelTitle;
+            wrapped.wordWrap = true;
+            return wrapped;
         }();
         gui::Label(header, title);
     }
