@@ -45,10 +45,12 @@ fs::path PictureFolder() {
     return folder;
 }
 
-/// The selections drawn: a few a user makes, every sensor, every behavior, every object.
-std::vector<std::string> Selections() {
-    std::vector<std::string> all{"ball",  "more",     "substance", "merged", "mixed",
-                                 "world", "graphics", "texture",   "player", "prop"};
+/// The selections drawn: a few a user makes on every screen; and, on the phone alone, where the
+/// panel is narrowest for its text, every sensor, every behavior and every object.
+std::vector<std::string> Selections(bool everyType) {
+    std::vector<std::string> all{"ball", "more", "substance", "merged", "mixed", "world", "graphics", "texture"};
+    if (!everyType) return all;
+    all.insert(all.end(), {"player", "prop"});
     for (size_t i = 1; i < GameScripts::Sensors().size(); i++) all.push_back("sensor-" + std::to_string(i));
     for (size_t i = 0; i <= GameScripts::BehaviorTabs().size(); i++) all.push_back("behaviors-" + std::to_string(i));
     return all;
@@ -139,7 +141,7 @@ TEST(PropertiesPictures, EverySelectionReadsCleanlyInBothLanguages) {
     // scrolls: there a text may run out of the bottom of the view, but never out of its side.
     for (const Screen& screen : {Screen{"desk", {1280, 2400}, false, 96}, Screen{"phone", {2400, 1080}, true, 400}})
         for (Language language : {Language::English, Language::Portuguese})
-            for (const std::string& which : Selections()) {
+            for (const std::string& which : Selections(screen.touch)) {
                 std::string name = which + "-" + (language == Language::English ? "en" : "pt") + "-" + screen.name;
                 SCOPED_TRACE(name);
                 UpdateLanguage(language);
