@@ -69,6 +69,9 @@ App::App(const AppOptions& options) : options_(options) {
     std::error_code ec;
     fs::create_directories(platform_.folders.data, ec);
     if (ec) throw StartupError("cannot make the world folder " + platform_.folders.data.string() + ": " + ec.message());
+    // Received files are copied here before they are read; without it an import fails later.
+    fs::create_directories(platform_.folders.cache, ec);
+    if (ec) LogError("cannot make the cache folder {}: {}", platform_.folders.cache.string(), ec.message());
     instance_ = SingleInstance::Claim(platform_.folders.data, options.file);
     if (!instance_) {
         if (options.headless) throw StartupError("another Zumbrix is using " + platform_.folders.data.string());

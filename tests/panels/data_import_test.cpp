@@ -1,11 +1,15 @@
 // The data import dialog: its previews, its choice, and what it shows for worlds and received
 // files that hold nothing or cannot be read.
+#include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "editor/file/EditorFile.h"
+#include "files/AudioClipWorldReader.h"
 #include "files/MessagePackWorldWriter.h"
+#include "files/ShareMap.h"
 #include "paintStage.h"
 #include "panels/paint/DataImportGUI.h"
 #include "panels/paint/ImportReading.h"
@@ -129,6 +133,38 @@ TEST(DataImport, WorldsThatHoldNothingOrCannotBeReadSayWhy) {
     ASSERT_TRUE(d.dataList);
     EXPECT_TRUE(d.dataList->empty());
     EXPECT_TRUE(stage.ShowsText("World contains no Audio files."));
+}
+
+TEST(DataImport, AReceivedSoundFileListsItsOneSound) {
+    PaintStage stage("received-sound");
+    AudioClipWorldReader::Install([] { return Bytes{}; });  // as the app does when it starts
+    // A tenth of a second of a 440 Hz tone, as a plain 16-bit WAV file.
+    const int rate = 22050, frames = rate / 10;
+    std::vector<uint8_t> wav;
+    auto put = [&wav](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; i++) wav.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto tag = [&wav](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    tag("RIFF"), put(36 + frames * 2, 4), tag("WAVE"), tag("fmt "), put(16, 4), put(1, 2), put(1, 2);
+    put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2), tag("data"), put(frames * 2, 4);
+    for (int i = 0; i < frames; i++) put(uint16_t(int16_t(8000 * std::sin(2 * 3.14159265 * 440 * i / rate))), 2);
+    std::filesystem::path sent = PaintTestFolder("received-sound-file") / "Door Bell.wav";
+    WorldFiles::CreateNewFile(sent, wav);
+    stage.fake.handOver.file = platform::ReceivedFile{sent, "Door Bell.wav"};
+
+    std::vector<std::shared_ptr<EmbeddedData>> chosen;
+    auto& d = OpenImport(stage, chosen, nullptr);
+    {
+        // As the editor hands it over: a stream on the import copy, closed when the call returns.
+        std::unique_ptr<std::istream> stream = ShareMap::GetImportStream();
+        d.ImportWorldHandler(*stream);
+    }
+    stage.Frame(3);
+    EXPECT_FALSE(d.errorMessage) << *d.errorMessage;
+    ASSERT_TRUE(d.dataList);
+    ASSERT_EQ(d.dataList->size(), 1u);
+    EXPECT_EQ(d.dataList->front()->name, "Door Bell");
+    EXPECT_TRUE(stage.fake.handOver.file->used);
 }
 
 TEST(DataImport, ClosingWhileAReceivedFileLoadsStillMarksItHandled) {

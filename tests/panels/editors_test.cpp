@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameScripts.h"
 #include "game/behaviors/ScoreBehavior.h"
 #include "game/behaviors/SpinBehavior.h"
+#include "paintStage.h"
 #include "panels/properties/PropertyEditors.h"
 #include "platform/Platform.h"
 #include "propertiesStage.h"
+#include "world/pack/CustomTexture.h"
+#include "world/store/WorldProperties.h"
 
 namespace zx::testing {
 namespace {
@@ -125,6 +129,26 @@ TEST(PropertyTexts, NumbersCaptionsAndPivotsReadAsTheUserExpects) {
                           Case{{P::Min, P::Center, P::Center}, "West"}, Case{{P::Max, P::Center, P::Max}, "NE"},
                           Case{{P::Center, P::Max, P::Center}, "Top "}, Case{{}, "Center"}})
         EXPECT_EQ(PropertyEditors::PivotText(c.pivot, s), c.text);
+}
+
+TEST(PropertyEditorsCover, EveryPropertyOfEveryTypeHasAnEditor) {
+    // A game is made in the app alone: nothing a world stores may lack a way to change it.
+    PaintPlatform platform(PaintTestFolder("editors"));  // some types load from the asset pack
+    PropertiesStage stage;
+    std::vector<std::shared_ptr<PropertiesObject>> objects{std::make_shared<WorldProperties>(stage.editor->GetScene()),
+                                                           std::make_shared<CustomTexture>(nullptr, false),
+                                                           std::make_shared<CustomTexture>(nullptr, true)};
+    for (const GameScripts::Types* types :
+         {&GameScripts::Sensors(), &GameScripts::Objects(), &GameScripts::EntityTemplates()})
+        for (const PropertiesObjectType* type : *types)
+            if (auto made = type->Create()) objects.push_back(made);
+    for (const BehaviorType* type : GameScripts::AllBehaviors()) objects.push_back(type->Create());
+    ASSERT_GT(objects.size(), 40u);
+    for (const auto& object : objects) {
+        ASSERT_NE(object, nullptr);
+        for (const Property& p : object->Properties())
+            EXPECT_NE(p.gui.Resolve(p).kind, PropertyGUIKind::Empty) << object->ObjectType().fullName << " " << p.id;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Draws the properties panel for the kinds of selection a user makes, in both languages, and
 // checks what a reader would: every text inside the panel, no two texts on top of each other.
 // The pictures are written to the test folder, to be looked at.
+#include <algorithm>
 #include <filesystem>
 
 #include <GLES3/gl3.h>
@@ -8,6 +9,7 @@
 
 #include "engine/gui/Painter.h"
 #include "engine/image/ImageCodecs.h"
+#include "game/GameScripts.h"
 #include "game/behaviors/ForceBehavior.h"
 #include "game/behaviors/HaloBehavior.h"
 #include "game/behaviors/HurtHealBehavior.h"
@@ -20,12 +22,14 @@
 #include "game/behaviors/SoundBehavior.h"
 #include "game/behaviors/SpinBehavior.h"
 #include "game/behaviors/TeleportBehavior.h"
+#include "game/objects/PropObject.h"
 #include "game/sensors/InputThresholdSensor.h"
 #include "game/sensors/TouchSensor.h"
 #include "propertiesStage.h"
 #include "support/OffscreenContext.h"
 #include "support/ScreenLayout.h"
 #include "ui/texts/Language.h"
+#include "world/entities/Sensor.h"
 #include "world/pack/CustomTexture.h"
 #include "world/store/WorldProperties.h"
 
@@ -39,6 +43,17 @@ fs::path PictureFolder() {
     fs::path folder = (tmp && *tmp ? fs::path(tmp) : fs::temp_directory_path()) / "properties";
     fs::create_directories(folder);
     return folder;
+}
+
+/// The selections drawn: a few a user makes on every screen; and, on the phone alone, where the
+/// panel is narrowest for its text, every sensor, every behavior and every object.
+std::vector<std::string> Selections(bool everyType) {
+    std::vector<std::string> all{"ball", "more", "substance", "merged", "mixed", "world", "graphics", "texture"};
+    if (!everyType) return all;
+    all.insert(all.end(), {"player", "prop"});
+    for (size_t i = 1; i < GameScripts::Sensors().size(); i++) all.push_back("sensor-" + std::to_string(i));
+    for (size_t i = 0; i <= GameScripts::BehaviorTabs().size(); i++) all.push_back("behaviors-" + std::to_string(i));
+    return all;
 }
 
 /// Builds one of the selections to draw and selects it.
@@ -88,6 +103,30 @@ void Build(PropertiesStage& stage, const std::string& which) {
                            std::make_shared<Sound3DBehavior>(),
                            std::make_shared<RopeBehavior>()};
         stage.Select({ball});
+    } else if (which.starts_with("sensor-")) {
+        // Every sensor type of the catalogue, one selection each.
+        const auto& sensors = GameScripts::Sensors();
+        ball->sensor = sensors[std::stoul(which.substr(7))]->CreateAs<Sensor>();
+        stage.Select({ball});
+    } else if (which.starts_with("behaviors-")) {
+        // One picker tab's behaviors on one ball, and those of no tab as the last "tab".
+        const auto& tabs = GameScripts::BehaviorTabs();
+        size_t tab = std::stoul(which.substr(10));
+        std::vector<const BehaviorType*> types;
+        if (tab < tabs.size()) {
+            types = tabs[tab];
+        } else {
+            for (const BehaviorType* t : GameScripts::AllBehaviors())
+                if (std::none_of(tabs.begin(), tabs.end(),
+                                 [t](const auto& in) { return std::find(in.begin(), in.end(), t) != in.end(); }))
+                    types.push_back(t);
+        }
+        for (const BehaviorType* t : types) ball->behaviors.push_back(t->CreateAs<EntityBehavior>());
+        stage.Select({ball});
+    } else if (which == "player") {
+        stage.Select({player});
+    } else if (which == "prop") {
+        stage.Select({stage.Put<PropObject>({4, 0, 0})});
     } else if (which == "texture") {
         stage.Select({ball});
         stage.panel->specialSelection = std::make_shared<CustomTexture>(nullptr, false);
@@ -102,9 +141,8 @@ TEST(PropertiesPictures, EverySelectionReadsCleanlyInBothLanguages) {
     // scrolls: there a text may run out of the bottom of the view, but never out of its side.
     for (const Screen& screen : {Screen{"desk", {1280, 2400}, false, 96}, Screen{"phone", {2400, 1080}, true, 400}})
         for (Language language : {Language::English, Language::Portuguese})
-            for (const char* which : {"ball", "more", "substance", "merged", "mixed", "world", "graphics", "texture"}) {
-                std::string name =
-                    std::string(which) + "-" + (language == Language::English ? "en" : "pt") + "-" + screen.name;
+            for (const std::string& which : Selections(screen.touch)) {
+                std::string name = which + "-" + (language == Language::English ? "en" : "pt") + "-" + screen.name;
                 SCOPED_TRACE(name);
                 UpdateLanguage(language);
                 OffscreenContext context(screen.size.x, screen.size.y);
@@ -120,6 +158,7 @@ TEST(PropertiesPictures, EverySelectionReadsCleanlyInBothLanguages) {
 
                 float k = GUIPanel::scaleFactor;
                 Rect panel = stage.panel->panelRect;
+                EXPECT_EQ(panel.width, PropertiesGUI::WIDTH) << "no row widens the panel";
                 Rect onScreen{panel.x * k, panel.y * k, panel.width * k, panel.height * k};
                 const auto& texts = stage.system.gui.Texts();
                 ASSERT_FALSE(texts.empty());

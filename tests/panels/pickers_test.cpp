@@ -184,7 +184,7 @@ TEST(NewBehavior, OffersWhatTheTargetMayCarryAndMakesBehaviorsWithIt) {
         s.TapThing(EditorSelectable::Marker(player));
         s.TapControl(BarIcon(icons.done));
     });
-    EXPECT_EQ(panel.targetEntity, player);
+    EXPECT_EQ(panel.targetEntity.Get(), player.get());
     s.Frame();
     EXPECT_FALSE(panel.holdOpen);
     const auto& offered = panel.typePicker->categories;
@@ -212,14 +212,14 @@ TEST(NewBehavior, OffersWhatTheTargetMayCarryAndMakesBehaviorsWithIt) {
     auto& own = s.Open<NewBehaviorGUI>();
     own.voxelArray = s.editor;
     own.self = ball;
-    own.targetEntity = player;
+    own.targetEntity = player.get();
     own.handler = [&](const PropertiesObjectType& type) { made.push_back(type.Create()); };
     s.Frame(2);
     s.TapText(t.TargetEntity(player->ToString(t)));
     s.TapThing(EditorSelectable::Marker(ball));
     s.TapControl(BarIcon(icons.done));
     s.Frame();
-    EXPECT_EQ(own.targetEntity, nullptr);
+    EXPECT_EQ(own.targetEntity.Get(), nullptr);
     EXPECT_FALSE(own.targetEntityIsActivator);
     EXPECT_TRUE(s.ShowsText(t.TargetEntity(t.EntityRefSelf())));
     s.TapText(tabs[0][0]->DisplayName(t));

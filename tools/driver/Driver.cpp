@@ -128,7 +128,12 @@ void Driver::RunFrames(int n) {
 
 void Driver::FeedKey(const std::string& key, bool down) {
     desktop::EntryBox* box = app_->GetEntryBox();
-    if (!box || !box->TakeKey(key, down)) app_->GetEngine().input.FeedKey(key, down);
+    if (box && box->TakeKey(key, down)) return;
+    Input& input = app_->GetEngine().input;
+    input.FeedKey(key, down);
+    // As the window does: these keys also edit the focused text field.
+    if (down && key == "Backspace") input.FeedText("\b");
+    if (down && (key == "Return" || key == "Keypad Enter")) input.FeedText("\n");
 }
 
 void Driver::FeedText(const std::string& text) {

@@ -6,6 +6,7 @@
 #include "editor/file/EditorFile.h"
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
+#include "files/FileStream.h"
 #include "files/MapReadException.h"
 #include "files/ReadWorldFile.h"
 #include "files/ShareMap.h"
@@ -82,11 +83,18 @@ void DataImportGUI::ImportWorldHandler(std::istream& stream) {
     // The header names the received file, not the world last chosen from the list.
     const auto& copyPath = ShareMap::ImportCopyPath();
     selectedWorldName = copyPath ? copyPath->stem().string() : std::string();
-    // The sender's stream lives only for this call: the file is taken whole now and read later.
-    auto copy = std::make_shared<std::stringstream>();
-    *copy << stream.rdbuf();
-    copy->clear();
-    copy->seekg(0);
+    // The sender's stream lives only for this call. A file is opened again, for the reader of
+    // sound files reads from the file itself; anything else is taken whole now.
+    std::shared_ptr<std::istream> copy;
+    if (auto* file = dynamic_cast<FileStream*>(&stream)) {
+        copy = std::make_shared<FileStream>(file->Path());
+    } else {
+        auto taken = std::make_shared<std::stringstream>();
+        *taken << stream.rdbuf();
+        taken->clear();
+        taken->seekg(0);
+        copy = std::move(taken);
+    }
     receivedPending_ = true;
     StartRoutine(Load(std::nullopt, std::move(copy)));
 }

@@ -6,6 +6,7 @@
 #include "game/GameScripts.h"
 #include "panels/pickers/EntityPickerGUI.h"
 #include "panels/pickers/TypePickerGUI.h"
+#include "panels/properties/PropertyEditors.h"
 #include "ui/GUIUtils.h"
 #include "ui/TutorialHighlight.h"
 #include "world/entities/Entity.h"
@@ -48,7 +49,7 @@ void NewBehaviorGUI::Start() {
                                              if (activators)
                                                  behavior->targetEntityIsActivator = true;
                                              else if (target)
-                                                 behavior->targetEntity = EntityReference(target.get());
+                                                 behavior->targetEntity = EntityReference(target.Get());
                                          }
                                          return made;
                                      });
@@ -67,7 +68,7 @@ void NewBehaviorGUI::OnDestroy() {
 void NewBehaviorGUI::UpdateBehaviorList() {
     TypePickerGUI* picker = typePicker.Get();
     if (!picker) return;
-    const Entity* test = targetEntity ? targetEntity.get() : self.get();
+    const Entity* test = targetEntity ? targetEntity.Get() : self.get();
     picker->categories.clear();
     for (const GameScripts::Behaviors& tab : GameScripts::BehaviorTabs()) {
         std::vector<const PropertiesObjectType*>& offered = picker->categories.emplace_back();
@@ -78,21 +79,14 @@ void NewBehaviorGUI::UpdateBehaviorList() {
 }
 
 void NewBehaviorGUI::OpenTargetPicker() {
-    auto& picker = Object().AddComponent<EntityPickerGUI>();
-    picker.voxelArray = voxelArray;
-    picker.allowMultiple = false;
-    picker.allowNull = true;
-    picker.nullName = StringSet().EntityActivators();
-    entityPicker = &picker;
-    picker.handler = [panelHandle = Handle<NewBehaviorGUI>(this)](const std::vector<std::shared_ptr<Entity>>& picked) {
+    auto answer = [panelHandle = Handle<NewBehaviorGUI>(this)](const EntityBehavior::BehaviorTargetProperty& target) {
         NewBehaviorGUI* panel = panelHandle.Get();
         if (!panel) return;
-        // One empty entry is the activators; nothing, or the entity itself, is no target.
-        panel->targetEntityIsActivator = picked.size() == 1 && !picked[0];
-        std::shared_ptr<Entity> target = picked.empty() ? nullptr : picked[0];
-        panel->targetEntity = target == panel->self ? nullptr : target;
+        panel->targetEntityIsActivator = target.targetEntityIsActivator;
+        panel->targetEntity = target.targetEntity.GetEntity();
         panel->UpdateBehaviorList();
     };
+    entityPicker = &PropertyEditors::BehaviorTargetPicker(Object(), voxelArray, self.get(), answer);
 }
 
 Rect NewBehaviorGUI::GetRect(Rect safeRect, Rect screenRect) {

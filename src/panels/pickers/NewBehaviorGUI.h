@@ -25,7 +25,8 @@ public:
     Handle<VoxelArrayEditor> voxelArray;
     Handle<TypePickerGUI> typePicker;
     Handle<EntityPickerGUI> entityPicker;
-    std::shared_ptr<Entity> targetEntity;
+    /// The chosen target, none for the edited entity itself.
+    Handle<Entity> targetEntity;
     bool targetEntityIsActivator = false;
 
     /// Refills the embedded picker's tabs with the behaviors that the target may carry.

@@ -84,8 +84,8 @@ void PropertyEditors::EmbeddedData(const Property& property, const EmbeddedDataA
     bool pressed;
     {
         gui::Row row;
-        AlignedLabel(property);
-        pressed = gui::Button(name, gui::Gui::Current().skin.textField, {.expandWidth = true});
+        FieldLabel(property);
+        pressed = gui::Button(name, FieldButtonStyle(), {.expandWidth = true});
     }
     SceneObject* host = GUIPanel::GUIObject();
     if (!pressed || !host) return;

@@ -163,7 +163,13 @@ void PropertiesGUI::PropertiesObjectGUI(PropertiesObject* obj, int count,
                 info.type = &type;
             }
         }
-        gui::Label(header, StyleSet().labelTitle);
+        // A long type name breaks into lines rather than widening the panel.
+        static const gui::Style title = [] {
+            gui::Style wrapped = StyleSet().labelTitle;
+            wrapped.wordWrap = true;
+            return wrapped;
+        }();
+        gui::Label(header, title);
     }
     if (!obj) return;
     Handle<PropertiesGUI> self(this);

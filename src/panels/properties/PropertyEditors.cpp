@@ -10,8 +10,13 @@
 namespace zx {
 
 namespace {
-constexpr float kLabelColumn = 180;
-}
+
+// The label column before the fields, the same in every section so that all the fields of the
+// panel line up; a longer name wraps within it.
+constexpr float kLabelColumn = 190;
+constexpr float kLabelGap = 8;
+
+}  // namespace
 
 const gui::Style& PropertyEditors::AlignedLabelStyle() {
     static const gui::Style style = [] {
@@ -65,11 +70,34 @@ const gui::Style& PropertyEditors::ColorButtonStyle() {
     return style;
 }
 
+const gui::Style& PropertyEditors::FieldButtonStyle() {
+    static const gui::Style style = [] {
+        gui::Style s = GUIPanel::guiSkin.textField;
+        s.wordWrap = true;
+        return s;
+    }();
+    return style;
+}
+
 void PropertyEditors::AlignedLabel(const Property& property) {
     std::string name = property.Label(GUIPanel::StringSet());
     if (name.empty()) return;
-    // A common minimum width lines the fields of a section up in one column.
-    gui::Label(name, AlignedLabelStyle(), {.minWidth = kLabelColumn, .expandWidth = false});
+    gui::Label(name, AlignedLabelStyle(), {.expandWidth = false});
+    gui::Space(kLabelGap);
+}
+
+void PropertyEditors::FieldLabel(const Property& property) {
+    std::string name = property.Label(GUIPanel::StringSet());
+    if (name.empty()) return;
+    // A name too long for the column breaks into lines rather than pushing its field aside or
+    // widening the panel.
+    static const gui::Style wrapped = [] {
+        gui::Style s = AlignedLabelStyle();
+        s.wordWrap = true;
+        return s;
+    }();
+    gui::Label(name, wrapped, {.width = kLabelColumn, .expandWidth = false});
+    gui::Space(kLabelGap);
 }
 
 void PropertyEditors::DifferentRow(const Property& property, const PropertyValue& first) {

@@ -40,6 +40,9 @@ public:
 
     /// The property's name as a label that does not stretch; nothing for an empty name.
     static void AlignedLabel(const Property& property);
+    /// The same in the label column of a row whose field follows it, so that the fields of the
+    /// panel line up; a long name wraps within the column.
+    static void FieldLabel(const Property& property);
     /// A number typed by the user: leading and trailing blanks, a sign, a decimal point (or a
     /// decimal comma) and an exponent. Infinities and NaN are refused.
     static std::optional<float> ParseFloat(std::string_view text);
@@ -52,6 +55,8 @@ public:
     static const gui::Style& InlineLabelStyle();
     static const gui::Style& TagFieldStyle();
     static const gui::Style& ColorButtonStyle();
+    /// The text-field look of a button that shows a value; a long value wraps.
+    static const gui::Style& FieldButtonStyle();
 
     // The number keyboard: at most one is open, owned here, and its text goes to the field that
     // opened it at the first draw of any number field after it closes.

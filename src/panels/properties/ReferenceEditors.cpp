@@ -58,8 +58,8 @@ bool ReferenceRow(const Property& property, std::string text, Entity* entity) {
     bool pressed;
     {
         gui::Row row;
-        PropertyEditors::AlignedLabel(property);
-        pressed = gui::Button(text, g.skin.textField, {.expandWidth = true});
+        PropertyEditors::FieldLabel(property);
+        pressed = gui::Button(text, PropertyEditors::FieldButtonStyle(), {.expandWidth = true});
     }
     g.color = saved;
     return pressed;
@@ -212,8 +212,8 @@ void PropertyEditors::TargetNullable(const Property& property, bool facing) {
     bool pressed;
     {
         gui::Row row;
-        AlignedLabel(property);
-        pressed = gui::Button(text, gui::Gui::Current().skin.textField, {.expandWidth = true});
+        FieldLabel(property);
+        pressed = gui::Button(text, FieldButtonStyle(), {.expandWidth = true});
     }
     if (!pressed || !Host()) return;
     auto& picker = Host()->AddComponent<TargetGUI>();
@@ -290,8 +290,8 @@ void PropertyEditors::PivotProp(const Property& property) {
     bool pressed;
     {
         gui::Row row;
-        AlignedLabel(property);
-        pressed = gui::Button(PivotText(pivot, Strings()), gui::Gui::Current().skin.textField, {.expandWidth = true});
+        FieldLabel(property);
+        pressed = gui::Button(PivotText(pivot, Strings()), FieldButtonStyle(), {.expandWidth = true});
     }
     if (!pressed || !Host()) return;
     auto& dialog = Host()->AddComponent<PivotGUI>();

@@ -1,5 +1,6 @@
 // The editors of values that are typed or toggled in place: truth values, enumerations,
 // numbers, vectors, sliders, colours, tags and behavior conditions.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -33,6 +34,17 @@ Property Part(std::string id, PropertyGetter get, PropertySetter set) {
     return p;
 }
 
+/// The tab style of a row of value buttons: narrow sides, so that four captions share the
+/// panel's width without widening it.
+const gui::Style& RowTabStyle() {
+    static const gui::Style style = [] {
+        gui::Style s = GUIPanel::StyleSet().buttonTab;
+        s.padding.left = s.padding.right = std::min(s.padding.left, 8.0f);
+        return s;
+    }();
+    return style;
+}
+
 template <class T>
 T ValueOr(const Property& p, T fallback) {
     PropertyValue v = p.Value();
@@ -55,7 +67,7 @@ std::string PropertyEditors::EnumCaption(std::string_view name) {
 
 void PropertyEditors::Text(const Property& property) {
     gui::Row row;
-    AlignedLabel(property);
+    FieldLabel(property);
     std::string value = ValueOr<std::string>(property, {});
     std::string typed = gui::TextField(value);
     if (typed != value) property.SetValue(typed);
@@ -80,7 +92,7 @@ void PropertyEditors::DoubleToggle(const Property& property) {
     auto changed = value;
     {
         gui::Row row;
-        const gui::Style& tab = GUIPanel::StyleSet().buttonTab;
+        const gui::Style& tab = RowTabStyle();
         if (GUIUtils::HighlightedButton(first, tab, value.first)) changed.first = !changed.first;
         if (GUIUtils::HighlightedButton(second, tab, value.second)) changed.second = !changed.second;
     }
@@ -95,7 +107,7 @@ void PropertyEditors::Enum(const Property& property) {
     gui::Row row;
     for (size_t i = 0; i < info.names.size(); i++) {
         bool on = int(i) == current;
-        if (GUIUtils::HighlightedButton(EnumCaption(info.names[i]), GUIPanel::StyleSet().buttonTab, on) && !on)
+        if (GUIUtils::HighlightedButton(EnumCaption(info.names[i]), RowTabStyle(), on) && !on)
             property.SetValue(info.make(int(i)));
     }
 }
@@ -109,14 +121,14 @@ void PropertyEditors::EnumIcons(const Property& property, const std::vector<std:
         const gui::Image* known = GUIPanel::IconSet().Find(icons[i]);
         gui::Image icon = known && !known->Empty() ? *known : gui::Icon(icons[i]);
         bool on = int(i) == current;
-        if (GUIUtils::HighlightedButton(gui::Content(std::move(icon)), GUIPanel::StyleSet().buttonTab, on) && !on)
+        if (GUIUtils::HighlightedButton(gui::Content(std::move(icon)), RowTabStyle(), on) && !on)
             property.SetValue(info ? info->make(int(i)) : PropertyValue(int(i)));
     }
 }
 
 void PropertyEditors::Float(const Property& property) {
     gui::Row row;
-    AlignedLabel(property);
+    FieldLabel(property);
     NumberField(property);
 }
 
