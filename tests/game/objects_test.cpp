@@ -173,5 +173,15 @@ TEST(ObjectsProp, ABallInPlayIsDrawnWithItsPaintThenItsOverlay) {
     EXPECT_EQ(renderer->materials, (std::vector<MaterialRef>{paint, overlay}));
 }
 
+TEST(ObjectsProp, AnUnpaintedPropIsDrawnInItsModelsOwnColours) {
+    PlayWorld world;
+    PlayStage stage(world);
+    auto prop = std::make_shared<PropObject>();
+    auto* c = prop->InitEntitySceneObject(*stage.store, true);
+    ASSERT_TRUE(c);
+    auto* renderer = c->Object().GetComponentInChildren<render::MeshRenderer>();
+    EXPECT_EQ(renderer->materials, std::vector<MaterialRef>{PropObject::UnpaintedMaterial()});
+}
+
 }  // namespace
 }  // namespace zx::test

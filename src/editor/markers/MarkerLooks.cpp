@@ -67,16 +67,6 @@ MaterialRef PlayerBodyMaterial() {
     return material;
 }
 
-/// A model that has no paint of its own, in its own colours.
-MaterialRef ModelMaterial() {
-    static const MaterialRef material = [] {
-        auto m = std::make_shared<render::Material>("Standard", "model");
-        m->SetColor(Color::White());
-        return m;
-    }();
-    return material;
-}
-
 /// The visor, which shows which way the player faces: dark glass whatever the body's paint.
 MaterialRef VisorMaterial() {
     static const MaterialRef material = [] {
@@ -176,7 +166,7 @@ void InitObjectMarker(VoxelArrayEditor& voxelArray, const std::shared_ptr<Object
     look->tag = "ObjectMarker";
     auto& marker = look->AddComponent<ObjectMarker>();
     if (dynamic_cast<PlayerObject*>(obj.get())) marker.unpaintedMaterial = PlayerBodyMaterial();
-    if (dynamic_cast<PropObject*>(obj.get())) marker.unpaintedMaterial = ModelMaterial();
+    if (dynamic_cast<PropObject*>(obj.get())) marker.unpaintedMaterial = PropObject::UnpaintedMaterial();
     marker.objectEntity = obj;
     obj->marker = &marker;
     marker.UpdateMarker();

@@ -1,6 +1,7 @@
 #include "game/objects/PropObject.h"
 
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -76,10 +77,21 @@ SceneObject& PropObject::CreatePropObject(Scene& scene) const {
     return o;
 }
 
+MaterialRef PropObject::UnpaintedMaterial() {
+    static const MaterialRef material = [] {
+        auto m = std::make_shared<render::Material>("Standard", "model");
+        m->SetColor(Color::White());
+        return m;
+    }();
+    return material;
+}
+
 EntityPlayComponent* PropObject::InitEntitySceneObject(VoxelArray& voxelArray, bool storeComponent) {
     SceneObject& o = CreatePropObject(voxelArray.GetScene());
     auto& c = o.AddComponent<PropComponent>();
     SetUpObjectForPlay(*this, voxelArray, c, storeComponent);
+    if (auto* renderer = o.GetComponentInChildren<render::MeshRenderer>(); renderer && renderer->materials.empty())
+        renderer->materials = {UnpaintedMaterial()};
     return &c;
 }
 

@@ -38,6 +38,10 @@ public:
     /// Where the model sits under the origin for the current alignment.
     Vec3 GetMeshPositionOffset(const render::Mesh& mesh) const;
 
+    /// What a model with no paint is drawn with, in the editor and in play: plain white, so that
+    /// it shows in the colours it was made in.
+    static MaterialRef UnpaintedMaterial();
+
 private:
     /// The model of `modelName`, else the pack's "error_model", else a unit cube.
     std::shared_ptr<render::Mesh> GetMesh() const;
