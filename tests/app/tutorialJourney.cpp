@@ -371,5 +371,61 @@ TEST_F(TutorialJourney, ObjectsMakeABallThatChasesAndHurts) {
     EXPECT_LT(lowest, 100) << "the player was never hurt";
 }
 
+TEST_F(TutorialJourney, TheSecondGameLogicTutorialMakesAPitThatKills) {
+    StartFromHelp("Advanced Game Logic 2");
+    Next();
+    // A pit two deep in front of the player.
+    Drag({0.5f, 0, 2.5f}, {1.5f, 0, 3.5f});
+    Drag({1, 1.0f, 3}, {1, -1.4f, 3});
+    Do("frames 2");
+    ASSERT_EQ(Do("state")["selected"]["bounds"]["min"][1], -2) << "two deep";
+    Next();
+    // A trigger across its bottom: the bottom's faces pulled up a cell as a new substance, by the
+    // part of the arrow that shows above the pit's near side.
+    Do("tap plus");
+    Do("tap Trigger");
+    Do("frames 2");
+    Drag({1, -0.6f, 3}, {1, 1.0f, 3});
+    Do("frames 30");
+    Next();
+    Next();
+    // Hurt/Heal on whatever touches it.
+    Do("tap \"Add Behavior\"");
+    Do("tap \"Target:  Self\"");
+    Do("tap Activators");
+    Do("frames 3");
+    Do("tap Life");
+    Do("tap Hurt/Heal");
+    Do("frames 20");
+    Next();
+    Next();
+    Enter("-30", 0, "-100");
+    Next();
+    ASSERT_EQ(Page(), 7);
+
+    // Into the pit the player goes, and dies there.
+    Do("tap play");
+    Do("frames 30");
+    ASSERT_EQ(Do("state")["scene"], "playScene");
+    ASSERT_EQ(Do("state")["health"], 100);
+    Do("key W down");
+    bool died = false;
+    for (int i = 0; i < 12 && !died; i++) {
+        Do("wait 0.5");
+        died = Do("state")["health"].is_null();
+    }
+    Do("key W up");
+    EXPECT_TRUE(died) << "the pit did not kill";
+
+    // Back in the editor the tutorial goes on where it was.
+    Do("tap pause");
+    Do("tap Editor");
+    for (int i = 0; i < 300 && !(EditorFile::instance && EditorFile::instance->LoadEnded()); i++) Do("frames 1");
+    Do("frames 3");
+    ASSERT_EQ(Page(), 7);
+    Next();
+    Done(Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_2);
+}
+
 }  // namespace
 }  // namespace zx
