@@ -87,6 +87,8 @@ WorldBuilder DoorsDemo() {
     const Paint brick = Paint::Pack("BrickRed"), frame = Paint::Pack("WoodDark");
     PaintedRoom(world, {-9, 0, -7}, {8, 3, 6},
                 {Paint::Pack("Plaster").Tinted(Rgb(0.93f, 0.88f, 0.78f)), Paint::Pack("TileChecker"), kCeiling, frame});
+    for (Vec3i lamp : {Vec3i{-5, 3, -4}, Vec3i{4, 3, -4}, Vec3i{-5, 3, 3}, Vec3i{4, 3, 3}})
+        CeilingLamp(world, lamp, Rgb(1, 0.93f, 0.8f), 9);
     // The wall across the hall, with four doorways three high and two wide, each framed in wood:
     // the wall is built round the doorways, so that nothing closes them but their doors.
     const std::array<int, 4> doorX{-7, -3, 1, 5};
@@ -396,6 +398,7 @@ WorldBuilder LogicDemo() {
     PaintedRoom(world, {-10, 0, -6}, {9, 3, 5},
                 {Paint::Pack("ConcretePanels"), Paint::Pack("Concrete"),
                  Paint::Pack("ConcretePanels").Tinted(Rgb(0.9f, 0.9f, 0.95f))});
+    for (int x : {-6, 1, 6}) CeilingLamp(world, {x, 3, -1}, Rgb(0.9f, 0.95f, 1), 9);
     world.Repaint({-9, -1, -5}, {-3, -1, 4}, Paint::Pack("TileWhite"));
     world.Repaint({-1, -1, -5}, {3, -1, 4}, Paint::Pack("Carpet").Tinted(Rgb(0.3f, 0.5f, 0.35f)));
     world.Repaint({5, -1, -5}, {8, -1, 4}, Paint::Pack("MetalTread"));
@@ -515,6 +518,7 @@ WorldBuilder ConveyorDemo() {
     PaintedRoom(
         world, {-8, 0, -8}, {7, 3, 7},
         {Paint::Pack("BrickYellow"), Paint::Pack("Concrete"), Paint::Pack("MetalPlate"), Paint::Pack("MetalRusty")});
+    CeilingLamp(world, {-1, 3, -1}, Rgb(1, 0.95f, 0.85f), 12);
     // A loop of belts round the middle, each a strip of tread with a layer above it that moves
     // whatever is in it along the belt.
     struct Belt {
@@ -564,6 +568,7 @@ WorldBuilder BallPitDemo() {
     PaintedRoom(world, {-8, 0, -8}, {7, 4, 7},
                 {Paint::Pack("Plaster").Tinted(Rgb(0.7f, 0.85f, 0.95f)),
                  Paint::Pack("Carpet").Tinted(Rgb(0.85f, 0.35f, 0.4f)), kCeiling, Paint::Pack("WoodPlanks")});
+    for (Vec3i lamp : {Vec3i{-4, 4, -4}, Vec3i{3, 4, 3}}) CeilingLamp(world, lamp, Rgb(1, 0.93f, 0.8f), 11);
     // The pit, two deep, with a soft rim.
     world.Box({-6, -3, -6}, {5, -2, 5}, Paint::Pack("Concrete"));
     world.Pit({-5, -2, -5}, {4, -1, 4}, Paint::Pack("Carpet").Tinted(Rgb(0.3f, 0.45f, 0.85f)));
