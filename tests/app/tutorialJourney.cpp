@@ -15,6 +15,7 @@
 #include "tutorials/TutorialGUI.h"
 #include "tutorials/Tutorials.h"
 #include "ui/FadeGUI.h"
+#include "ui/texts/Language.h"
 
 namespace zx {
 namespace {
@@ -425,6 +426,55 @@ TEST_F(TutorialJourney, TheSecondGameLogicTutorialMakesAPitThatKills) {
     ASSERT_EQ(Page(), 7);
     Next();
     Done(Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_2);
+}
+
+TEST_F(TutorialJourney, EveryPageFitsTheBarInBothLanguages) {
+    // The narrowest bar: beside the properties of a selected ball.
+    StartFromHelp("Introduction");
+    TapWorld({1.5f, 0, -1.5f});
+    Do("tap plus");
+    Do("tap Object");
+    Do("tap Ball");
+    Do("frames 20");
+    struct Named {
+        const char* name;
+        const Tutorial& tutorial;
+    } tutorials[] = {
+        {"introduction", Tutorials::INTRO_TUTORIAL},
+        {"painting", Tutorials::PAINT_TUTORIAL},
+        {"bevels", Tutorials::BEVEL_TUTORIAL},
+        {"substances", Tutorials::SUBSTANCE_TUTORIAL},
+        {"objects", Tutorials::OBJECT_TUTORIAL},
+        {"game logic 1", Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_1},
+        {"game logic 2", Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_2},
+    };
+    for (Language language : {Language::English, Language::Portuguese}) {
+        UpdateLanguage(language);
+        for (const Named& t : tutorials) {
+            TutorialGUI::currentTutorial = t.tutorial;
+            for (int page = 0; page < int(t.tutorial.size()); page++) {
+                // The page as the bar shows it when the tutorial resumes on it.
+                TutorialGUI::pageI = page;
+                TutorialGUI::resetPageFlag = true;
+                if (!EditorFile::instance->GetScene().FindComponent<TutorialGUI>())
+                    GUIPanel::GUIObject()->AddComponent<TutorialGUI>();
+                Do("frames 2");
+                json state = Do("state");
+                Rect row{};
+                for (const json& c : state["controls"])
+                    if (c["name"] == "close" && c["rect"][1].get<float>() > 600)
+                        row = {c["rect"][0], c["rect"][1], c["rect"][2], c["rect"][3]};
+                ASSERT_GT(row.height, 0) << t.name << " page " << page << ": no bar";
+                for (const json& text : state["texts"]) {
+                    float top = text["rect"][1], height = text["rect"][3];
+                    if (text["rect"][0].get<float>() <= row.x || top + height < row.y) continue;
+                    EXPECT_GE(top, row.y) << t.name << " page " << page << ": " << text["text"];
+                    EXPECT_LE(top + height, row.YMax() + 0.5f) << t.name << " page " << page << ": " << text["text"];
+                }
+            }
+        }
+    }
+    UpdateLanguage(Language::English);
 }
 
 }  // namespace
