@@ -15,7 +15,6 @@
 #include "game/behaviors/SolidBehavior.h"
 #include "game/behaviors/SpinBehavior.h"
 #include "game/behaviors/TeleportBehavior.h"
-#include "game/behaviors/WaterBehavior.h"
 #include "game/sensors/ActivatedSensor.h"
 #include "game/sensors/CheckScoreSensor.h"
 #include "game/sensors/DelaySensor.h"
@@ -204,7 +203,7 @@ WorldBuilder HovercraftDemo() {
     // The craft: a deck with rails on three sides, open toward the ramp. While the player is aboard
     // (near enough to its middle to be standing on it) it goes the way the player looks. It
     // carries its rider, and it glides through whatever stands in its way: keep it on the water.
-    Build craft = world.Substance({0, 0, -3}, {2, 0, -1}, Paint::Pack("MetalPlate").Tinted(Rgb(0.95f, 0.5f, 0.15f)));
+    Build craft = world.Substance({0, 0, -3}, {2, 0, -1}, Paint::Pack("GLOSSY").Tinted(Rgb(0.95f, 0.5f, 0.15f)));
     craft.Sense<InRangeSensor>([&](InRangeSensor& s) { s.distance = 1.6f, s.filter = Only(player); })
         .Behave<JoystickBehavior>([](JoystickBehavior& j) { j.speed = 3; })
         .When(Condition::ON)
@@ -636,7 +635,8 @@ WorldBuilder ElevatorTutorialWorld() {
     world.Prop({5.5f, 5, -4.5f}, "Tree");
 
     world.Player({1.5f, 0, -4}, 0);
-    world.Camera({0, 5, 0}, {25, 35, 0}, 3.2f);
+    // Level with the first floor, looking into the shaft at its Up button.
+    world.Camera({1.5f, 1.5f, 0}, {12, 20, 0}, 1.8f);
     return world;
 }
 
