@@ -11,6 +11,8 @@
 #include "Driver.h"
 #include "editor/file/EditorFile.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "tutorials/TutorialGUI.h"
 #include "tutorials/Tutorials.h"
@@ -426,6 +428,76 @@ TEST_F(TutorialJourney, TheSecondGameLogicTutorialMakesAPitThatKills) {
     ASSERT_EQ(Page(), 7);
     Next();
     Done(Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_2);
+}
+
+TEST_F(TutorialJourney, TheFirstGameLogicTutorialMakesAnElevatorGoUp) {
+    StartFromHelp("Advanced Game Logic 1");
+    Next();
+    Next();
+    // The first floor's Up button is tapped in play.
+    TapWorld({1.5f, 1.5f, 3});
+    Do("tap \"Change Sensor\"");
+    Do("tap Tap");
+    Do("frames 20");
+    Next();
+    // The elevator toggles on at the Up button, and rises while on.
+    TapWorld({1.5f, 0, 0.5f});
+    Do("frames 20");
+    Do("tap \"Change Sensor\"");
+    Do("tap Logic");
+    Do("tap Toggle");
+    Do("frames 20");
+    TapNth("None", 0);  // its On input
+    TapWorld({1.5f, 1.5f, 3});
+    Do("tap check");
+    Do("frames 5");
+    Next();
+    Do("tap \"Add Behavior\"");
+    Do("tap Move");
+    Do("frames 20");
+    Do("tap North");
+    Do("tap Up");
+    TapNth("On", -1);
+    Do("frames 2");
+    Next();
+    Next();
+    Next();
+    Next();
+    // A Pulse in place of the Toggle: on for five seconds from the press, five units up.
+    Do("drag 135 120 135 700");
+    Do("tap \"Change Sensor\"");
+    Do("tap Logic");
+    Do("tap Pulse");
+    Do("frames 20");
+    Enter("1", 1, "5");  // on time; the off time comes first
+    TapNth("None", 0);   // its input
+    TapWorld({1.5f, 1.5f, 3});
+    Do("tap check");
+    Do("frames 5");
+    Next();
+    ASSERT_EQ(Page(), 9);
+
+    // Ride it: walk in, tap the Up button, and get out on the second floor.
+    Do("tap play");
+    Do("frames 30");
+    ASSERT_EQ(Do("state")["scene"], "playScene");
+    Do("key W down");
+    Do("wait 1.6");
+    Do("key W up");
+    Do("frames 20");
+    // The button as the player sees it.
+    Scene* scene = driver->GetApp().GetEngine().CurrentScene();
+    Vec3 button = scene->FindComponent<render::Camera>()->WorldToScreenPoint({1.5f, 1.5f, 3});
+    Do("tap-at " + std::to_string(button.x) + " " + std::to_string(button.y));
+    Do("wait 6");
+    json state = Do("state"), player, elevator;
+    for (const json& e : state["entities"]) {
+        if (e["type"] == "Player") player = e;
+        if (e["type"] == "Substance" && elevator.is_null()) elevator = e;  // the world's first substance
+    }
+    ASSERT_FALSE(player.is_null());
+    EXPECT_NEAR(elevator["position"][1].get<float>(), 4.5f, 0.1f) << "five units up, and stopped there";
+    EXPECT_NEAR(player["position"][1].get<float>(), 5.9f, 0.3f) << "on the second floor";
 }
 
 TEST_F(TutorialJourney, EveryPageFitsTheBarInBothLanguages) {
