@@ -613,12 +613,13 @@ WorldBuilder ElevatorTutorialWorld() {
     world.Box({-1, 0, 3}, {3, 13, 3}, shaft);
     world.Box({3, 4, -1}, {3, 13, 3}, shaft);
     for (int y : {3, 8, 13}) world.Box({0, y, -1}, {2, y + (y == 13 ? 0 : 1), -1}, shaft);
-    // The hidden room beside the shaft, walled all round, for the objects that only do logic.
-    world.Box({3, 0, -1}, {6, 3, 3}, shaft);
-    world.Room({4, 0, 0}, {5, 2, 2}, Paint::Pack("MetalPlate")).Floor(Paint::Pack("Grate"));
-    world.Substance({4, 0, 0}, {4, 0, 0}, Paint::Pack("Arrow").Tinted(Rgb(0.3f, 0.9f, 0.3f)));
-    world.Substance({4, 0, 2}, {4, 0, 2}, Paint::Pack("Arrow").Tinted(Rgb(0.95f, 0.3f, 0.25f)));
-    world.Ball({5, 0.5f, 1.5f}, Paint::Pack("GLOSSY").Tinted(Rgb(0.9f, 0.1f, 0.1f)));
+    // The hidden room behind the shaft, for the objects that only do logic. No door leads in; its
+    // far wall is the building's own, so the editor looks in from outside as into the building.
+    world.Box({-1, 0, 3}, {3, 3, 5}, shaft);
+    world.Room({0, 0, 4}, {2, 2, 5}, Paint::Pack("MetalPlate")).Floor(Paint::Pack("Grate"));
+    world.Substance({0, 0, 4}, {0, 0, 4}, Paint::Pack("Arrow").Tinted(Rgb(0.3f, 0.9f, 0.3f)));
+    world.Substance({2, 0, 4}, {2, 0, 4}, Paint::Pack("Arrow").Tinted(Rgb(0.95f, 0.3f, 0.25f)));
+    world.Ball({1.5f, 0.5f, 5}, Paint::Pack("GLOSSY").Tinted(Rgb(0.9f, 0.1f, 0.1f)));
 
     // The elevator, in a pit so that its top is level with the first floor.
     world.Box({-1, -2, -1}, {3, -2, 3}, shaft);
