@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 
@@ -101,6 +102,9 @@ int Bottom(const std::vector<PixelRect>& controls) {
 void MakePicture(const fs::path& resources, Language language, const fs::path& out) {
     UpdateLanguage(language);
     const fs::path work = fs::temp_directory_path() / ("zumbrix-pictures-" + std::to_string(getpid()));
+    // The app's preferences and cache go to the work folder too, not to those of whoever builds.
+    setenv("XDG_CONFIG_HOME", (work / "config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (work / "cache").c_str(), 1);
     Editor editor(resources, work / "worlds");
     Image picture(kWidth / 2, kHeight / 2, kBackdrop);
 

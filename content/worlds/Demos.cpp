@@ -15,7 +15,6 @@
 #include "game/behaviors/SolidBehavior.h"
 #include "game/behaviors/SpinBehavior.h"
 #include "game/behaviors/TeleportBehavior.h"
-#include "game/behaviors/WaterBehavior.h"
 #include "game/sensors/ActivatedSensor.h"
 #include "game/sensors/CheckScoreSensor.h"
 #include "game/sensors/DelaySensor.h"
@@ -87,6 +86,8 @@ WorldBuilder DoorsDemo() {
     const Paint brick = Paint::Pack("BrickRed"), frame = Paint::Pack("WoodDark");
     PaintedRoom(world, {-9, 0, -7}, {8, 3, 6},
                 {Paint::Pack("Plaster").Tinted(Rgb(0.93f, 0.88f, 0.78f)), Paint::Pack("TileChecker"), kCeiling, frame});
+    for (Vec3i lamp : {Vec3i{-5, 3, -4}, Vec3i{4, 3, -4}, Vec3i{-5, 3, 3}, Vec3i{4, 3, 3}})
+        CeilingLamp(world, lamp, Rgb(1, 0.93f, 0.8f), 9);
     // The wall across the hall, with four doorways three high and two wide, each framed in wood:
     // the wall is built round the doorways, so that nothing closes them but their doors.
     const std::array<int, 4> doorX{-7, -3, 1, 5};
@@ -202,7 +203,7 @@ WorldBuilder HovercraftDemo() {
     // The craft: a deck with rails on three sides, open toward the ramp. While the player is aboard
     // (near enough to its middle to be standing on it) it goes the way the player looks. It
     // carries its rider, and it glides through whatever stands in its way: keep it on the water.
-    Build craft = world.Substance({0, 0, -3}, {2, 0, -1}, Paint::Pack("MetalPlate").Tinted(Rgb(0.95f, 0.5f, 0.15f)));
+    Build craft = world.Substance({0, 0, -3}, {2, 0, -1}, Paint::Pack("GLOSSY").Tinted(Rgb(0.95f, 0.5f, 0.15f)));
     craft.Sense<InRangeSensor>([&](InRangeSensor& s) { s.distance = 1.6f, s.filter = Only(player); })
         .Behave<JoystickBehavior>([](JoystickBehavior& j) { j.speed = 3; })
         .When(Condition::ON)
@@ -396,6 +397,7 @@ WorldBuilder LogicDemo() {
     PaintedRoom(world, {-10, 0, -6}, {9, 3, 5},
                 {Paint::Pack("ConcretePanels"), Paint::Pack("Concrete"),
                  Paint::Pack("ConcretePanels").Tinted(Rgb(0.9f, 0.9f, 0.95f))});
+    for (int x : {-6, 1, 6}) CeilingLamp(world, {x, 3, -1}, Rgb(0.9f, 0.95f, 1), 9);
     world.Repaint({-9, -1, -5}, {-3, -1, 4}, Paint::Pack("TileWhite"));
     world.Repaint({-1, -1, -5}, {3, -1, 4}, Paint::Pack("Carpet").Tinted(Rgb(0.3f, 0.5f, 0.35f)));
     world.Repaint({5, -1, -5}, {8, -1, 4}, Paint::Pack("MetalTread"));
@@ -515,6 +517,7 @@ WorldBuilder ConveyorDemo() {
     PaintedRoom(
         world, {-8, 0, -8}, {7, 3, 7},
         {Paint::Pack("BrickYellow"), Paint::Pack("Concrete"), Paint::Pack("MetalPlate"), Paint::Pack("MetalRusty")});
+    CeilingLamp(world, {-1, 3, -1}, Rgb(1, 0.95f, 0.85f), 12);
     // A loop of belts round the middle, each a strip of tread with a layer above it that moves
     // whatever is in it along the belt.
     struct Belt {
@@ -564,6 +567,7 @@ WorldBuilder BallPitDemo() {
     PaintedRoom(world, {-8, 0, -8}, {7, 4, 7},
                 {Paint::Pack("Plaster").Tinted(Rgb(0.7f, 0.85f, 0.95f)),
                  Paint::Pack("Carpet").Tinted(Rgb(0.85f, 0.35f, 0.4f)), kCeiling, Paint::Pack("WoodPlanks")});
+    for (Vec3i lamp : {Vec3i{-4, 4, -4}, Vec3i{3, 4, 3}}) CeilingLamp(world, lamp, Rgb(1, 0.93f, 0.8f), 11);
     // The pit, two deep, with a soft rim.
     world.Box({-6, -3, -6}, {5, -2, 5}, Paint::Pack("Concrete"));
     world.Pit({-5, -2, -5}, {4, -1, 4}, Paint::Pack("Carpet").Tinted(Rgb(0.3f, 0.45f, 0.85f)));
@@ -609,12 +613,13 @@ WorldBuilder ElevatorTutorialWorld() {
     world.Box({-1, 0, 3}, {3, 13, 3}, shaft);
     world.Box({3, 4, -1}, {3, 13, 3}, shaft);
     for (int y : {3, 8, 13}) world.Box({0, y, -1}, {2, y + (y == 13 ? 0 : 1), -1}, shaft);
-    // The hidden room beside the shaft, walled all round, for the objects that only do logic.
-    world.Box({3, 0, -1}, {6, 3, 3}, shaft);
-    world.Room({4, 0, 0}, {5, 2, 2}, Paint::Pack("MetalPlate")).Floor(Paint::Pack("Grate"));
-    world.Substance({4, 0, 0}, {4, 0, 0}, Paint::Pack("Arrow").Tinted(Rgb(0.3f, 0.9f, 0.3f)));
-    world.Substance({4, 0, 2}, {4, 0, 2}, Paint::Pack("Arrow").Tinted(Rgb(0.95f, 0.3f, 0.25f)));
-    world.Ball({5, 0.5f, 1.5f}, Paint::Pack("GLOSSY").Tinted(Rgb(0.9f, 0.1f, 0.1f)));
+    // The hidden room behind the shaft, for the objects that only do logic. No door leads in; its
+    // far wall is the building's own, so the editor looks in from outside as into the building.
+    world.Box({-1, 0, 3}, {3, 3, 5}, shaft);
+    world.Room({0, 0, 4}, {2, 2, 5}, Paint::Pack("MetalPlate")).Floor(Paint::Pack("Grate"));
+    world.Substance({0, 0, 4}, {0, 0, 4}, Paint::Pack("Arrow").Tinted(Rgb(0.3f, 0.9f, 0.3f)));
+    world.Substance({2, 0, 4}, {2, 0, 4}, Paint::Pack("Arrow").Tinted(Rgb(0.95f, 0.3f, 0.25f)));
+    world.Ball({1.5f, 0.5f, 5}, Paint::Pack("GLOSSY").Tinted(Rgb(0.9f, 0.1f, 0.1f)));
 
     // The elevator, in a pit so that its top is level with the first floor.
     world.Box({-1, -2, -1}, {3, -2, 3}, shaft);
@@ -631,7 +636,8 @@ WorldBuilder ElevatorTutorialWorld() {
     world.Prop({5.5f, 5, -4.5f}, "Tree");
 
     world.Player({1.5f, 0, -4}, 0);
-    world.Camera({0, 5, 0}, {25, 35, 0}, 3.2f);
+    // Level with the first floor, looking into the shaft at its Up button.
+    world.Camera({1.5f, 1.5f, 0}, {12, 20, 0}, 1.8f);
     return world;
 }
 

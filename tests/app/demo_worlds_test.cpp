@@ -80,8 +80,7 @@ TEST(DemoWorlds, TheBuiltFilesAreTheWorldsAndReadWithoutAWarning) {
         Bytes file = ReadFile(path);
         // Made twice, a world is written the same way: the build's output does not wander.
         Bytes again = make().WriteBytes();
-        EXPECT_EQ(file == again, true) << name;
-        if (file != again) WriteFile("/tmp/x/" + name.substr(name.find('/') + 1), again);
+        EXPECT_TRUE(file == again) << name;
         Scene scene(engine, "read");
         auto& store = scene.CreateObject("World").AddComponent<VoxelArray>();
         WorldFileContext context{WorldAssetsOfPack::Current(), types, "test"};

@@ -11,10 +11,13 @@
 #include "Driver.h"
 #include "editor/file/EditorFile.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "tutorials/TutorialGUI.h"
 #include "tutorials/Tutorials.h"
 #include "ui/FadeGUI.h"
+#include "ui/texts/Language.h"
 
 namespace zx {
 namespace {
@@ -369,6 +372,181 @@ TEST_F(TutorialJourney, ObjectsMakeABallThatChasesAndHurts) {
         if (json health = Do("state")["health"]; health.is_number()) lowest = std::min(lowest, health.get<float>());
     }
     EXPECT_LT(lowest, 100) << "the player was never hurt";
+}
+
+TEST_F(TutorialJourney, TheSecondGameLogicTutorialMakesAPitThatKills) {
+    StartFromHelp("Advanced Game Logic 2");
+    Next();
+    // A pit two deep in front of the player.
+    Drag({0.5f, 0, 2.5f}, {1.5f, 0, 3.5f});
+    Drag({1, 1.0f, 3}, {1, -1.4f, 3});
+    Do("frames 2");
+    ASSERT_EQ(Do("state")["selected"]["bounds"]["min"][1], -2) << "two deep";
+    Next();
+    // A trigger across its bottom: the bottom's faces pulled up a cell as a new substance, by the
+    // part of the arrow that shows above the pit's near side.
+    Do("tap plus");
+    Do("tap Trigger");
+    Do("frames 2");
+    Drag({1, -0.6f, 3}, {1, 1.0f, 3});
+    Do("frames 30");
+    Next();
+    Next();
+    // Hurt/Heal on whatever touches it.
+    Do("tap \"Add Behavior\"");
+    Do("tap \"Target:  Self\"");
+    Do("tap Activators");
+    Do("frames 3");
+    Do("tap Life");
+    Do("tap Hurt/Heal");
+    Do("frames 20");
+    Next();
+    Next();
+    Enter("-30", 0, "-100");
+    Next();
+    ASSERT_EQ(Page(), 7);
+
+    // Into the pit the player goes, and dies there.
+    Do("tap play");
+    Do("frames 30");
+    ASSERT_EQ(Do("state")["scene"], "playScene");
+    ASSERT_EQ(Do("state")["health"], 100);
+    Do("key W down");
+    bool died = false;
+    for (int i = 0; i < 12 && !died; i++) {
+        Do("wait 0.5");
+        died = Do("state")["health"].is_null();
+    }
+    Do("key W up");
+    EXPECT_TRUE(died) << "the pit did not kill";
+
+    // Back in the editor the tutorial goes on where it was.
+    Do("tap pause");
+    Do("tap Editor");
+    for (int i = 0; i < 300 && !(EditorFile::instance && EditorFile::instance->LoadEnded()); i++) Do("frames 1");
+    Do("frames 3");
+    ASSERT_EQ(Page(), 7);
+    Next();
+    Done(Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_2);
+}
+
+TEST_F(TutorialJourney, TheFirstGameLogicTutorialMakesAnElevatorGoUp) {
+    StartFromHelp("Advanced Game Logic 1");
+    Next();
+    Next();
+    // The first floor's Up button is tapped in play.
+    TapWorld({1.5f, 1.5f, 3});
+    Do("tap \"Change Sensor\"");
+    Do("tap Tap");
+    Do("frames 20");
+    Next();
+    // The elevator toggles on at the Up button, and rises while on.
+    TapWorld({1.5f, 0, 0.5f});
+    Do("frames 20");
+    Do("tap \"Change Sensor\"");
+    Do("tap Logic");
+    Do("tap Toggle");
+    Do("frames 20");
+    TapNth("None", 0);  // its On input
+    TapWorld({1.5f, 1.5f, 3});
+    Do("tap check");
+    Do("frames 5");
+    Next();
+    Do("tap \"Add Behavior\"");
+    Do("tap Move");
+    Do("frames 20");
+    Do("tap North");
+    Do("tap Up");
+    TapNth("On", -1);
+    Do("frames 2");
+    Next();
+    Next();
+    Next();
+    Next();
+    // A Pulse in place of the Toggle: on for five seconds from the press, five units up.
+    Do("drag 135 120 135 700");
+    Do("tap \"Change Sensor\"");
+    Do("tap Logic");
+    Do("tap Pulse");
+    Do("frames 20");
+    Enter("1", 1, "5");  // on time; the off time comes first
+    TapNth("None", 0);   // its input
+    TapWorld({1.5f, 1.5f, 3});
+    Do("tap check");
+    Do("frames 5");
+    Next();
+    ASSERT_EQ(Page(), 9);
+
+    // Ride it: walk in, tap the Up button, and get out on the second floor.
+    Do("tap play");
+    Do("frames 30");
+    ASSERT_EQ(Do("state")["scene"], "playScene");
+    Do("key W down");
+    Do("wait 1.6");
+    Do("key W up");
+    Do("frames 20");
+    // The button as the player sees it.
+    Scene* scene = driver->GetApp().GetEngine().CurrentScene();
+    Vec3 button = scene->FindComponent<render::Camera>()->WorldToScreenPoint({1.5f, 1.5f, 3});
+    Do("tap-at " + std::to_string(button.x) + " " + std::to_string(button.y));
+    Do("wait 6");
+    json state = Do("state"), player, elevator;
+    for (const json& e : state["entities"]) {
+        if (e["type"] == "Player") player = e;
+        if (e["type"] == "Substance" && elevator.is_null()) elevator = e;  // the world's first substance
+    }
+    ASSERT_FALSE(player.is_null());
+    EXPECT_NEAR(elevator["position"][1].get<float>(), 4.5f, 0.1f) << "five units up, and stopped there";
+    EXPECT_NEAR(player["position"][1].get<float>(), 5.9f, 0.3f) << "on the second floor";
+}
+
+TEST_F(TutorialJourney, EveryPageFitsTheBarInBothLanguages) {
+    // The narrowest bar: beside the properties of a selected ball.
+    StartFromHelp("Introduction");
+    TapWorld({1.5f, 0, -1.5f});
+    Do("tap plus");
+    Do("tap Object");
+    Do("tap Ball");
+    Do("frames 20");
+    struct Named {
+        const char* name;
+        const Tutorial& tutorial;
+    } tutorials[] = {
+        {"introduction", Tutorials::INTRO_TUTORIAL},
+        {"painting", Tutorials::PAINT_TUTORIAL},
+        {"bevels", Tutorials::BEVEL_TUTORIAL},
+        {"substances", Tutorials::SUBSTANCE_TUTORIAL},
+        {"objects", Tutorials::OBJECT_TUTORIAL},
+        {"game logic 1", Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_1},
+        {"game logic 2", Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_2},
+    };
+    for (Language language : {Language::English, Language::Portuguese}) {
+        UpdateLanguage(language);
+        for (const Named& t : tutorials) {
+            TutorialGUI::currentTutorial = t.tutorial;
+            for (int page = 0; page < int(t.tutorial.size()); page++) {
+                // The page as the bar shows it when the tutorial resumes on it.
+                TutorialGUI::pageI = page;
+                TutorialGUI::resetPageFlag = true;
+                if (!EditorFile::instance->GetScene().FindComponent<TutorialGUI>())
+                    GUIPanel::GUIObject()->AddComponent<TutorialGUI>();
+                Do("frames 2");
+                json state = Do("state");
+                Rect row{};
+                for (const json& c : state["controls"])
+                    if (c["name"] == "close" && c["rect"][1].get<float>() > 600)
+                        row = {c["rect"][0], c["rect"][1], c["rect"][2], c["rect"][3]};
+                ASSERT_GT(row.height, 0) << t.name << " page " << page << ": no bar";
+                for (const json& text : state["texts"]) {
+                    float top = text["rect"][1], height = text["rect"][3];
+                    if (text["rect"][0].get<float>() <= row.x || top + height < row.y) continue;
+                    EXPECT_GE(top, row.y) << t.name << " page " << page << ": " << text["text"];
+                    EXPECT_LE(top + height, row.YMax() + 0.5f) << t.name << " page " << page << ": " << text["text"];
+                }
+            }
+        }
+    }
+    UpdateLanguage(Language::English);
 }
 
 }  // namespace
