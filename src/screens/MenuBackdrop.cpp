@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -37,7 +38,8 @@ MaterialRef Paint(const char* name, Color fallback, std::optional<Color> tint = 
     MaterialRef m;
     try {
         m = pack::AssetPack::Current().FindMaterial(name, true);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        LogWarning("The menu backdrop paints {} plainly: {}", name, e.what());
     }
     if (!m) {
         m = std::make_shared<render::Material>("Standard", name);

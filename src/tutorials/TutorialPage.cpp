@@ -39,7 +39,7 @@ gui::TexturePtr LoadPicture(const std::string& name) {
 
 }  // namespace
 
-FullScreenTutorialPage::FullScreenTutorialPage(std::string text, std::string imageResourceName, float width,
+FullScreenTutorialPage::FullScreenTutorialPage(std::string text, const std::string& imageResourceName, float width,
                                                float height)
     : SimpleTutorialPage(std::move(text)),
       image(LoadPicture(imageResourceName)),

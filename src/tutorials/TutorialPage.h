@@ -60,7 +60,7 @@ public:
 class FullScreenTutorialPage : public SimpleTutorialPage {
 public:
     /// Loads the picture resource at once; a missing or unreadable one leaves the backdrop bare.
-    FullScreenTutorialPage(std::string text, std::string imageResourceName, float width, float height);
+    FullScreenTutorialPage(std::string text, const std::string& imageResourceName, float width, float height);
     void Start(const TutorialContext& context) override;
     void End(const TutorialContext& context) override;
 

@@ -36,6 +36,7 @@ bool IsPlayer(const Entity& e) {
 
 std::vector<Entity*> PropertiesGUI::SelectedPointers() const {
     std::vector<Entity*> out;
+    out.reserve(selectedEntities.size());
     for (const auto& e : selectedEntities) out.push_back(e.get());
     return out;
 }

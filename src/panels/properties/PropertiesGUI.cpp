@@ -134,6 +134,7 @@ void PropertiesGUI::UpdateEditEntity() {
     if (!editSensor->type) editSensor = nullptr;
     for (size_t i = 0; i < shared; i++) {
         std::vector<std::shared_ptr<EntityBehavior>> atPosition;
+        atPosition.reserve(selectedEntities.size());
         for (const auto& e : selectedEntities) atPosition.push_back(e->behaviors[i]);
         editBehaviors.push_back(std::make_shared<StoredEntityBehavior>(atPosition));
     }

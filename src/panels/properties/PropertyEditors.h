@@ -102,7 +102,7 @@ public:
     /// `self`, is the behavior's own entity; the "Activators" choice the sensor's activators.
     static EntityPickerGUI& BehaviorTargetPicker(
         SceneObject& host, Handle<VoxelArrayEditor> voxelArray, Entity* self,
-        std::function<void(const EntityBehavior::BehaviorTargetProperty&)> handler);
+        const std::function<void(const EntityBehavior::BehaviorTargetProperty&)>& handler);
 
     /// The text of an enumeration value's name on its button: "_1SHOT" reads "1shot", "LOOP"
     /// reads "Loop".

@@ -34,7 +34,7 @@ const GUIStringSet& Strings() {
 }
 
 template <class T>
-T ValueOr(const Property& p, T fallback) {
+T ValueOr(const Property& p, const T& fallback) {
     PropertyValue v = p.Value();
     const T* t = v.TryGet<T>();
     return t ? *t : fallback;
@@ -107,7 +107,7 @@ void DrawMaterialPicture(const MaterialRef& material, Rect rect) {
 
 EntityPickerGUI& PropertyEditors::BehaviorTargetPicker(
     SceneObject& host, Handle<VoxelArrayEditor> voxelArray, Entity* self,
-    std::function<void(const EntityBehavior::BehaviorTargetProperty&)> handler) {
+    const std::function<void(const EntityBehavior::BehaviorTargetProperty&)>& handler) {
     auto& picker = host.AddComponent<EntityPickerGUI>();
     picker.voxelArray = voxelArray;
     picker.allowNone = true;
@@ -186,7 +186,7 @@ void PropertyEditors::Filter(const Property& property) {
     dialog.title = Strings().FilterByTitle();
     dialog.voxelArray = VoxelArrayEditor::instance;
     dialog.current = filter;
-    dialog.handler = [property](FilterPtr chosen) { property.SetValue(chosen); };
+    dialog.handler = [property](const FilterPtr& chosen) { property.SetValue(chosen); };
 }
 
 void PropertyEditors::TargetCustom(const Property& property, bool allowObjectTarget, bool allowVertical,
@@ -240,7 +240,7 @@ void PropertyEditors::Material(const Property& property, const MaterialArgs& arg
     selector.highlightMaterial = material;
     selector.isOverlay = args.isOverlay;
     selector.customTextureBase = args.customTextureBase;
-    selector.handler = [property](MaterialRef chosen) {
+    selector.handler = [property](const MaterialRef& chosen) {
         if (property.setter) property.setter(chosen);
     };
 }
@@ -249,7 +249,7 @@ void PropertyEditors::Texture(const Property& property) {
     using TexturePtr = std::shared_ptr<render::Texture>;
     TexturePtr texture = ValueOr<TexturePtr>(property, nullptr);
     if (!PictureSquare(property, [&](Rect r) { DrawTexturePicture(texture, r); })) return;
-    PhotoGalleryWrapper::ImportTexture([property](TexturePtr imported) {
+    PhotoGalleryWrapper::ImportTexture([property](const TexturePtr& imported) {
         if (imported && property.setter) property.setter(imported);
     });
 }

@@ -27,7 +27,7 @@ Property Owned(Property p, const std::shared_ptr<PropertiesObject>& owner) {
 
 }  // namespace
 
-StoredPropertiesObject::StoredPropertiesObject(std::shared_ptr<PropertiesObject> object) {
+StoredPropertiesObject::StoredPropertiesObject(const std::shared_ptr<PropertiesObject>& object) {
     if (!object) return;
     type = &object->ObjectType();
     for (Property& p : object->Properties()) properties.push_back(Owned(std::move(p), object));

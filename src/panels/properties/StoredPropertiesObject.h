@@ -33,7 +33,7 @@ public:
     static const PropertiesObjectType DIFFERENT_OBJECT_TYPE;
 
     /// The view of one object, which may be null (a view of nothing: type none).
-    explicit StoredPropertiesObject(std::shared_ptr<PropertiesObject> object);
+    explicit StoredPropertiesObject(const std::shared_ptr<PropertiesObject>& object);
     /// The merged view of several objects, any of which may be null.
     explicit StoredPropertiesObject(const std::vector<std::shared_ptr<PropertiesObject>>& objects);
 

@@ -46,7 +46,7 @@ const gui::Style& RowTabStyle() {
 }
 
 template <class T>
-T ValueOr(const Property& p, T fallback) {
+T ValueOr(const Property& p, const T& fallback) {
     PropertyValue v = p.Value();
     const T* t = v.TryGet<T>();
     return t ? *t : fallback;
@@ -228,7 +228,7 @@ void PropertyEditors::Tag(const Property& property) {
     picker.title = Strings().ChangeProperty(property.Label(Strings()));
     picker.multiple = false;
     picker.multiSelection = uint8_t(1u << tag);
-    picker.handler = [property](uint8_t picked) { property.SetValue(uint8_t(picked)); };
+    picker.handler = [property](uint8_t picked) { property.SetValue(picked); };
 }
 
 void PropertyEditors::BehaviorCondition(const Property& property) {

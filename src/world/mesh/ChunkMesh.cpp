@@ -82,7 +82,7 @@ std::span<const uint32_t> ChunkMeshBuilder::FaceTriangles(size_t i, int faceI) c
     return std::span(faceIndices_).subspan(entry.firstIndex[faceI], entry.indexCount[faceI]);
 }
 
-void ChunkMeshBuilder::AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, MaterialRef material) const {
+void ChunkMeshBuilder::AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, const MaterialRef& material) const {
     if (material == nullptr || faces == 0) return;
     SubMesh subMesh{material, uint32_t(mesh.indices.size()), 0};
     for (int f = 0; f < Voxel::NUM_FACES; f++) {

@@ -44,7 +44,7 @@ VoxelFace VoxelArray::FaceAt(VoxelFaceLoc faceLoc) const {
     return voxel ? voxel->faces[size_t(faceLoc.faceI)] : VoxelFace{};
 }
 
-bool VoxelArray::SetFace(VoxelFaceLoc faceLoc, VoxelFace face) {
+bool VoxelArray::SetFace(VoxelFaceLoc faceLoc, const VoxelFace& face) {
     Voxel* voxel = VoxelAt(faceLoc.position, !face.IsEmpty());
     if (voxel) voxel->faces[size_t(faceLoc.faceI)] = face;
     return voxel != nullptr;

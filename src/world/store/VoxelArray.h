@@ -95,7 +95,7 @@ public:
     /// The face of the voxel there; the empty face when there is none.
     VoxelFace FaceAt(VoxelFaceLoc faceLoc) const;
     /// Stores `face`, making the voxel only for a painted face. Whether a voxel is there.
-    bool SetFace(VoxelFaceLoc faceLoc, VoxelFace face);
+    bool SetFace(VoxelFaceLoc faceLoc, const VoxelFace& face);
     /// Replaces the face by `fn` of the old one. Whether a voxel is there.
     bool ChangeFace(VoxelFaceLoc faceLoc, const std::function<VoxelFace(VoxelFace)>& fn, bool createIfMissing);
     /// The edge of the voxel there; no bevel when there is none.

@@ -67,7 +67,7 @@ PropertyList WorldProperties::Properties() {
     return {
         Computed<W>(
             "sky", &GUIStringSet::PropSky, [](W& w) { return MaterialRef(Settings(*w.scene_).sky); },
-            [](W& w, MaterialRef sky) { w.SetSky(sky); }, G::Material(MaterialType::Sky, false, false)),
+            [](W& w, const MaterialRef& sky) { w.SetSky(sky); }, G::Material(MaterialType::Sky, false, false)),
         Computed<W>(
             "amb", &GUIStringSet::PropAmbientLightIntensity, [](W& w) { return Settings(*w.scene_).ambientIntensity; },
             [](W& w, float v) { Settings(*w.scene_).ambientIntensity = v; }, G::Slider(0, 3)),
