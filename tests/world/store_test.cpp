@@ -86,7 +86,9 @@ TEST(OrderedMap, AgreesWithAPlainListThroughManyRandomInsertsAndErases) {
             EXPECT_EQ(value, added ? step : at->second);
             if (!anchor) anchor = &value, anchorKey = key;
         }
-        if (anchor) ASSERT_EQ(map.Find(anchorKey), anchor) << "a value keeps its address";
+        if (anchor) {
+            ASSERT_EQ(map.Find(anchorKey), anchor) << "a value keeps its address";
+        }
     }
     ASSERT_EQ(map.Size(), expected.size());
     std::vector<std::pair<Vec3i, int>> walked;

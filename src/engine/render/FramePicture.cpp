@@ -22,7 +22,12 @@ State& Picture() {
 }  // namespace
 
 void FramePicture::SetOnChangeOnly(bool on) {
-    if (std::exchange(Picture().onChangeOnly, on) != on) Invalidate();
+    State& s = Picture();
+    if (std::exchange(s.onChangeOnly, on) == on) return;
+    // What the frames of the other way kept belongs to them.
+    s.clear = nullptr;
+    s.deferred.clear();
+    Invalidate();
 }
 bool FramePicture::OnChangeOnly() {
     return Picture().onChangeOnly;
@@ -55,7 +60,9 @@ void FramePicture::DrawLayer(uint64_t signature, uint64_t& drawn, std::function<
         drawn = signature;
         draw();
     };
-    if (s.onChangeOnly && signature == drawn && !s.started) {
+    if (!s.onChangeOnly) {
+        run();
+    } else if (signature == drawn && !s.started) {
         s.deferred.push_back(std::move(run));
     } else {
         Start();
