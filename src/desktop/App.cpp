@@ -11,6 +11,7 @@
 #include "desktop/SdlWindow.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/render/FramePicture.h"
 #include "engine/render/GlInfo.h"
 #include "screens/Scenes.h"
 
@@ -162,8 +163,10 @@ void App::Frame(float dt) {
     choosers_->Poll();
     platform::ScreenMetrics m = window_->Metrics();
     glViewport(0, 0, m.width, m.height);
-    glClearColor(0.08f, 0.09f, 0.11f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    render::FramePicture::Begin([] {
+        glClearColor(0.08f, 0.09f, 0.11f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    });
     engine_->RunFrame(dt);
     if (engine_->input.cursorLocked != cursorLocked_) {
         cursorLocked_ = engine_->input.cursorLocked;
@@ -173,7 +176,7 @@ void App::Frame(float dt) {
         for (const Touch& t : engine_->input.Touches())
             if (t.phase == TouchPhase::Began)
                 LogMessage("touch began at {:.0f} {:.0f}, tap {}", t.position.x, t.position.y, t.tapCount);
-    window_->Present();
+    if (render::FramePicture::Started()) window_->Present();
     if (engine_->QuitRequested()) running_ = false;
 }
 
@@ -185,19 +188,32 @@ int App::RunWindowed() {
     auto* sdl = static_cast<SdlWindow*>(window_.get());
     using Clock = std::chrono::steady_clock;
     const auto frameLength = std::chrono::duration<double>(1.0 / std::max(1, options_.fps));
-    auto last = Clock::now();
+    // Outside play the window keeps its picture until something changes; a little after any
+    // input every frame is drawn whole, so that nothing the user does can go unseen.
+    const auto inputSettles = std::chrono::milliseconds(250);
+    // With nothing to draw and no input, frames run this far apart until an event wakes them.
+    constexpr int kIdleFrameMs = 100;
+    auto last = Clock::now(), lastInput = last;
     while (running_) {
         if (!sdl->PumpEvents(*engine_, *mouse_) || signalled) {
             Quit();
             break;
         }
         auto now = Clock::now();
+        if (sdl->TookInput()) lastInput = now;
+        bool play = engine_->CurrentScene() && engine_->CurrentScene()->Name() == screens::kPlayScene;
+        render::FramePicture::SetOnChangeOnly(!play);
+        bool settling = now - lastInput < inputSettles;
+        if (settling) render::FramePicture::Invalidate();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         Frame(dt);
-        // Vsync is not always there (not under Xvfb): cap the rate ourselves.
-        auto next = now + std::chrono::duration_cast<Clock::duration>(frameLength);
-        std::this_thread::sleep_until(next);
+        if (render::FramePicture::Started() || settling || engine_->input.AnythingHeld()) {
+            // Vsync is not always there (not under Xvfb): cap the rate ourselves.
+            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameLength));
+        } else {
+            SDL_WaitEventTimeout(nullptr, kIdleFrameMs);
+        }
     }
     if (preferences_) preferences_->Save();
     return 0;

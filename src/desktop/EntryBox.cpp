@@ -4,6 +4,7 @@
 
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
+#include "engine/render/FramePicture.h"
 
 namespace zx::desktop {
 
@@ -159,6 +160,8 @@ Rect EntryBox::BoxRect() const {
 void EntryBox::Frame(float deltaTime) {
     if (!visible_) {
         touches_.clear();
+        // Closing the box shows again what lay under it.
+        if (painter_) render::FramePicture::DrawLayer(0, painted_, [] {});
         return;
     }
     Vec2i size = screenSize_();
@@ -171,7 +174,10 @@ void EntryBox::Frame(float deltaTime) {
         touches_.erase(touches_.begin());
     }
     gui_.RunFrame(input, [this] { DrawBox(); });
-    if (painter_) gui_.Paint(*painter_, size);
+    if (!painter_) return;
+    uint64_t signature = gui_.DrawingSignature();
+    render::HashInto(signature, uint64_t(uint32_t(size.x)) << 32 | uint32_t(size.y));
+    render::FramePicture::DrawLayer(signature, painted_, [this, size] { gui_.Paint(*painter_, size); });
 }
 
 void EntryBox::DrawBox() {

@@ -56,6 +56,7 @@ private:
     gui::Gui gui_;
     Status status_ = Status::Canceled;
     bool visible_ = false;
+    uint64_t painted_ = 0;  // the signature of the box last painted
     std::string text_, prompt_;
     size_t caret_ = 0, anchor_ = 0;   // bytes; the selection lies between them
     std::set<std::string> heldKeys_;  // taken while down, so their releases are taken too

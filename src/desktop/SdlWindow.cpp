@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "desktop/Windows.h"
+#include "engine/render/FramePicture.h"
 #include "engine/render/GlInfo.h"
 
 namespace zx::desktop {
@@ -99,7 +100,9 @@ bool SdlWindow::PumpEvents(Engine& engine, MouseTouches& mouse) {
     double now = engine.time.unscaledTime;
     bool open = true;
     SDL_Event e;
+    tookInput_ = false;
     while (SDL_PollEvent(&e)) {
+        tookInput_ = true;
         switch (e.type) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
@@ -107,6 +110,8 @@ bool SdlWindow::PumpEvents(Engine& engine, MouseTouches& mouse) {
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.Resume();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll(), mouse.Cancel();
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE) input.FeedMouseLeft();
+                // What the window showed may be gone: draw it whole again.
+                render::FramePicture::Invalidate();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

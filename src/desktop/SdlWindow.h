@@ -25,6 +25,8 @@ public:
 
     /// Feeds the waiting events to the engine. Returns false once the user closes the window.
     bool PumpEvents(Engine& engine, MouseTouches& mouse);
+    /// Whether the last PumpEvents brought any input or any change to the window.
+    bool TookInput() const { return tookInput_; }
 
     /// Called with the path of a file dropped on the window.
     std::function<void(const std::string&)> onDropFile;
@@ -41,6 +43,7 @@ private:
     bool touch_;
     TapCounter taps_;
     std::map<int, FingerState> fingers_;
+    bool tookInput_ = false;
 };
 
 }  // namespace zx::desktop

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -18,18 +19,34 @@ namespace zx::screens {
 
 namespace {
 
-/// Circles a point at a steady height, looking at it; one turn a `period`.
+/// Circles a point at a steady height, looking at it; one turn a `period`. Left untouched for
+/// `restAfter` seconds it glides to a stop, so that an idle menu draws nothing; any input sets it
+/// turning again.
 class CircleCamera final : public Component {
 public:
     Vec3 center{0};
-    float radius = 21, height = 6, period = 120;
+    float radius = 21, height = 6, period = 120, restAfter = 20;
 
 protected:
+    void Start() override { angle_ = float(Time::Current().unscaledTime) / period * 2 * kPi + 0.6f; }
     void Update() override {
-        float angle = float(Time::Current().unscaledTime) / period * 2 * kPi + 0.6f;
-        Vec3 eye = center + Vec3(std::sin(angle) * radius, height, std::cos(angle) * radius);
+        const Time& time = Time::Current();
+        float dt = time.unscaledDeltaTime;
+        if (Input::Current().AnyActivity()) sinceInput_ = 0;
+        sinceInput_ += dt;
+        float goal = sinceInput_ < restAfter ? 1.0f : 0.0f;
+        pace_ += (goal - pace_) * std::min(1.0f, dt * 1.5f);
+        if (goal == 0 && pace_ < 0.002f) pace_ = 0;
+        if (pace_ == 0 && placed_) return;
+        angle_ += dt * pace_ / period * 2 * kPi;
+        Vec3 eye = center + Vec3(std::sin(angle_) * radius, height, std::cos(angle_) * radius);
         Object().SetPositionAndRotation(eye, LookRotation(center + Vec3(0, 2.5f, 0) - eye));
+        placed_ = true;
     }
+
+private:
+    float angle_ = 0, pace_ = 1, sinceInput_ = 0;
+    bool placed_ = false;
 };
 
 /// The pack's material of that name, tinted when a tint is given; a plain colour when the pack

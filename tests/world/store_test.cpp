@@ -61,6 +61,46 @@ TEST(OrderedMap, KeepsInsertionOrderAndValueAddressesThroughErasesAndCompaction)
     EXPECT_FALSE(map.Erase(4));
 }
 
+TEST(OrderedMap, AgreesWithAPlainListThroughManyRandomInsertsAndErases) {
+    // Enough keys to grow the index many times over and to reuse erased entries; positions as
+    // the store keys its voxels, packed close together as a world's are.
+    OrderedMap<Vec3i, int> map;
+    std::vector<std::pair<Vec3i, int>> expected;  // in order
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    Vec3i anchorKey{0};
+    int* anchor = nullptr;  // a value held across the changes
+    for (int step = 0; step < 40000; step++) {
+        Vec3i key(int(next() % 40) - 20, int(next() % 8), int(next() % 40) - 20);
+        auto at = std::find_if(expected.begin(), expected.end(), [&](auto& e) { return e.first == key; });
+        if (next() % 3 == 0) {
+            EXPECT_EQ(map.Erase(key), at != expected.end());
+            if (at != expected.end()) {
+                if (anchor && anchorKey == key) anchor = nullptr;
+                expected.erase(at);
+            }
+        } else {
+            auto [value, added] = map.TryEmplace(key, step);
+            EXPECT_EQ(added, at == expected.end());
+            if (added) expected.emplace_back(key, step);
+            EXPECT_EQ(value, added ? step : at->second);
+            if (!anchor) anchor = &value, anchorKey = key;
+        }
+        if (anchor) {
+            ASSERT_EQ(map.Find(anchorKey), anchor) << "a value keeps its address";
+        }
+    }
+    ASSERT_EQ(map.Size(), expected.size());
+    std::vector<std::pair<Vec3i, int>> walked;
+    for (auto [k, v] : map) walked.emplace_back(k, v);
+    EXPECT_EQ(walked, expected);
+    for (auto& [k, v] : expected) ASSERT_NE(map.Find(k), nullptr);
+    EXPECT_EQ(map.Find(Vec3i(100, 0, 0)), nullptr);
+    map.Clear();
+    EXPECT_TRUE(map.Empty());
+    EXPECT_EQ(map.Find(expected.front().first), nullptr);
+}
+
 TEST(ChunkOrigin, ClearsTheTwoLowBitsAlsoBelowZero) {
     const std::pair<Vec3i, Vec3i> cases[] = {
         {{0, 0, 0}, {0, 0, 0}},

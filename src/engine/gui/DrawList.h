@@ -21,11 +21,11 @@ namespace zx::gui {
 enum class VertexKind : uint8_t { Glyph = 0, Picture = 1, Shape = 2, Shadow = 3 };
 
 struct Vertex {
-    Vec2 position;  // screen pixels
-    Vec2 uv;
-    Vec2 local;  // shapes: GUI units from the centre of the rectangle
-    Vec4 shape;  // shapes: half width, half height, corner radius, border width (shadows: blur)
-    Vec4 clip;   // screen pixels: left, top, right, bottom
+    Vec2 position{0};  // screen pixels
+    Vec2 uv{0};
+    Vec2 local{0};  // shapes: GUI units from the centre of the rectangle
+    Vec4 shape{0};  // shapes: half width, half height, corner radius, border width (shadows: blur)
+    Vec4 clip{0};   // screen pixels: left, top, right, bottom
     uint32_t color = 0, borderColor = 0;
     float kind = 0;
 };

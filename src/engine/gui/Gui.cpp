@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/gui/Markup.h"
 #include "engine/gui/Painter.h"
+#include "engine/render/FramePicture.h"
 
 namespace zx::gui {
 
@@ -220,6 +222,34 @@ void Gui::ComposeFrame() {
 
 void Gui::Paint(Painter& painter, Vec2i viewport) {
     painter.Paint(frameDrawing_, atlas_, viewport);
+}
+
+uint64_t Gui::DrawingSignature() const {
+    uint64_t h = 0xCBF29CE484222325ull;
+    auto words = [&h](const void* data, size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i + 8 <= bytes; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            render::HashInto(h, w);
+        }
+        uint64_t tail = 0;
+        if (bytes % 8) std::memcpy(&tail, p + bytes / 8 * 8, bytes % 8);
+        render::HashInto(h, tail ^ bytes);
+    };
+    const DrawList& d = frameDrawing_;
+    words(d.vertices.data(), d.vertices.size() * sizeof(Vertex));
+    words(d.indices.data(), d.indices.size() * sizeof(uint32_t));
+    for (const DrawCommand& c : d.commands) {
+        render::HashInto(h, uint64_t(c.firstIndex) << 32 | c.indexCount);
+        if (!c.picture) continue;
+        render::HashInto(h, reinterpret_cast<uintptr_t>(c.picture.get()));
+        render::HashInto(h, c.picture->Version());
+        // The renderer fills its pictures without telling: they count as new at every frame.
+        static uint64_t externalFrames = 0;
+        if (c.picture->ExternalName()) render::HashInto(h, ++externalFrames);
+    }
+    return h;
 }
 
 uint64_t Gui::WindowAt(Vec2 pixel) const {

@@ -142,6 +142,10 @@ public:
     /// The frame's drawing, windows composed in their order; complete after the repaint.
     const DrawList& Drawing() const { return frameDrawing_; }
     void Paint(Painter& painter, Vec2i viewport);
+    /// A hash of the frame's drawing and of the pictures it shows: equal from one frame to the
+    /// next when the screen would look the same. A picture the renderer fills (External) is
+    /// taken to change at every frame.
+    uint64_t DrawingSignature() const;
 
     // Windows, by the id their owner gives them.
     bool IsOverWindow(Vec2 pixel) const;

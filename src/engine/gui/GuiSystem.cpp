@@ -1,5 +1,6 @@
 #include "engine/gui/GuiSystem.h"
 
+#include "engine/render/FramePicture.h"
 #include "engine/scene/Engine.h"
 
 namespace zx::gui {
@@ -24,7 +25,10 @@ void GuiSystem::Frame() {
     gui.RunFrame(input, [scene] {
         if (scene) scene->OnGUI();
     });
-    if (painter_) gui.Paint(*painter_, size);
+    if (!painter_) return;
+    uint64_t signature = gui.DrawingSignature();
+    render::HashInto(signature, uint64_t(uint32_t(size.x)) << 32 | uint32_t(size.y));
+    render::FramePicture::DrawLayer(signature, painted_, [this, size] { gui.Paint(*painter_, size); });
 }
 
 }  // namespace zx::gui

@@ -39,6 +39,7 @@ private:
     std::function<Vec2i()> screenSize_;
     std::unique_ptr<Painter> painter_;
     std::function<void()> previous_;
+    uint64_t painted_ = 0;  // the signature of the drawing last painted
 };
 
 }  // namespace zx::gui

@@ -53,6 +53,16 @@ public:
     bool GetKeyDown(std::string_view key) const { return down_.contains(std::string(key)); }
     bool GetKeyUp(std::string_view key) const { return up_.contains(std::string(key)); }
     bool AnyKeyDown() const { return !down_.empty(); }
+    /// Whether any key, mouse button or touch is down now.
+    bool AnythingHeld() const {
+        return !held_.empty() || !touches_.empty() || mouseHeld_[0] || mouseHeld_[1] || mouseHeld_[2];
+    }
+    /// Whether the user did anything this frame: held, pressed or released something, moved the
+    /// mouse, scrolled or typed.
+    bool AnyActivity() const {
+        return AnythingHeld() || !up_.empty() || mouseUp_[0] || mouseUp_[1] || mouseUp_[2] || wheel_ != 0 ||
+               mouseDelta_ != Vec2(0) || !text_.empty();
+    }
 
     /// A named axis in [-1, 1]; keyboard axes ease in and out, mouse axes are 0.1 a pixel.
     float GetAxis(std::string_view axis) const;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <tuple>
 
@@ -10,6 +11,7 @@
 #include <glm/gtx/component_wise.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/FramePicture.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlInfo.h"
@@ -142,36 +144,45 @@ void RenderSystem::Render() {
     }
 
     if (Drawing()) {
-        for (ReflectionProbe* p : probes_)
-            if (p->IsActive() && p->RenderPending()) CaptureProbe(*p);
-        // Renderers marked batched after they were enabled join now.
-        for (MeshRenderer* r : renderers_)
-            if (r->batched != batcher_->Contains(*r)) r->batched ? batcher_->Add(*r) : batcher_->Remove(*r);
-        batcher_->Update();
-        for (Camera* c : cameras) {
-            if (!c->IsActive()) continue;
-            glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
-            glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-            DrawCamera(*c);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-        // Leave GL as those who draw after us (the GUI) expect it.
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glDisable(GL_SCISSOR_TEST);
-        glDepthMask(GL_TRUE);
-        glFrontFace(GL_CCW);
-        glUseProgram(0);
-        glBindVertexArray(0);
-        glActiveTexture(GL_TEXTURE0);
-        gpu_->program = 0, gpu_->material = nullptr;
+        std::array<int, 4> screen{viewport[0], viewport[1], viewport[2], viewport[3]};
+        // A window that keeps its last picture skips a scene that would look the same.
+        uint64_t signature = PictureSignature(cameras, screen);
+        FramePicture::DrawLayer(signature, drawnSignature_, [this, cameras = std::move(cameras), framebuffer, screen] {
+            DrawCameras(cameras, unsigned(framebuffer), screen);
+        });
     }
 
     for (auto& h : changed)
         if (MeshRenderer* r = h.Get(); r && r->onVisibilityChanged) r->onVisibilityChanged(r->visible_);
+}
+
+void RenderSystem::DrawCameras(const std::vector<Camera*>& cameras, unsigned framebuffer, std::array<int, 4> viewport) {
+    for (ReflectionProbe* p : probes_)
+        if (p->IsActive() && p->RenderPending()) CaptureProbe(*p);
+    // Renderers marked batched after they were enabled join now.
+    for (MeshRenderer* r : renderers_)
+        if (r->batched != batcher_->Contains(*r)) r->batched ? batcher_->Add(*r) : batcher_->Remove(*r);
+    batcher_->Update();
+    for (Camera* c : cameras) {
+        if (!c->IsActive()) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        DrawCamera(*c);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    // Leave GL as those who draw after us (the GUI) expect it.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+    gpu_->program = 0, gpu_->material = nullptr;
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {

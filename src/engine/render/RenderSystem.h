@@ -8,7 +8,10 @@
 // worked out every frame from the visibility camera, whether or not anything is drawn.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/OrderedSet.h"
 #include "engine/render/Camera.h"
@@ -74,6 +77,9 @@ private:
         int face = 0;
         Rect viewport{0, 0, 1, 1};
     };
+    void DrawCameras(const std::vector<Camera*>& cameras, unsigned framebuffer, std::array<int, 4> viewport);
+    /// A hash of everything that the cameras would show, to tell a frame that looks as the last.
+    uint64_t PictureSignature(const std::vector<Camera*>& cameras, std::array<int, 4> viewport) const;
     void DrawView(const View& view);
     void DrawSunShadow(const View& view, Light& sun);
     void DrawPointShadow(Light& light);
@@ -86,6 +92,7 @@ private:
     OrderedSet<LineRenderer*> lines_;
     std::unique_ptr<StaticBatcher> batcher_;
     std::unique_ptr<Gpu> gpu_;
+    uint64_t drawnSignature_ = 0;
 };
 
 }  // namespace zx::render

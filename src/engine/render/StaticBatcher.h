@@ -16,7 +16,7 @@ namespace zx::render {
 
 class StaticBatcher {
 public:
-    explicit StaticBatcher(float regionSize = 32) : regionSize_(regionSize) {}
+    explicit StaticBatcher(float regionSize = 64) : regionSize_(regionSize) {}
 
     struct Batch {
         std::shared_ptr<Material> material;

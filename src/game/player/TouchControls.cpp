@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/behaviors/CarryableBehavior.h"
 #include "game/objects/PlayerComponent.h"
@@ -178,8 +179,17 @@ GameTouchControl& GameTouchControl::Create(SceneObject& parent) {
 render::Camera* GameTouchControl::FindCamera() {
     render::Camera* c = cam_.Get();
     if (c && !c->Destroyed() && c->IsActive()) return c;
+    // The cameras that can draw are registered with the scene's renderer: without one of them
+    // there is nothing to find, and the walk over every object is spared.
+    auto usable = [](const render::Camera* candidate) {
+        return candidate->IsActive() && candidate->Object().tag != "DeathCamera";
+    };
+    bool any = false;
+    if (auto* renderer = GetScene().GetSystem<render::RenderSystem>())
+        for (const render::Camera* candidate : renderer->Cameras()) any = any || usable(candidate);
+    if (!any) return nullptr;
     for (render::Camera* candidate : GetScene().FindComponents<render::Camera>())
-        if (candidate->IsActive() && candidate->Object().tag != "DeathCamera") {
+        if (usable(candidate)) {
             cam_ = Handle<render::Camera>(*candidate);
             return candidate;
         }

@@ -4,11 +4,18 @@
 // rest; a key erased and inserted again goes to the end.
 //
 // Do not insert or erase while iterating: walk a snapshot (Keys()) instead.
+//
+// The entries live in blocks that never move, reused after an erase; the index is a flat table
+// with linear probing that holds a part of each key's hash beside the entry's number, so that a
+// lookup touches one cache line of the table and, on a hit, the entry itself.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <unordered_map>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -16,33 +23,50 @@ namespace zx {
 
 template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
-    struct Node {
+    struct Entry {
+        K key;
         V value;
-        size_t slot;
+        size_t slot;      // where the entry stands in the order
+        uint32_t number;  // where it is stored
     };
-    using Map = std::unordered_map<K, Node, Hash>;
-    using Entry = typename Map::value_type;
 
 public:
+    OrderedMap() = default;
+    OrderedMap(const OrderedMap&) = delete;
+    OrderedMap& operator=(const OrderedMap&) = delete;
+    OrderedMap(OrderedMap&& o) noexcept { Swap(o); }
+    OrderedMap& operator=(OrderedMap&& o) noexcept {
+        Clear();
+        Swap(o);
+        return *this;
+    }
+    ~OrderedMap() { Clear(); }
+
     V* Find(const K& key) {
-        auto it = map_.find(key);
-        return it == map_.end() ? nullptr : &it->second.value;
+        Entry* e = FindEntry(key);
+        return e ? &e->value : nullptr;
     }
     const V* Find(const K& key) const {
-        auto it = map_.find(key);
-        return it == map_.end() ? nullptr : &it->second.value;
+        const Entry* e = const_cast<OrderedMap*>(this)->FindEntry(key);
+        return e ? &e->value : nullptr;
     }
-    bool Contains(const K& key) const { return map_.contains(key); }
-    size_t Size() const { return map_.size(); }
-    bool Empty() const { return map_.empty(); }
+    bool Contains(const K& key) const { return Find(key) != nullptr; }
+    size_t Size() const { return size_; }
+    bool Empty() const { return size_ == 0; }
 
     /// The value under `key`, made from `args` at the end of the order when missing; and whether
     /// it was made.
     template <class... A>
     std::pair<V&, bool> TryEmplace(const K& key, A&&... args) {
-        auto [it, added] = map_.try_emplace(key, Node{V(std::forward<A>(args)...), order_.size()});
-        if (added) order_.push_back(&*it);
-        return {it->second.value, added};
+        uint64_t h = HashOf(key);
+        if (Entry* e = FindEntry(key, h)) return {e->value, false};
+        if (Crowded(size_ + 1)) Grow(size_ + 1);
+        uint32_t number = TakeNumber();
+        Entry* e = ::new (Storage(number)) Entry{key, V(std::forward<A>(args)...), order_.size(), number};
+        order_.push_back(e);
+        ++size_;
+        Place(Cell{Tag(h), number + 1}, h);
+        return {e->value, true};
     }
     /// Stores `value` under `key`: in place when the key is there, else at the end.
     template <class T>
@@ -52,22 +76,38 @@ public:
         return v;
     }
     bool Erase(const K& key) {
-        auto it = map_.find(key);
-        if (it == map_.end()) return false;
-        order_[it->second.slot] = nullptr;
-        map_.erase(it);
-        ++holes_;
-        if (holes_ > 16 && holes_ * 2 > order_.size()) Compact();
-        return true;
+        if (table_.empty()) return false;
+        uint64_t h = HashOf(key);
+        size_t mask = table_.size() - 1;
+        for (size_t i = Home(h);; i = (i + 1) & mask) {
+            Cell c = table_[i];
+            if (c.number == 0) return false;
+            if (c.tag != Tag(h)) continue;
+            Entry* e = EntryOf(c.number - 1);
+            if (!(e->key == key)) continue;
+            order_[e->slot] = nullptr;
+            e->~Entry();
+            free_.push_back(c.number - 1);
+            --size_;
+            Unplace(i);
+            ++holes_;
+            if (holes_ > 16 && holes_ * 2 > order_.size()) Compact();
+            return true;
+        }
     }
     void Clear() {
-        map_.clear();
+        for (Entry* e : order_)
+            if (e) e->~Entry();
         order_.clear();
-        holes_ = 0;
+        free_.clear();
+        blocks_.clear();
+        table_.clear();
+        size_ = holes_ = 0;
+        used_ = 0;
     }
     void Reserve(size_t n) {
-        map_.reserve(n);
         order_.reserve(n);
+        if (Crowded(n)) Grow(n);
     }
 
     /// The keys in order: a snapshot that later changes do not disturb.
@@ -75,7 +115,7 @@ public:
         std::vector<K> out;
         out.reserve(Size());
         for (const Entry* e : order_)
-            if (e) out.push_back(e->first);
+            if (e) out.push_back(e->key);
         return out;
     }
 
@@ -90,7 +130,7 @@ public:
         using difference_type = std::ptrdiff_t;
         Iterator() = default;
         Iterator(Slot p, Slot end) : p_(p), end_(end) { Skip(); }
-        value_type operator*() const { return {(*p_)->first, (*p_)->second.value}; }
+        value_type operator*() const { return {(*p_)->key, (*p_)->value}; }
         Iterator& operator++() {
             ++p_;
             Skip();
@@ -117,22 +157,117 @@ public:
     Iterator<true> end() const { return {ConstSlots() + order_.size(), ConstSlots() + order_.size()}; }
 
 private:
+    /// A cell of the index: the top bits of the key's hash and the entry's number plus one (0 for
+    /// an empty cell).
+    struct Cell {
+        uint32_t tag = 0, number = 0;
+    };
+    static constexpr size_t kBlockShift = 8, kBlock = size_t(1) << kBlockShift;
+    struct Block {
+        alignas(Entry) std::byte bytes[kBlock * sizeof(Entry)];
+    };
+
+    void Swap(OrderedMap& o) noexcept {
+        table_.swap(o.table_);
+        std::swap(shift_, o.shift_);
+        blocks_.swap(o.blocks_);
+        std::swap(used_, o.used_);
+        free_.swap(o.free_);
+        order_.swap(o.order_);
+        std::swap(size_, o.size_);
+        std::swap(holes_, o.holes_);
+    }
+    /// Whether `count` entries would fill the table past three quarters.
+    bool Crowded(size_t count) const { return count * 4 > table_.size() * 3; }
+
+    static uint64_t HashOf(const K& key) { return uint64_t(Hash{}(key)) * 0x9E3779B97F4A7C15ull; }
+    static uint32_t Tag(uint64_t h) { return uint32_t(h); }
+    size_t Home(uint64_t h) const { return size_t(h >> shift_); }
+
+    void* Storage(uint32_t number) {
+        return blocks_[number >> kBlockShift]->bytes + (number & (kBlock - 1)) * sizeof(Entry);
+    }
+    Entry* EntryOf(uint32_t number) { return std::launder(static_cast<Entry*>(Storage(number))); }
+
+    uint32_t TakeNumber() {
+        if (!free_.empty()) {
+            uint32_t n = free_.back();
+            free_.pop_back();
+            return n;
+        }
+        if (used_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Block>());
+        return uint32_t(used_++);
+    }
+
+    Entry* FindEntry(const K& key) { return FindEntry(key, HashOf(key)); }
+    Entry* FindEntry(const K& key, uint64_t h) {
+        if (table_.empty()) return nullptr;
+        size_t mask = table_.size() - 1;
+        for (size_t i = Home(h);; i = (i + 1) & mask) {
+            Cell c = table_[i];
+            if (c.number == 0) return nullptr;
+            if (c.tag != Tag(h)) continue;
+            Entry* e = EntryOf(c.number - 1);
+            if (e->key == key) return e;
+        }
+    }
+
+    void Place(Cell cell, uint64_t h) {
+        size_t mask = table_.size() - 1;
+        size_t i = Home(h);
+        while (table_[i].number != 0) i = (i + 1) & mask;
+        table_[i] = cell;
+    }
+
+    /// Empties cell `i` and moves later cells of the same run back, so that no lookup stops early.
+    void Unplace(size_t i) {
+        size_t mask = table_.size() - 1;
+        for (size_t j = (i + 1) & mask;; j = (j + 1) & mask) {
+            Cell c = table_[j];
+            if (c.number == 0) break;
+            size_t home = Home(HashOf(EntryOf(c.number - 1)->key));
+            // The cell may move to i when i lies on its way from home to j.
+            if (((j - home) & mask) >= ((j - i) & mask)) {
+                table_[i] = c;
+                i = j;
+            }
+        }
+        table_[i] = Cell{};
+    }
+
+    void Grow(size_t count) {
+        size_t cells = 16;
+        while (count * 4 > cells * 3) cells *= 2;
+        cells *= 2;
+        table_.assign(cells, Cell{});
+        shift_ = 64 - unsigned(std::countr_zero(cells));
+        for (Entry* e : order_)
+            if (e) {
+                uint64_t h = HashOf(e->key);
+                Place(Cell{Tag(h), e->number + 1}, h);
+            }
+    }
+
     const Entry* const* ConstSlots() const { return const_cast<const Entry* const*>(order_.data()); }
 
     void Compact() {
         size_t w = 0;
         for (Entry* e : order_) {
             if (!e) continue;
-            e->second.slot = w;
+            e->slot = w;
             order_[w++] = e;
         }
         order_.resize(w);
         holes_ = 0;
     }
 
-    Map map_;
-    std::vector<Entry*> order_;  // null where an entry was erased
-    size_t holes_ = 0;
+    std::vector<Cell> table_;
+    unsigned shift_ = 64;
+    std::vector<std::unique_ptr<Block>> blocks_;
+    size_t used_ = 0;             // entry numbers handed out so far
+    std::vector<uint32_t> free_;  // numbers of erased entries, to reuse
+    std::vector<Entry*> order_;   // null where an entry was erased
+    size_t size_ = 0, holes_ = 0;
 };
 
 }  // namespace zx

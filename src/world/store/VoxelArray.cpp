@@ -28,10 +28,9 @@ VoxelArray::~VoxelArray() {
 // Voxels.
 
 Voxel* VoxelArray::VoxelAt(Vec3i position, bool createIfMissing) {
-    if (Voxel* voxel = voxels_.Find(position)) return voxel;
-    if (!createIfMissing) return nullptr;
-    Voxel& voxel = voxels_.TryEmplace(position).first;
-    worldGroup_.AddVoxel(position, *this);
+    if (!createIfMissing) return voxels_.Find(position);
+    auto [voxel, added] = voxels_.TryEmplace(position);
+    if (added) worldGroup_.AddVoxel(position, *this);
     return &voxel;
 }
 

@@ -1,0 +1,108 @@
+// What a frame of the scene would show, as one hash: the window that keeps its last picture
+// compares it with the hash of the picture on screen, and draws only when they differ.
+#include <bit>
+#include <cstring>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/FramePicture.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+namespace zx::render {
+
+namespace {
+
+struct Signature {
+    uint64_t h = 0xCBF29CE484222325ull;
+
+    void Add(uint64_t v) { HashInto(h, v); }
+    void Add(const void* p) { Add(uint64_t(reinterpret_cast<uintptr_t>(p))); }
+    void Add(float f) { Add(uint64_t(std::bit_cast<uint32_t>(f))); }
+    void Add(const float* f, int n) {
+        for (int i = 0; i < n; i++) Add(f[i]);
+    }
+    void Add(const Mat4& m) { Add(glm::value_ptr(m), 16); }
+    void Add(Vec3 v) { Add(glm::value_ptr(v), 3); }
+    void Add(const Color& c) { Add(&c.r, 4); }
+    void Add(const Rect& r) { Add(&r.x, 4); }
+    void Add(const std::shared_ptr<Material>& m) {
+        Add(m.get());
+        Add(m ? m->Version() : 0);
+    }
+};
+
+bool Animates(const Material* m) {
+    return m && m->GetShader().Kind() == ShaderKind::Water;
+}
+
+}  // namespace
+
+uint64_t RenderSystem::PictureSignature(const std::vector<Camera*>& cameras, std::array<int, 4> viewport) const {
+    Signature s;
+    s.Add(this);
+    for (int v : viewport) s.Add(uint64_t(uint32_t(v)));
+
+    const RenderSettings& r = settings;
+    s.Add(r.sky);
+    s.Add(uint64_t(r.ambientMode));
+    s.Add(r.ambientSky), s.Add(r.ambientEquator), s.Add(r.ambientGround);
+    s.Add(r.ambientIntensity), s.Add(r.reflectionIntensity);
+    s.Add(r.sun.Get());
+    s.Add(r.shadowDistance), s.Add(uint64_t(r.shadowResolution));
+    s.Add(uint64_t(r.fog) | uint64_t(r.fogMode) << 1 | uint64_t(uint32_t(r.msaaSamples)) << 8 |
+          uint64_t(r.instancing) << 40);
+    s.Add(r.fogColor), s.Add(r.fogDensity), s.Add(r.fogStart), s.Add(r.fogEnd);
+
+    for (const Camera* c : cameras) {
+        s.Add(c);
+        if (!c->IsActive()) continue;
+        s.Add(c->ViewMatrix()), s.Add(c->ProjectionMatrix());
+        s.Add(uint64_t(c->clear) | uint64_t(c->cullingMask) << 8);
+        s.Add(c->background), s.Add(c->viewport);
+        s.Add(c->target.get());
+        s.Add(uint64_t(c->depth));
+    }
+    for (const Light* l : lights_) {
+        s.Add(l);
+        if (!l->IsActive()) continue;
+        s.Add(l->Object().TransformVersion());
+        s.Add(uint64_t(l->type) | uint64_t(l->shadows) << 8);
+        s.Add(l->Radiance()), s.Add(l->range), s.Add(l->shadowStrength), s.Add(l->haloSize);
+    }
+    bool animated = false;
+    for (const MeshRenderer* m : renderers_) {
+        s.Add(m);
+        s.Add(m->Object().TransformVersion());
+        s.Add(uint64_t(m->Object().layer));
+        s.Add(m->mesh.get());
+        s.Add(m->mesh ? m->mesh->Version() : 0);
+        s.Add(m->MaterialsSignature());
+        s.Add(uint64_t(m->castShadows) | uint64_t(m->receiveShadows) << 4 | uint64_t(m->batched) << 5 |
+              uint64_t(m->visible_) << 6);
+        if (m->visible_)
+            for (const auto& material : m->materials) animated = animated || Animates(material.get());
+    }
+    for (const LineRenderer* l : lines_) {
+        s.Add(l);
+        s.Add(l->Object().TransformVersion());
+        s.Add(uint64_t(l->worldSpace)), s.Add(l->width);
+        s.Add(l->material);
+        for (Vec3 p : l->points) s.Add(p);
+    }
+    for (const ReflectionProbe* p : probes_)
+        if (p->IsActive() && p->RenderPending()) s.Add(FramePicture::Epoch() + uint64_t(p->Captures()) + 1);
+    // Water moves with the clock.
+    if (animated) s.Add(std::bit_cast<uint64_t>(Time::Current().time));
+    return s.h;
+}
+
+}  // namespace zx::render
