@@ -255,9 +255,10 @@ void Cobweb(Layers& l) {
 // Soot and grime gathered in soft blotches.
 void Grime(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
-        float n = WarpedFbm(u, v, 3, 6, 199, 0.15f);
+        // Many small faint blotches, so that no one shape marks out the repeats on a wall.
+        float n = WarpedFbm(u, v, 6, 5, 199, 0.1f);
         l.color[i] = Shade({0.15f, 0.13f, 0.1f}, n * 0.2f);
-        l.alpha[i] = SmoothStep(-0.05f, 0.45f, n) * 0.8f;
+        l.alpha[i] = SmoothStep(-0.1f, 0.5f, n) * 0.6f;
         l.height[i] = 0;
         l.rough[i] = 0.95f;
     });

@@ -1139,7 +1139,7 @@ const Recipe kMaterials[] = {
      }},
     {"Brass", "Metal", "METAL", 1, "Standard", 3, "float _Metallic 0.7\n",
      [](Layers& l) {
-         Hammered(l, {0.78f, 0.62f, 0.3f}, 542);
+         Hammered(l, {0.9f, 0.62f, 0.24f}, 542);
      }},
     {"MetalPanels", "Metal", "METAL", 2, "Standard", 4, "float _Metallic 0.4\n", Panels},
 
