@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -166,6 +167,13 @@ void Place(Model& m, const Model& part, Vec3 offset, float turnZ = 0, float turn
         m.push_back(t);
     }
 }
+// A part made by one of the shape functions here, for Place to put where it belongs.
+template <class... Args>
+Model Part(void (*shape)(Model&, Args...), std::type_identity_t<Args>... args) {
+    Model m;
+    shape(m, args...);
+    return m;
+}
 Model BoxPart(Vec3 size, Vec3 color) {
     Model m;
     Box(m, -size * 0.5f, size * 0.5f, color);
@@ -173,9 +181,7 @@ Model BoxPart(Vec3 size, Vec3 color) {
 }
 
 void Cylinder(Model& m, Vec3 base, float radius, float height, int sides, Vec3 color) {
-    Model part;
-    Frustum(part, 0, radius, height, radius, sides, color);
-    Place(m, part, base);
+    Place(m, Part(Frustum, 0, radius, height, radius, sides, color), base);
 }
 
 void Ball(Model& m, Vec3 centre, Vec3 radii, int levels, Vec3 color) {
@@ -252,14 +258,7 @@ Model Cone() {
 }
 Model Pyramid() {
     Model m;
-    Place(
-        m,
-        [] {
-            Model p;
-            Frustum(p, -0.5f, 0.7071f, 0.5f, 0, 4, {0.85f, 0.85f, 0.85f});
-            return p;
-        }(),
-        Vec3(0), 0, 45);
+    Place(m, Part(Frustum, -0.5f, 0.7071f, 0.5f, 0, 4, {0.85f, 0.85f, 0.85f}), Vec3(0), 0, 45);
     return m;
 }
 Model Wedge() {
@@ -397,9 +396,7 @@ Model Bush() {
 Model Mushroom() {
     Model m;
     Cylinder(m, {0, -0.3f, 0}, 0.08f, 0.35f, 10, {0.92f, 0.88f, 0.8f});
-    Model cap;
-    Frustum(cap, 0.0f, 0.3f, 0.2f, 0.0f, 14, {0.8f, 0.12f, 0.1f});
-    Place(m, cap, {0, 0.05f, 0});
+    Place(m, Part(Frustum, 0.0f, 0.3f, 0.2f, 0.0f, 14, {0.8f, 0.12f, 0.1f}), {0, 0.05f, 0});
     for (int i = 0; i < 5; i++) {
         float a = kTau * float(i) / 5 + 0.3f;
         Ball(m, {std::sin(a) * 0.15f, 0.14f, std::cos(a) * 0.15f}, Vec3(0.035f), 0, {0.98f, 0.97f, 0.95f});
@@ -432,9 +429,7 @@ Model Cactus() {
 }
 Model LogShape() {
     Model m;
-    Model part;
-    Frustum(part, -0.6f, 0.18f, 0.6f, 0.18f, 10, {0.45f, 0.32f, 0.2f});
-    Place(m, part, Vec3(0), 90);
+    Place(m, Part(Frustum, -0.6f, 0.18f, 0.6f, 0.18f, 10, {0.45f, 0.32f, 0.2f}), Vec3(0), 90);
     return m;
 }
 
@@ -491,9 +486,7 @@ Model Fence() {
     }
     for (int i = 0; i < 5; i++) {
         float x = -0.4f + float(i) * 0.2f;
-        Model tip;
-        Frustum(tip, 0, 0.0566f, 0.1f, 0, 4, white);
-        Place(m, tip, {x, 0.35f, 0}, 0, 45, {1, 1, 0.5f});
+        Place(m, Part(Frustum, 0, 0.0566f, 0.1f, 0, 4, white), {x, 0.35f, 0}, 0, 45, {1, 1, 0.5f});
     }
     for (float y : {-0.3f, 0.15f}) Box(m, {-0.5f, y, 0.02f}, {0.5f, y + 0.08f, 0.05f}, white);
     return m;
@@ -507,43 +500,29 @@ Model Stairs() {
 }
 Model Pipe() {
     Model m;
-    Model part;
-    Frustum(part, -0.5f, 0.12f, 0.5f, 0.12f, 12, {0.35f, 0.5f, 0.35f});
-    Place(m, part, Vec3(0), 90);
-    for (float x : {-0.45f, 0.45f}) {
-        Model ring;
-        Frustum(ring, -0.04f, 0.15f, 0.04f, 0.15f, 12, {0.3f, 0.42f, 0.3f});
-        Place(m, ring, {x, 0, 0}, 90);
-    }
+    Place(m, Part(Frustum, -0.5f, 0.12f, 0.5f, 0.12f, 12, {0.35f, 0.5f, 0.35f}), Vec3(0), 90);
+    for (float x : {-0.45f, 0.45f})
+        Place(m, Part(Frustum, -0.04f, 0.15f, 0.04f, 0.15f, 12, {0.3f, 0.42f, 0.3f}), {x, 0, 0}, 90);
     return m;
 }
 Model Ladder() {
     Model m;
     for (float x : {-0.22f, 0.22f}) Box(m, {x - 0.03f, -1.0f, -0.03f}, {x + 0.03f, 1.0f, 0.03f}, kWood);
-    for (int i = 0; i < 7; i++) {
-        Model rung;
-        Frustum(rung, -0.22f, 0.018f, 0.22f, 0.018f, 6, kDarkWood);
-        Place(m, rung, {0, -0.85f + float(i) * 0.28f, 0}, 90);
-    }
+    for (int i = 0; i < 7; i++)
+        Place(m, Part(Frustum, -0.22f, 0.018f, 0.22f, 0.018f, 6, kDarkWood), {0, -0.85f + float(i) * 0.28f, 0}, 90);
     return m;
 }
 
 // Game pieces.
 Model Coin() {
     Model m;
-    Model face;
-    Frustum(face, -0.02f, 0.15f, 0.02f, 0.15f, 20, kGold);
-    Place(m, face, Vec3(0), 90, 90);
-    Model star;
-    Extrude(star, StarOutline(5, 0.08f, 0.035f), 0.05f, Shade(kGold, 0.1f));
-    Place(m, star, Vec3(0));
+    Place(m, Part(Frustum, -0.02f, 0.15f, 0.02f, 0.15f, 20, kGold), Vec3(0), 90, 90);
+    Extrude(m, StarOutline(5, 0.08f, 0.035f), 0.05f, Shade(kGold, 0.1f));
     return m;
 }
 Model Key() {
     Model m;
-    Model bow;
-    Torus(bow, 0.07f, 0.025f, 12, 6, kGold);
-    Place(m, bow, {-0.15f, 0, 0}, 0, 0);
+    Place(m, Part(Torus, 0.07f, 0.025f, 12, 6, kGold), {-0.15f, 0, 0});
     Place(m, BoxPart({0.26f, 0.035f, 0.035f}, kGold), {0.05f, 0, 0});
     for (float x : {0.12f, 0.17f}) Place(m, BoxPart({0.025f, 0.07f, 0.03f}, kGold), {x, -0.045f, 0});
     Model out;
@@ -553,10 +532,8 @@ Model Key() {
 Model Chest() {
     Model m;
     Box(m, {-0.45f, -0.3f, -0.3f}, {0.45f, 0.1f, 0.3f}, kWood);
-    Model lid;
-    Frustum(lid, -0.45f, 0.3f, 0.45f, 0.3f, 10, kWood);
     Model half;
-    for (auto& t : lid) {
+    for (auto& t : Part(Frustum, -0.45f, 0.3f, 0.45f, 0.3f, 10, kWood)) {
         bool above = true;
         for (auto& c : t) above = above && c.position.x >= -0.001f;
         if (above) half.push_back(t);
@@ -570,9 +547,7 @@ Model Gem() {
     Model m;
     Vec3 red(0.85f, 0.1f, 0.25f);
     Frustum(m, 0.0f, 0.25f, 0.12f, 0.15f, 8, red);
-    Model point;
-    Frustum(point, 0, 0.25f, 0.3f, 0, 8, Shade(red, -0.2f));
-    Place(m, point, Vec3(0), 180);
+    Place(m, Part(Frustum, 0, 0.25f, 0.3f, 0, 8, Shade(red, -0.2f)), Vec3(0), 180);
     return m;
 }
 Model Flag() {
@@ -597,11 +572,7 @@ Model Trophy() {
     Box(m, {-0.15f, -0.4f, -0.15f}, {0.15f, -0.3f, 0.15f}, kDarkWood);
     Cylinder(m, {0, -0.3f, 0}, 0.03f, 0.25f, 8, kGold);
     Frustum(m, -0.05f, 0.08f, 0.35f, 0.2f, 14, kGold);
-    for (float side : {-1.0f, 1.0f}) {
-        Model handle;
-        Torus(handle, 0.08f, 0.015f, 10, 5, kGold);
-        Place(m, handle, {side * 0.2f, 0.2f, 0}, 90);
-    }
+    for (float side : {-1.0f, 1.0f}) Place(m, Part(Torus, 0.08f, 0.015f, 10, 5, kGold), {side * 0.2f, 0.2f, 0}, 90);
     return m;
 }
 Model Barrel() {
@@ -676,9 +647,7 @@ Model Exclamation() {
 }
 Model Ring() {
     Model m;
-    Model ring;
-    Torus(ring, 0.4f, 0.08f, 24, 8, {0.2f, 0.6f, 0.95f});
-    Place(m, ring, Vec3(0), 90, 90);
+    Place(m, Part(Torus, 0.4f, 0.08f, 24, 8, {0.2f, 0.6f, 0.95f}), Vec3(0), 90, 90);
     return m;
 }
 

@@ -82,30 +82,40 @@ void Cracks(Layers& l) {
     });
 }
 
-void HazardStripes(Layers& l) {
+// Paint marked on a surface: `mark(u, v)` gives its colour and whether it covers the point, and
+// the paint is worn through where a scuff noise falls below `worn`.
+struct Mark {
+    Vec3 color;
+    float cover;
+};
+template <class MarkAt>
+void WornPaint(Layers& l, uint32_t seed, float worn, float mottle, float thickness, float rough, MarkAt mark) {
     l.Each([&](float u, float v, size_t i) {
-        float s = Frac((u + v) * 4);
-        bool yellow = s < 0.5f;
-        float scuff = Fbm(u, v, 8, 4, 171);
-        l.color[i] = Shade(yellow ? Vec3(0.9f, 0.72f, 0.08f) : Vec3(0.08f, 0.08f, 0.08f), scuff * 0.1f);
-        l.alpha[i] = SmoothStep(-0.35f, -0.25f, scuff);  // worn through in places
-        l.height[i] = 0;
-        l.rough[i] = 0.6f;
+        Mark m = mark(u, v);
+        float scuff = Fbm(u, v, 8, 4, seed);
+        l.color[i] = Shade(m.color, scuff * mottle);
+        l.alpha[i] = m.cover * SmoothStep(worn, worn + 0.1f, scuff);
+        l.height[i] = m.cover * thickness;
+        l.rough[i] = rough;
+    });
+}
+
+const Vec3 kRoadWhite(0.95f, 0.95f, 0.92f);
+
+void HazardStripes(Layers& l) {
+    WornPaint(l, 171, -0.35f, 0.1f, 0, 0.6f, [](float u, float v) {
+        bool yellow = Frac((u + v) * 4) < 0.5f;
+        return Mark{yellow ? Vec3(0.9f, 0.72f, 0.08f) : Vec3(0.08f, 0.08f, 0.08f), 1};
     });
 }
 
 void Arrows(Layers& l) {
-    l.Each([&](float u, float v, size_t i) {
+    WornPaint(l, 181, -0.4f, 0.05f, 0.2f, 0.5f, [](float u, float v) {
         // One arrow pointing along +v, up the picture: a shaft and a head.
         float x = u - 0.5f, y = v - 0.5f;
-        float shaft = std::abs(x) < 0.07f && y > -0.35f && y < 0.1f ? 1.0f : 0.0f;
-        float head = y >= 0.1f && y < 0.38f && std::abs(x) < (0.38f - y) * 0.9f ? 1.0f : 0.0f;
-        float paint = std::max(shaft, head);
-        float scuff = Fbm(u, v, 8, 4, 181);
-        l.color[i] = Shade({0.95f, 0.95f, 0.92f}, scuff * 0.05f);
-        l.alpha[i] = paint * SmoothStep(-0.4f, -0.3f, scuff);
-        l.height[i] = paint * 0.2f;
-        l.rough[i] = 0.5f;
+        bool shaft = std::abs(x) < 0.07f && y > -0.35f && y < 0.1f;
+        bool head = y >= 0.1f && y < 0.38f && std::abs(x) < (0.38f - y) * 0.9f;
+        return Mark{kRoadWhite, shaft || head ? 1.0f : 0.0f};
     });
 }
 
@@ -245,9 +255,10 @@ void Cobweb(Layers& l) {
 // Soot and grime gathered in soft blotches.
 void Grime(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
-        float n = WarpedFbm(u, v, 3, 6, 199, 0.15f);
+        // Many small faint blotches, so that no one shape marks out the repeats on a wall.
+        float n = WarpedFbm(u, v, 6, 5, 199, 0.1f);
         l.color[i] = Shade({0.15f, 0.13f, 0.1f}, n * 0.2f);
-        l.alpha[i] = SmoothStep(-0.05f, 0.45f, n) * 0.8f;
+        l.alpha[i] = SmoothStep(-0.1f, 0.5f, n) * 0.6f;
         l.height[i] = 0;
         l.rough[i] = 0.95f;
     });
@@ -286,25 +297,15 @@ void Rivets(Layers& l) {
 
 // A dashed road centre line, running along v.
 void RoadLine(Layers& l) {
-    l.Each([&](float u, float v, size_t i) {
-        float scuff = Fbm(u, v, 8, 4, 183);
-        bool on = std::abs(u - 0.5f) < 0.06f && Frac(v) < 0.6f;
-        l.color[i] = Shade({0.95f, 0.95f, 0.9f}, scuff * 0.05f);
-        l.alpha[i] = on ? SmoothStep(-0.45f, -0.35f, scuff) : 0;
-        l.height[i] = 0;
-        l.rough[i] = 0.6f;
+    WornPaint(l, 183, -0.45f, 0.05f, 0, 0.6f, [](float u, float v) {
+        return Mark{{0.95f, 0.95f, 0.9f}, std::abs(u - 0.5f) < 0.06f && Frac(v) < 0.6f ? 1.0f : 0.0f};
     });
 }
 
 // Zebra crossing: broad white bars across u.
 void Crossing(Layers& l) {
-    l.Each([&](float u, float v, size_t i) {
-        float scuff = Fbm(u, v, 8, 4, 184);
-        bool on = Frac(u * 2) < 0.5f;
-        l.color[i] = Shade({0.95f, 0.95f, 0.92f}, scuff * 0.05f);
-        l.alpha[i] = on ? SmoothStep(-0.4f, -0.3f, scuff) : 0;
-        l.height[i] = 0;
-        l.rough[i] = 0.6f;
+    WornPaint(l, 184, -0.4f, 0.05f, 0, 0.6f, [](float u, float) {
+        return Mark{kRoadWhite, Frac(u * 2) < 0.5f ? 1.0f : 0.0f};
     });
 }
 

@@ -47,9 +47,10 @@ void AddPlainMaterials(PackWriter& pack, std::vector<ConfigEntry>& hidden, std::
     for (const Plain& p : plains) {
         pack.AddText(std::string("Materials/") + p.name, p.material);
         pack.AddText(std::string("Materials/") + p.name + "_overlay", p.overlay + kOverlayQueue);
+        // In no category, so that the pickers offer them first, beside the category buttons.
         // Without a texture there is nothing to choose between tinting and painting.
-        materials.push_back({p.name, "Plain", p.sound, {"nopaint"}});
-        overlays.push_back({std::string(p.name) + "_overlay", "Plain", p.sound, {"nopaint"}});
+        materials.push_back({p.name, "", p.sound, {"nopaint"}});
+        overlays.push_back({std::string(p.name) + "_overlay", "", p.sound, {"nopaint"}});
     }
 
     pack.Add("Textures/missing.png", Png(MissingChecker(false)));
@@ -65,16 +66,16 @@ void AddPlainMaterials(PackWriter& pack, std::vector<ConfigEntry>& hidden, std::
     // Water moves by itself; its ripples come from the shader.
     pack.AddText("Materials/WaterBasicDaytime",
                  "shader Water\ncolor _Color 0.18 0.45 0.62 0.75\nfloat _WaveScale 0.35\nfloat _WaveSpeed 1\n");
-    materials.push_back({"WaterBasicDaytime", "Special", "WATER", {"nopaint"}});
+    materials.push_back({"WaterBasicDaytime", "", "WATER", {"nopaint"}});
 
     // Seen as a pale glassy block while editing and not at all in play: every pixel is cut out.
     pack.AddText("Materials/Invisible", "shader Transparent\ncolor _Color 0.6 0.85 1 0.25\nfloat _Roughness 0.5\n");
     pack.AddText("Materials/Invisible_play", "shader Overlay\ncolor _Color 1 1 1 0\nfloat _Cutoff 0.5\n");
-    materials.push_back({"Invisible", "Special", "GENERIC", {"ingame Invisible_play", "nopaint"}});
+    materials.push_back({"Invisible", "", "GENERIC", {"ingame Invisible_play", "nopaint"}});
 
     // Faces painted with it show the world's sky through them.
     pack.AddText("Materials/Sky", "shader SkyFace\n");
-    materials.push_back({"Sky", "Special", "GENERIC", {"nopaint"}});
+    materials.push_back({"Sky", "", "GENERIC", {"nopaint"}});
 }
 
 }  // namespace zx::content

@@ -99,16 +99,6 @@ void Stones(Layers& l, int cells, float joint, Vec3 stone, Vec3 gap, float sprea
     });
 }
 
-void Cobblestone(Layers& l) {
-    Stones(l, 6, 0.04f, {0.52f, 0.5f, 0.48f}, {0.25f, 0.22f, 0.18f}, 0.35f, 21);
-}
-void Flagstone(Layers& l) {
-    Stones(l, 4, 0.02f, {0.66f, 0.58f, 0.46f}, {0.38f, 0.35f, 0.3f}, 0.3f, 22);
-}
-void Gravel(Layers& l) {
-    Stones(l, 18, 0.0f, {0.55f, 0.53f, 0.5f}, {0.3f, 0.27f, 0.24f}, 0.6f, 23);
-}
-
 // Cut stone in courses of blocks of random lengths, dressed with fine chisel marks.
 void Ashlar(Layers& l, Vec3 stone, uint32_t seed) {
     Masonry(
@@ -223,10 +213,6 @@ void ConcreteBase(Layers& l, Vec3 base, uint32_t seed) {
         l.height[i] = speck * 0.15f - pits * 0.6f;
         l.rough[i] = 0.88f + speck * 0.08f;
     });
-}
-
-void Concrete(Layers& l) {
-    ConcreteBase(l, {0.6f, 0.6f, 0.58f}, 31);
 }
 
 // Cast panels: a seam every half repeat and the holes of the form ties.
@@ -351,13 +337,6 @@ void Planks(Layers& l, int rows, Vec3 light, Vec3 dark, uint32_t seed) {
         l.height[i] = gap * 0.8f + streak * 0.05f + rings * 0.03f;
         l.rough[i] = 0.7f + streak * 0.1f + (1 - gap) * 0.2f;
     });
-}
-
-void OakPlanks(Layers& l) {
-    Planks(l, 6, {0.72f, 0.52f, 0.32f}, {0.48f, 0.31f, 0.17f}, 51);
-}
-void DarkPlanks(Layers& l) {
-    Planks(l, 8, {0.42f, 0.27f, 0.16f}, {0.24f, 0.14f, 0.08f}, 52);
 }
 
 // Wood grain along a board: wandering rings and fine streaks, `along` the board's length.
@@ -624,12 +603,6 @@ void Tiles(Layers& l, int n, float grout, Vec3 a, Vec3 b, Vec3 groutColor, bool 
     });
 }
 
-void WhiteTiles(Layers& l) {
-    Tiles(l, 4, 0.03f, {0.9f, 0.9f, 0.88f}, {0.85f, 0.86f, 0.86f}, {0.55f, 0.55f, 0.53f}, false, 71);
-}
-void CheckerTiles(Layers& l) {
-    Tiles(l, 4, 0.02f, {0.88f, 0.87f, 0.84f}, {0.12f, 0.12f, 0.13f}, {0.5f, 0.5f, 0.5f}, true, 72);
-}
 void Terracotta(Layers& l) {
     Tiles(l, 3, 0.035f, {0.7f, 0.36f, 0.2f}, {0.6f, 0.28f, 0.16f}, {0.62f, 0.58f, 0.52f}, false, 73);
     // Fired clay is matte.
@@ -929,9 +902,6 @@ void Weave(Layers& l, int threads, Vec3 warp, Vec3 weft, uint32_t seed) {
     });
 }
 
-void Denim(Layers& l) {
-    Weave(l, 48, {0.16f, 0.24f, 0.42f}, {0.55f, 0.58f, 0.62f}, 121);
-}
 void Carpet(Layers& l) {
     l.Each([&](float u, float v, size_t i) {
         float pile = ValueNoise(u, v, 160, 122) - 0.5f;
@@ -1043,6 +1013,7 @@ void Wicker(Layers& l) {
     });
 }
 
+// A pattern made in several colours or sizes is one function, called with each variant's numbers.
 const Recipe kMaterials[] = {
     {"BrickRed", "Brick", "CONCRETE", 1, "Standard", 6, "",
      [](Layers& l) {
@@ -1087,8 +1058,14 @@ const Recipe kMaterials[] = {
      }},
     {"CinderBlock", "Brick", "CONCRETE", 2, "Standard", 5, "", CinderBlock},
 
-    {"Cobblestone", "Stone", "ROCK", 2, "Standard", 8, "", Cobblestone},
-    {"Flagstone", "Stone", "ROCK", 3, "Standard", 6, "", Flagstone},
+    {"Cobblestone", "Stone", "ROCK", 2, "Standard", 8, "",
+     [](Layers& l) {
+         Stones(l, 6, 0.04f, {0.52f, 0.5f, 0.48f}, {0.25f, 0.22f, 0.18f}, 0.35f, 21);
+     }},
+    {"Flagstone", "Stone", "ROCK", 3, "Standard", 6, "",
+     [](Layers& l) {
+         Stones(l, 4, 0.02f, {0.66f, 0.58f, 0.46f}, {0.38f, 0.35f, 0.3f}, 0.3f, 22);
+     }},
     {"StoneBlocks", "Stone", "ROCK", 2, "Standard", 6, "",
      [](Layers& l) {
          Ashlar(l, {0.74f, 0.7f, 0.62f}, 251);
@@ -1111,7 +1088,10 @@ const Recipe kMaterials[] = {
     {"Sandstone", "Stone", "ROCK", 3, "Standard", 5, "", Sandstone},
     {"RockFace", "Stone", "ROCK", 4, "Standard", 8, "", RockFace},
 
-    {"Concrete", "Concrete", "CONCRETE", 2, "Standard", 3, "", Concrete},
+    {"Concrete", "Concrete", "CONCRETE", 2, "Standard", 3, "",
+     [](Layers& l) {
+         ConcreteBase(l, {0.6f, 0.6f, 0.58f}, 31);
+     }},
     {"ConcretePanels", "Concrete", "CONCRETE", 2, "Standard", 4, "", ConcretePanels},
     {"Pavement", "Concrete", "CONCRETE", 2, "Standard", 4, "", Pavement},
     {"Asphalt", "Concrete", "CONCRETE", 3, "Standard", 3, "", Asphalt},
@@ -1120,8 +1100,14 @@ const Recipe kMaterials[] = {
     {"Stucco", "Concrete", "PLASTER", 1, "Standard", 4, "", Stucco},
     {"Pebbledash", "Concrete", "PLASTER", 1, "Standard", 5, "", Pebbledash},
 
-    {"WoodPlanks", "Wood", "WOOD", 2, "Standard", 4, "", OakPlanks},
-    {"WoodDark", "Wood", "WOOD", 2, "Standard", 4, "", DarkPlanks},
+    {"WoodPlanks", "Wood", "WOOD", 2, "Standard", 4, "",
+     [](Layers& l) {
+         Planks(l, 6, {0.72f, 0.52f, 0.32f}, {0.48f, 0.31f, 0.17f}, 51);
+     }},
+    {"WoodDark", "Wood", "WOOD", 2, "Standard", 4, "",
+     [](Layers& l) {
+         Planks(l, 8, {0.42f, 0.27f, 0.16f}, {0.24f, 0.14f, 0.08f}, 52);
+     }},
     {"WoodPale", "Wood", "WOOD", 2, "Standard", 4, "",
      [](Layers& l) {
          Planks(l, 6, {0.88f, 0.76f, 0.58f}, {0.72f, 0.58f, 0.4f}, 53);
@@ -1147,18 +1133,24 @@ const Recipe kMaterials[] = {
     {"Corrugated", "Metal", "METAL", 2, "Metal", 3, "", Corrugated},
     {"Perforated", "Metal", "METAL_GRATE", 1, "Metal", 4, "", Perforated},
     {"Copper", "Metal", "METAL", 2, "Standard", 3, "float _Metallic 0.7\n", Patina},
-    {"Hammered", "Metal", "METAL", 1, "Metal", 3, "",
+    {"Hammered", "Metal", "METAL", 1, "Standard", 3, "float _Metallic 0.7\n",
      [](Layers& l) {
          Hammered(l, {0.7f, 0.7f, 0.72f}, 541);
      }},
-    {"Brass", "Metal", "METAL", 1, "Metal", 3, "",
+    {"Brass", "Metal", "METAL", 1, "Standard", 3, "float _Metallic 0.7\n",
      [](Layers& l) {
-         Hammered(l, {0.78f, 0.62f, 0.3f}, 542);
+         Hammered(l, {0.9f, 0.62f, 0.24f}, 542);
      }},
     {"MetalPanels", "Metal", "METAL", 2, "Standard", 4, "float _Metallic 0.4\n", Panels},
 
-    {"TileWhite", "Tile", "TILE", 1, "Standard", 5, "", WhiteTiles},
-    {"TileChecker", "Tile", "TILE", 1, "Standard", 5, "", CheckerTiles},
+    {"TileWhite", "Tile", "TILE", 1, "Standard", 5, "",
+     [](Layers& l) {
+         Tiles(l, 4, 0.03f, {0.9f, 0.9f, 0.88f}, {0.85f, 0.86f, 0.86f}, {0.55f, 0.55f, 0.53f}, false, 71);
+     }},
+    {"TileChecker", "Tile", "TILE", 1, "Standard", 5, "",
+     [](Layers& l) {
+         Tiles(l, 4, 0.02f, {0.88f, 0.87f, 0.84f}, {0.12f, 0.12f, 0.13f}, {0.5f, 0.5f, 0.5f}, true, 72);
+     }},
     {"TileTerracotta", "Tile", "TILE", 1.5f, "Standard", 5, "", Terracotta},
     {"TileHex", "Tile", "TILE", 1, "Standard", 4, "", HexTiles},
     {"TileMosaic", "Tile", "TILE", 1, "Standard", 4, "", Mosaic},
@@ -1173,13 +1165,15 @@ const Recipe kMaterials[] = {
     {"DryEarth", "Ground", "DIRT", 3, "Standard", 5, "", DryEarth},
     {"Leaves", "Ground", "GRASS", 2, "Standard", 4, "", Leaves},
     {"Sand", "Ground", "SAND", 3, "Standard", 2, "", Sand},
-    {"Gravel", "Ground", "GRAVEL", 1.5f, "Standard", 6, "", Gravel},
+    {"Gravel", "Ground", "GRAVEL", 1.5f, "Standard", 6, "",
+     [](Layers& l) { Stones(l, 18, 0.0f, {0.55f, 0.53f, 0.5f}, {0.3f, 0.27f, 0.24f}, 0.6f, 23); }},
     {"Pebbles", "Ground", "GRAVEL", 1, "Standard", 6, "", Pebbles},
     {"Snow", "Ground", "SNOW", 3, "Standard", 2, "", Snow},
     {"Ice", "Ground", "ICE", 3, "Standard", 2, "", Ice},
     {"Lava", "Ground", "ROCK", 3, "Standard", 5, "", Lava},
 
-    {"Denim", "Fabric", "FABRIC", 0.5f, "Standard", 3, "", Denim},
+    {"Denim", "Fabric", "FABRIC", 0.5f, "Standard", 3, "",
+     [](Layers& l) { Weave(l, 48, {0.16f, 0.24f, 0.42f}, {0.55f, 0.58f, 0.62f}, 121); }},
     {"Burlap", "Fabric", "FABRIC", 0.5f, "Standard", 4, "",
      [](Layers& l) { Weave(l, 24, {0.62f, 0.5f, 0.34f}, {0.56f, 0.45f, 0.3f}, 125); }},
     {"Carpet", "Fabric", "FABRIC", 1, "Standard", 2, "", Carpet},

@@ -15,6 +15,7 @@
 #include "world/mesh/ChunkMesh.h"
 #include "world/mesh/VoxelLookup.h"
 #include "world/pack/AssetPack.h"
+#include "world/store/WorldProperties.h"
 #include "world/voxels/Voxel.h"
 
 using namespace zx;
@@ -44,9 +45,14 @@ Image DrawMaterial(pack::AssetPack& pack, const std::shared_ptr<render::Material
     return harness.Frame();
 }
 
-Image DrawSky(const std::shared_ptr<render::Material>& sky) {
+// Looking along +Z, with the sky turned as a world turns it for a sun light shining that way
+// (a sun yaw of 180), so that a sky whose sun follows the light shows its sun in the middle.
+Image DrawSky(const render::Material& sky) {
+    auto turned = pack::AssetPack::InstantiateMaterial(sky);
+    auto rotation = WorldProperties::skyRotations.find(sky.name);
+    if (rotation != WorldProperties::skyRotations.end()) turned->SetFloat("_Rotation", rotation->second);
     testing::RenderHarness harness(kCell * 2, kCell, [&](Scene& scene) {
-        render::RenderSystem::Of(scene).settings.sky = sky;
+        render::RenderSystem::Of(scene).settings.sky = turned;
         testing::AddCamera(scene, {0, 1, 0}, {0, 1.35f, 1}, 90);
     });
     return harness.Frame();
@@ -224,7 +230,7 @@ int main(int argc, char** argv) {
         }
         for (size_t i = 0; i < skies.size(); i++) {
             std::printf("sky %zu %s\n", i, skies[i]->name.c_str());
-            Image cell = DrawSky(pack->LoadMaterial(*skies[i], true));
+            Image cell = DrawSky(*pack->LoadMaterial(*skies[i], true));
             Paste(sheet, cell, int(i % (kColumns / 2)) * kCell * 2, (rows + int(i / (kColumns / 2))) * kCell);
         }
         auto white = pack::AssetPack::InstantiateMaterial(*pack->FindMaterial("MATTE", true));

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Driver.h"
+#include "world/pack/AssetPack.h"
 
 namespace zx::testing {
 namespace {
@@ -123,6 +124,25 @@ TEST_F(Journey, ANewIndoorWorldIsPlayedWalkedInPausedAndLeft) {
     Do("frames 5");
     EXPECT_EQ(Scene(), "menuScene");
     EXPECT_TRUE(Shows("First Room"));
+}
+
+// The pack holds several hundred entries; the menu and a new indoor world each show a handful of
+// materials (a material file and three pictures each) and a sky. Reading everything at start
+// would show here as hundreds of reads.
+TEST_F(Journey, OpeningTheMenuAndAWorldReadsOnlyWhatTheyShowFromThePack) {
+    pack::AssetPack& pack = pack::AssetPack::Current();
+    size_t start = pack.EntriesRead();
+    Do("frames 2");
+    ASSERT_EQ(Scene(), "menuScene");
+    size_t menu = pack.EntriesRead() - start;
+    EXPECT_LE(menu, 40u);
+    Do("tap \"New World\"");
+    Do("tap Indoor");
+    Do("type \"Room\"");
+    Do("press Return");
+    Do("frames 5");
+    ASSERT_EQ(Scene(), "editScene");
+    EXPECT_LE(pack.EntriesRead() - start - menu, 40u);
 }
 
 TEST_F(Journey, AWorldThatCannotBeReadShowsWhyAndLeadsBackToTheMenu) {

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "platform/Platform.h"
 #include "support/RenderScenes.h"
@@ -101,6 +103,32 @@ TEST(AssetPack, HasEverythingTheAppAsksForByName) {
     EXPECT_FALSE(generic.left.empty());
     EXPECT_FALSE(generic.right.empty());
     EXPECT_FALSE(pack.LoadConfigFile("info").empty());
+}
+
+// The pickers show the materials outside any category beside the category buttons, one button a
+// category name, and offer the world's own textures under "CUSTOM".
+TEST(AssetPack, EveryPickerFitsOnItsPage) {
+    AssetPack& pack = Default();
+    for (MaterialType type : {MaterialType::Material, MaterialType::Overlay, MaterialType::Sky}) {
+        SCOPED_TRACE(int(type));
+        for (const std::string& category : pack.GetMaterialCategories(type)) {
+            EXPECT_LE(category.size(), 10u) << category;
+            EXPECT_NE(category, "CUSTOM");
+        }
+        auto atRoot = std::count_if(pack.GetMaterials().begin(), pack.GetMaterials().end(),
+                                    [&](const auto& info) { return info->type == type && info->category.empty(); });
+        EXPECT_GT(atRoot, 0);
+        EXPECT_LE(atRoot, 12);
+    }
+    int skies = 0;
+    for (const auto& info : pack.GetMaterials()) {
+        if (info->type != MaterialType::Sky) continue;
+        SCOPED_TRACE(info->name);
+        skies++;
+        EXPECT_TRUE(pack.FindMaterial(info->name, true)->GetTexture("_FrontTex"));
+        EXPECT_EQ(info->previewMat, info->name);
+    }
+    EXPECT_GE(skies, 8);
 }
 
 TEST(AssetPack, NamesAreLookedUpInTheIndexNeverAsPaths) {
@@ -309,12 +337,16 @@ TEST(AssetPack, PropsFaceOutwards) {
 }
 
 // A sky that the world turns after its sun must show its sun where the sun light comes from,
-// whatever way the light is turned.
+// whatever way the light is turned. The skies that the world does not turn yet draw their sun
+// where a turn of 0 puts it, so that they follow the sun once they are given one.
 TEST(AssetPack, SkiesTurnedAfterTheSunShowTheSunWhereTheLightComesFrom) {
     AssetPack& pack = Default();
     constexpr int kWidth = 96, kHeight = 48;
-    for (const auto& [name, rotation] : WorldProperties::skyRotations) {
-        if (name == "sky5X3") continue;  // overcast: no sun shows through
+    std::map<std::string, float, std::less<>> rotations = WorldProperties::skyRotations;
+    for (const char* name : {"SkyNoon", "SkyDusk", "SkyStarry"}) rotations.emplace(name, 0);
+    for (const auto& [name, rotation] : rotations) {
+        if (name == "sky5X3" || name == "SkyStorm") continue;  // overcast: no sun shows through
+        bool turnedByTheWorld = WorldProperties::skyRotations.contains(name);
         for (float yaw : {30.0f, 200.0f}) {
             SCOPED_TRACE(name + " with the sun light turned to " + std::to_string(int(yaw)));
             zx::testing::RenderHarness harness(kWidth, kHeight, [&](Scene& scene) {
@@ -323,6 +355,8 @@ TEST(AssetPack, SkiesTurnedAfterTheSunShowTheSunWhereTheLightComesFrom) {
                 world.SetSky(pack.FindMaterial(name, true));
                 world.SetSunPitch(20);
                 world.SetSunYaw(yaw);
+                if (!turnedByTheWorld)
+                    render::RenderSystem::Of(scene).settings.sky->SetFloat("_Rotation", rotation - yaw + 180);
                 // Look level, against the light, with the view wide enough to catch the sun at
                 // any height it is drawn at.
                 Vec3 towardsSun(-std::sin(glm::radians(yaw)), 0, -std::cos(glm::radians(yaw)));

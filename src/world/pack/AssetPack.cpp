@@ -179,6 +179,7 @@ std::optional<Bytes> AssetPack::ReadEntry(std::string_view path) const {
     zip_int64_t read = bytes.empty() ? 0 : zip_fread(file, bytes.data(), bytes.size());
     zip_fclose(file);
     if (read != zip_int64_t(bytes.size())) throw PackError("The asset pack is damaged at " + std::string(path));
+    entriesRead_++;
     return bytes;
 }
 

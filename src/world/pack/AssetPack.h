@@ -109,6 +109,9 @@ public:
     std::shared_ptr<AudioClip> LoadSound(std::string_view name);
     /// Whether the archive's index holds exactly this path.
     bool Contains(std::string_view path) const;
+    /// How many entries have been read from the archive so far, configs included: what a screen
+    /// costs to open shows here.
+    size_t EntriesRead() const { return entriesRead_; }
 
     // Material operations.
     /// A copy that keeps the material's name.
@@ -139,6 +142,7 @@ private:
     std::optional<MaterialCatalog> materials_;
     std::optional<std::map<MaterialSound, MaterialSoundData>> materialSounds_;
     std::optional<std::vector<ModelCategory>> modelCategories_;
+    mutable size_t entriesRead_ = 0;
 
     template <class T>
     using Cache = std::map<std::string, std::weak_ptr<T>, std::less<>>;
