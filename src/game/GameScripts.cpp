@@ -187,7 +187,7 @@ std::vector<PropertiesObjectType> MakeObjectTemplates() {
                                  Add<SolidBehavior>(*p);
                                  return p;
                              }),
-        Template("Empty", ball, &GUIStringSet::EmptyName, &GUIStringSet::EmptyDesc, "circle-dashed",
+        Template("Empty", ball, &GUIStringSet::EmptyName, &GUIStringSet::EmptyDesc, "scan-helper",
                  [] {
                      auto b = std::make_shared<BallObject>();
                      b->paint = {nullptr, ColouredCopy("MATTE_overlay", Color(1, 0, 0, 0.5f)), 0};

@@ -124,7 +124,7 @@ Shape FlipAcross() {
 Shape TypePicture(std::string_view name) {
     if (name == "cancel")  // nothing: a barred circle
         return Union({Ring(Vec2(0.5f), Vec2(0.36f), 0.09f), Strokes({{{0.25f, 0.25f}, {0.75f, 0.75f}}}, 0.09f)});
-    if (name == "circle-dashed")  // an object that is not seen
+    if (name == "scan-helper")  // an object that is not seen: a dashed ring
         return [ring = Ring(Vec2(0.5f), Vec2(0.34f), 0.08f)](Vec2 p) {
             float turn = std::atan2(p.y - 0.5f, p.x - 0.5f) / 6.2831853f + 1;
             return ring(p) && std::fmod(turn * 12, 1.0f) < 0.55f;
@@ -249,7 +249,7 @@ Image Drawn(std::string name, const Shape& shape, Color ink = kInk) {
 const std::map<std::string, Image, std::less<>>& TypePictures() {
     static const auto pictures = [] {
         std::map<std::string, Image, std::less<>> map;
-        for (const char* name : {"cancel", "circle-dashed", "joystick", "lasso", "mirror", "progress-question",
+        for (const char* name : {"cancel", "scan-helper", "joystick", "lasso", "mirror", "progress-question",
                                  "traffic-cone", "wall", "arrow-right-bold-box-outline"})
             map.emplace(name, Drawn(name, TypePicture(name)));
         return map;

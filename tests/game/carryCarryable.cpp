@@ -77,6 +77,11 @@ TEST_P(CarryCarryable, AThrowAddsItsSpeedAlongTheFacingTiltedUp) {
     EXPECT_NEAR(change.x, 9.06f, 0.05f);
     EXPECT_NEAR(change.y, 4.23f - 9.81f / 60, 0.05f) << "less the step's gravity";
     EXPECT_NEAR(change.z, 0, 0.05f);
+
+    before = c.cube.Body().Velocity();
+    carryable.Throw(*c.player.component);  // no longer carried: pushed all the same
+    c.play.engine.RunFrame(1 / 60.0f);
+    EXPECT_NEAR(c.cube.Body().Velocity().x - before.x, 9.06f, 0.05f);
 }
 
 TEST_P(CarryCarryable, WalkedIntoAWallItDropsAndCanBePickedUpAgain) {

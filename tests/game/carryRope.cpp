@@ -92,6 +92,51 @@ TEST(CarryRope, AThinRopeStillTiesWithoutALine) {
     EXPECT_NEAR(h.anchor.Position().y - h.ball.Position().y, 5.05f, 0.05f);
 }
 
+TEST(CarryRope, EachTurnOnTiesAFreshSpringAndEachTurnOffUntiesAndHides) {
+    Hanging h;
+    h.ball.Sense<SwitchSensor>();
+    h.rope.condition = EntityBehavior::Condition::ON;
+    h.play.Run(0.2f);
+    EXPECT_FALSE(h.Rope().HasSpring());
+    EXPECT_FALSE(h.Rope().Line() && h.Rope().Line()->IsActive());
+
+    h.ball.Switch().Set(true);
+    h.play.Run(0.2f);
+    ASSERT_TRUE(h.Rope().HasSpring());
+    EXPECT_TRUE(h.Rope().Line()->IsActive());
+    h.ball.Switch().Set(false);
+    h.play.Run(0.2f);
+    EXPECT_FALSE(h.Rope().HasSpring());
+    EXPECT_FALSE(h.Rope().Line()->IsActive());
+    EXPECT_EQ(h.ball.object->GetComponents<SpringJoint>().size(), 0u);
+    h.ball.Switch().Set(true);
+    h.play.Run(0.2f);
+    EXPECT_TRUE(h.Rope().HasSpring());
+    EXPECT_EQ(h.ball.object->GetComponents<SpringJoint>().size(), 1u);
+}
+
+TEST(CarryRope, AnEntityWithoutABodyGetsALineOnlyInTheEditorsPreview) {
+    // The far end is an entity that play has not built: in play the line hides and nothing is
+    // tied; the editor's preview draws to where the entity stands in the editor, (0, 0, 0).
+    auto unbuilt = std::make_shared<StandIn>();
+    for (bool preview : {false, true}) {
+        Play play;
+        Thing ball = play.Ball({0, 3, 0});
+        if (preview) ball.object->tag = "EditorPreview";
+        ball.Behave<RopeBehavior>().target = EntityReference(unbuilt.get());
+        play.Run(0.2f);
+        RopeComponent& rope = *ball.Get<RopeComponent>();
+        EXPECT_FALSE(rope.HasSpring());
+        ASSERT_TRUE(rope.Line());
+        EXPECT_EQ(rope.Line()->IsActive(), preview);
+        if (preview) {
+            ASSERT_EQ(rope.Line()->points.size(), 2u) << "hanging straight down, doubled over";
+            EXPECT_EQ(rope.Line()->points[0], Vec3(0, 3, 0));
+            EXPECT_FLOAT_EQ(rope.Line()->points[1].y, -1);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, CarryRope, ::testing::ValuesIn(kFrameRates));
 
 }  // namespace

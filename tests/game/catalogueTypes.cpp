@@ -9,7 +9,9 @@
 #include "engine/render/Material.h"
 #include "game/GameScripts.h"
 #include "game/behaviors/LightBehavior.h"
+#include "game/behaviors/ReflectorBehavior.h"
 #include "game/objects/BallObject.h"
+#include "game/objects/PlayerObject.h"
 #include "platform/Platform.h"
 #include "ui/GUIIconSet.h"
 #include "ui/texts/Language.h"
@@ -72,6 +74,94 @@ TEST(CatalogueTypes, ListsTypesInOrderAndTabByTab) {
     const GUIStringSet& english = ActiveStrings();
     EXPECT_EQ(GameScripts::BehaviorTabNames(english),
               (std::vector<std::string>{"Motion", "Graphics", "Life", "Physics", "Sound"}));
+}
+
+TEST(CatalogueTypes, EachTypeHasItsIconRuleAndTexts) {
+    // Who may carry a behavior: every entity, dynamic ones, dynamic ones but the player, or
+    // substances alone. Each is told apart by a substance, a ball and the player.
+    enum Rule { Any, Dynamic, NotPlayer, SubstanceOnly };
+    struct Case {
+        const char* name;
+        const char* icon;
+        Rule rule;
+        bool longDescription;
+    } behaviors[] = {
+        {"Move", "arrow-right-bold-box-outline", Dynamic, true},
+        {"Spin", "format-rotate-90", Dynamic, true},
+        {"Look At", "compass", Dynamic, true},
+        {"Teleport", "send", Dynamic, true},
+        {"Move With", "move-resize-variant", Dynamic, true},
+        {"Scale", "resize", NotPlayer, true},
+        {"Joystick", "joystick", NotPlayer, false},
+        {"Visible", "eye", NotPlayer, false},
+        {"Light", "lightbulb-on", Any, true},
+        {"Halo", "blur", Any, true},
+        {"Reflector", "mirror", Any, true},
+        {"Hurt/Heal", "heart", Dynamic, true},
+        {"Clone", "content-copy", NotPlayer, true},
+        {"Score", "counter", Any, false},
+        {"Solid", "wall", NotPlayer, false},
+        {"Physics", "soccer", NotPlayer, true},
+        {"Character", "human", NotPlayer, true},
+        {"Carryable", "coffee", NotPlayer, true},
+        {"Water", "water", SubstanceOnly, true},
+        {"Force", "rocket", Dynamic, true},
+        {"Rope", "lasso", Dynamic, false},
+        {"Sound", "volume-high", Any, true},
+        {"3D Sound", "headphones", Dynamic, true},
+    };
+    const GUIStringSet& english = ActiveStrings();
+    Substance substance;
+    BallObject ball;
+    PlayerObject player;
+    for (const Case& c : behaviors) {
+        const BehaviorType* t = GameScripts::FindTypeWithName(GameScripts::AllBehaviors(), c.name);
+        ASSERT_NE(t, nullptr) << c.name;
+        EXPECT_EQ(t->iconName, c.icon) << c.name;
+        EXPECT_TRUE(t->rule(substance)) << c.name;
+        EXPECT_EQ(t->rule(ball), c.rule != SubstanceOnly) << c.name;
+        EXPECT_EQ(t->rule(player), c.rule == Any || c.rule == Dynamic) << c.name;
+        EXPECT_EQ(!t->LongDescription(english).empty(), c.longDescription) << c.name;
+        EXPECT_FALSE(t->Description(english).empty()) << c.name;
+    }
+    Case sensors[] = {
+        {"None", "cancel", Any, false},
+        {"Touch", "vector-combine", Any, true},
+        {"Tap", "gesture-tap", Any, true},
+        {"Motion", "speedometer", Any, true},
+        {"In Range", "radar", Any, true},
+        {"In Camera", "eye", Any, true},
+        {"Check Score", "code-greater-than-or-equal", Any, false},
+        {"Threshold", "altimeter", Any, true},
+        {"Toggle", "toggle-switch", Any, true},
+        {"Pulse", "pulse", Any, true},
+        {"Rand. Pulse", "progress-question", Any, true},
+        {"Delay", "timer", Any, true},
+    };
+    for (const Case& c : sensors) {
+        const PropertiesObjectType* t = GameScripts::FindTypeWithName(GameScripts::Sensors(), c.name);
+        ASSERT_NE(t, nullptr) << c.name;
+        EXPECT_EQ(t->iconName, c.icon) << c.name;
+        EXPECT_EQ(!t->LongDescription(english).empty(), c.longDescription) << c.name;
+    }
+    auto icons = [](const auto& types) {
+        std::vector<std::string> out;
+        for (const auto* t : types) out.push_back(t->iconName);
+        return out;
+    };
+    EXPECT_EQ(icons(GameScripts::Objects()),
+              (std::vector<std::string>{"human-greeting", "circle-outline", "traffic-cone"}));
+    EXPECT_EQ(icons(GameScripts::EntityFilterTypes()),
+              (std::vector<std::string>{"circle-outline", "cube-outline", "circle-outline", "traffic-cone"}));
+    EXPECT_EQ(icons(GameScripts::EntityTemplates()),
+              (std::vector<std::string>{"wall", "water", "vector-combine", "window-closed-variant"}));
+    EXPECT_EQ(icons(GameScripts::ObjectTemplates()),
+              (std::vector<std::string>{"circle-outline", "traffic-cone", "scan-helper", "lightbulb-on", "mirror"}));
+    EXPECT_EQ(GameScripts::EntityTemplates()[1]->DisplayName(english), "Water");
+    EXPECT_EQ(GameScripts::ObjectTemplates()[3]->DisplayName(english), "Light");
+    EXPECT_EQ(GameScripts::ObjectTemplates()[4]->Description(english),
+              ReflectorBehavior::objectType.Description(english));
+    EXPECT_EQ(GameScripts::SensorTabNames(english), (std::vector<std::string>{"Detect", "Logic"}));
 }
 
 TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
@@ -213,12 +303,12 @@ TEST(CatalogueTypes, EveryTypeHasAPictureOfItsOwn) {
             EXPECT_NE(fonts.IconGlyph(image.icon), 0u) << t->fullName << ": " << image.icon;
         }
     }
-    std::map<std::string, std::string> typeOfPicture;
+    // Types that name one icon share its picture; icons of different names never look alike.
+    std::map<std::string, std::string> iconOfPicture;
     for (const PropertiesObjectType* t : types) {
-        if (t->fullName == "Entity") continue;  // the base of all, never shown as a type
         gui::Image image = icons.TypeIcon(t->iconName);
-        auto [it, fresh] = typeOfPicture.emplace(image.icon, t->fullName);
-        EXPECT_TRUE(fresh || it->second == t->fullName) << t->fullName << " and " << it->second << " look alike";
+        auto [it, fresh] = iconOfPicture.emplace(image.icon, t->iconName);
+        EXPECT_TRUE(fresh || it->second == t->iconName) << t->iconName << " and " << it->second << " look alike";
     }
 }
 

@@ -26,8 +26,7 @@ PropertyList RopeBehavior::Properties() {
         {
             Field("obj", &GUIStringSet::PropTarget, &RopeBehavior::target, PropertyGUIs::EntityReference),
             Field("col", &GUIStringSet::PropColor, &RopeBehavior::color, PropertyGUIs::Color),
-            Field("wid", &GUIStringSet::PropWidth, &RopeBehavior::width,
-                  PropertyGUI(PropertyGUIKind::Slider, SliderArgs{0, 1})),
+            Field("wid", &GUIStringSet::PropWidth, &RopeBehavior::width, PropertyGUIs::Slider(0, 1)),
             Field("len", &GUIStringSet::PropLength, &RopeBehavior::length, PropertyGUIs::Float),
             Field("phy", &GUIStringSet::PropPhysicsEnable, &RopeBehavior::physics, PropertyGUIs::Toggle),
         });

@@ -11,7 +11,7 @@ const PropertiesObjectType InCameraSensor::objectType = [] {
     t.displayName = &GUIStringSet::InCameraName;
     t.description = &GUIStringSet::InCameraDesc;
     t.longDescription = &GUIStringSet::InCameraLongDesc;
-    t.iconName = "video";
+    t.iconName = "eye";
     return t;
 }();
 
