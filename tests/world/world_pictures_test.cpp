@@ -4,11 +4,13 @@
 // pictures are left behind for a person to judge.
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/ReflectionProbe.h"
+#include "engine/render/StaticBatcher.h"
 #include "store_world.h"
 #include "support/RenderScenes.h"
 #include "world/pack/AssetPack.h"
@@ -297,6 +299,50 @@ TEST(WorldPictures, AClosedRoomReadsFromOutside) {
     Mean middle =
         MeanOf(image, image.Width() * 2 / 5, image.Height() * 2 / 5, image.Width() * 3 / 5, image.Height() * 3 / 5);
     EXPECT_GT(middle.Brightness(), 60);
+}
+
+// An edit rebuilds its chunk alone, and only the merged buffers of that chunk's region and
+// materials are merged and sent to the GPU again; the rest of a large world stays as it was.
+TEST(WorldDrawing, OneEditUploadsOnlyItsChunkAndItsRegionsBuffers) {
+    World world;
+    zx::testing::RenderHarness harness(64, 64, [&](Scene& scene) {
+        world.Build(scene);
+        zx::testing::AddSun(scene, Vec3(0.3f, -1, 0.2f), 1, false);
+        zx::testing::AddCamera(scene, {80, 60, -40}, {80, 0, 80}, 60);
+        MaterialRef grass = PackMaterial("Grass"), stone = PackMaterial("StoneBlocks");
+        for (int x = 0; x < 160; x++)
+            for (int z = 0; z < 160; z++) world.Block({x, 0, z}, (x / 8 + z / 8) % 2 ? grass : stone);
+    });
+    harness.Frame();
+    const int64_t everything = render::Stats().bytesUploaded;
+    std::map<const render::Mesh*, uint64_t> versions;
+    for (render::MeshRenderer* r : harness.Renderer().Renderers()) versions[r->mesh.get()] = r->mesh->Version();
+    ASSERT_GT(versions.size(), 50u);
+
+    const Vec3i edit{100, 0, 100};
+    world.Block(edit, PackMaterial("BrickRed"));
+    harness.Frame();
+    int rebuilt = 0;
+    for (render::MeshRenderer* r : harness.Renderer().Renderers())
+        if (versions[r->mesh.get()] != r->mesh->Version()) rebuilt++;
+    EXPECT_EQ(rebuilt, 1) << "only the edited chunk's mesh";
+
+    // The batches the edit may touch: those around the edited voxel.
+    int64_t regionBytes = 0;
+    int regionBatches = 0;
+    const Bounds voxel{Vec3(edit), Vec3(edit) + Vec3(1)};
+    for (auto& b : harness.Renderer().Batcher().Batches()) {
+        if (b->members.empty() || !b->bounds.Intersects(voxel)) continue;
+        const render::Mesh& m = b->mesh;
+        regionBytes += int64_t(m.Vertices().size() * 12 + m.Normals().size() * 12 + m.Tangents().size() * 16 +
+                               m.Uvs().size() * 8 + m.Colors().size() * 4 + m.Triangles(0).size() * 4);
+        regionBatches++;
+    }
+    EXPECT_GT(render::Stats().batchRebuilds, 0);
+    EXPECT_LE(render::Stats().batchRebuilds, regionBatches);
+    EXPECT_GT(render::Stats().bytesUploaded, 0);
+    EXPECT_LE(render::Stats().bytesUploaded, regionBytes);
+    EXPECT_LT(render::Stats().bytesUploaded * 3, everything) << "a fraction of the world";
 }
 
 }  // namespace
