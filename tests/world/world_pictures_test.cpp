@@ -111,7 +111,9 @@ public:
               world_.Build(scene);
               world_.store->world = std::make_shared<WorldProperties>(scene);
               zx::testing::AddSun(scene, Vec3(0, -1, 0));
-              scene.CreateObject("ReflectionProbe").AddComponent<render::ReflectionProbe>().size = Vec3(100);
+              SceneObject& probe = scene.CreateObject("ReflectionProbe");
+              probe.SetPosition({2, 1.5f, 3});  // at eye height among the blocks
+              probe.AddComponent<render::ReflectionProbe>().size = Vec3(100);
               zx::testing::AddCamera(scene, {-4, 5, -9}, {4, 1.5f, 8}, 60);
               MaterialRef grass = PackMaterial("Grass"), stone = PackMaterial("StoneBlocks"),
                           metal = PackMaterial("METAL"), water = PackMaterial("WaterBasicDaytime"),
