@@ -4,11 +4,13 @@
 // pictures are left behind for a person to judge.
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/ReflectionProbe.h"
+#include "engine/render/StaticBatcher.h"
 #include "store_world.h"
 #include "support/RenderScenes.h"
 #include "world/pack/AssetPack.h"
@@ -109,7 +111,9 @@ public:
               world_.Build(scene);
               world_.store->world = std::make_shared<WorldProperties>(scene);
               zx::testing::AddSun(scene, Vec3(0, -1, 0));
-              scene.CreateObject("ReflectionProbe").AddComponent<render::ReflectionProbe>().size = Vec3(100);
+              SceneObject& probe = scene.CreateObject("ReflectionProbe");
+              probe.SetPosition({2, 1.5f, 3});  // at eye height among the blocks
+              probe.AddComponent<render::ReflectionProbe>().size = Vec3(100);
               zx::testing::AddCamera(scene, {-4, 5, -9}, {4, 1.5f, 8}, 60);
               MaterialRef grass = PackMaterial("Grass"), stone = PackMaterial("StoneBlocks"),
                           metal = PackMaterial("METAL"), water = PackMaterial("WaterBasicDaytime"),
@@ -297,6 +301,158 @@ TEST(WorldPictures, AClosedRoomReadsFromOutside) {
     Mean middle =
         MeanOf(image, image.Width() * 2 / 5, image.Height() * 2 / 5, image.Width() * 3 / 5, image.Height() * 3 / 5);
     EXPECT_GT(middle.Brightness(), 60);
+}
+
+// A yard under a low sun: a wall with every kind of overlay, markings and litter on the floor, a
+// roof on a pillar that throws its shadow across both, and a pond. Overlays must sit on their
+// paint without fighting it, and the shadows must be clean where light grazes and closed where
+// the pillar meets the floor.
+TEST(WorldPictures, OverlaysWaterAndShadowsUnderALowSun) {
+    World world;
+    zx::testing::RenderHarness harness(kWidth * 2, kHeight * 2, [&](Scene& scene) {
+        world.Build(scene);
+        world.store->world = std::make_shared<WorldProperties>(scene);
+        zx::testing::AddSun(scene, Vec3(0, -1, 0));
+        scene.CreateObject("ReflectionProbe").AddComponent<render::ReflectionProbe>().size = Vec3(100);
+        zx::testing::AddCamera(scene, {6, 4.5f, -6.5f}, {6, 1, 4}, 60);
+        WorldProperties& properties = *world.store->world;
+        SetProperty(properties, "sky", PackMaterial("SkyNoon"));
+        SetProperty(properties, "spi", 22.0f);
+        SetProperty(properties, "sya", 330.0f);
+        SetProperty(properties, "ref", 0.5f);
+        MaterialRef stone = PackMaterial("StoneBlocks"), plaster = PackMaterial("Plaster"),
+                    concrete = PackMaterial("Concrete"), water = PackMaterial("WaterBasicDaytime");
+        world.Box({-2, -1, -4}, {13, -1, 7}, concrete);
+        world.Box({0, 0, 6}, {11, 3, 6}, plaster);
+        const char* wallOverlays[] = {"Grate",       "ChainLink",   "Vines",         "Moss",  "Cracks", "Grime",
+                                      "RustStreaks", "WindowPanes", "HazardStripes", "Arrow", "Bars",   "Trellis"};
+        for (int x = 0; x < 12; x++)
+            for (int y = 0; y < 3; y++) {
+                world.store->VoxelAt({x, y, 6}, false)->faces[4].overlay = PackMaterial(wallOverlays[x]);
+                world.store->VoxelModified({x, y, 6});
+            }
+        const char* floorOverlays[] = {"RoadLine", "Crossing", "LeafLitter", "SnowCover", "Flowers", "BoardedUp"};
+        for (int i = 0; i < 6; i++)
+            for (int z = 1; z <= 2; z++) {
+                world.store->VoxelAt({i * 2, -1, z}, false)->faces[3].overlay = PackMaterial(floorOverlays[i]);
+                world.store->VoxelModified({i * 2, -1, z});
+            }
+        // A roof on one pillar, its shadow falling across the floor and up the wall.
+        world.Box({8, 0, 3}, {8, 2, 3}, stone);
+        world.Box({7, 3, 2}, {10, 3, 4}, stone);
+        for (int x = 0; x <= 3; x++)
+            for (int z = -2; z <= -1; z++) {
+                world.store->VoxelAt({x, -1, z}, false)->faces[3].material = water;
+                world.store->VoxelModified({x, -1, z});
+            }
+    });
+    harness.Frame();
+    Image image = harness.Frame();
+    WritePngFile(zx::testing::PictureFolder() / "overlays-water-shadows.png", image);
+    // The foot of the pillar throws a shadow on the floor behind it.
+    const auto& camera = *harness.GetScene().FindComponent<render::Camera>();
+    auto at = [&](Vec3 p) {
+        Vec3 s = camera.WorldToScreenPoint(p);
+        return MeanOf(image, int(s.x) - 2, int(s.y) - 2, int(s.x) + 3, int(s.y) + 3).Brightness();
+    };
+    EXPECT_LT(at({7.6f, 0, 4.6f}), at({6.5f, 0, 4.6f}) - 20);
+}
+
+// A closed room at night, lit by a lamp with shadows and a halo, seen from outside through the
+// walls that face away.
+TEST(WorldPictures, ALampLightsARoomAtNightWithShadowsAndAHalo) {
+    World world;
+    zx::testing::RenderHarness harness(kWidth * 2, kHeight * 2, [&](Scene& scene) {
+        world.Build(scene);
+        world.store->world = std::make_shared<WorldProperties>(scene);
+        zx::testing::AddSun(scene, Vec3(0, -1, 0));
+        zx::testing::AddCamera(scene, {-5, 8, -7}, {3, 1, 3}, 55);
+        WorldProperties& properties = *world.store->world;
+        SetProperty(properties, "sky", PackMaterial("SkyStarry"));
+        SetProperty(properties, "amb", 0.4f);
+        SetProperty(properties, "sin", 0.1f);
+        MaterialRef plaster = PackMaterial("Plaster"), floor = PackMaterial("WoodPlanks"),
+                    stone = PackMaterial("StoneBlocks");
+        const Vec3i min{0, 0, 0}, max{6, 3, 6};
+        auto inside = [&](Vec3i p) {
+            return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max));
+        };
+        for (int x = min.x; x <= max.x; x++)
+            for (int y = min.y; y <= max.y; y++)
+                for (int z = min.z; z <= max.z; z++)
+                    for (int d = 0; d < Voxel::NUM_FACES; d++) {
+                        Vec3i wall = Vec3i(x, y, z) + Voxel::IntDirectionForFaceI(d);
+                        if (inside(wall)) continue;
+                        world.store->VoxelAt(wall, true)->faces[size_t(Voxel::OppositeFaceI(d))].material =
+                            d == 2 ? floor : plaster;
+                        world.store->VoxelModified(wall);
+                    }
+        // A pillar and a low block that the lamp's light must go round.
+        world.Box({4, 0, 4}, {4, 2, 4}, stone);
+        world.Box({1, 0, 4}, {2, 0, 4}, stone);
+        SceneObject& lamp = scene.CreateObject("Lamp");
+        lamp.SetPosition({3, 2.6f, 2.5f});
+        auto& light = lamp.AddComponent<render::Light>();
+        light.color = Color(1, 0.8f, 0.55f, 1);
+        light.intensity = 2.5f;
+        light.range = 9;
+        light.shadows = true;
+        light.haloSize = 0.6f;
+    });
+    harness.Frame();
+    Image image = harness.Frame();
+    WritePngFile(zx::testing::PictureFolder() / "lamp-room-at-night.png", image);
+    const auto& camera = *harness.GetScene().FindComponent<render::Camera>();
+    auto at = [&](Vec3 p) {
+        Vec3 s = camera.WorldToScreenPoint(p);
+        return MeanOf(image, int(s.x) - 2, int(s.y) - 2, int(s.x) + 3, int(s.y) + 3).Brightness();
+    };
+    // The floor behind the low block, away from the lamp, lies in its shadow.
+    EXPECT_LT(at({0.5f, 0, 5.5f}), at({3, 0, 1}) - 20);
+}
+
+// An edit rebuilds its chunk alone, and only the merged buffers of that chunk's region and
+// materials are merged and sent to the GPU again; the rest of a large world stays as it was.
+TEST(WorldDrawing, OneEditUploadsOnlyItsChunkAndItsRegionsBuffers) {
+    World world;
+    zx::testing::RenderHarness harness(64, 64, [&](Scene& scene) {
+        world.Build(scene);
+        zx::testing::AddSun(scene, Vec3(0.3f, -1, 0.2f), 1, false);
+        zx::testing::AddCamera(scene, {80, 60, -40}, {80, 0, 80}, 60);
+        MaterialRef grass = PackMaterial("Grass"), stone = PackMaterial("StoneBlocks");
+        for (int x = 0; x < 160; x++)
+            for (int z = 0; z < 160; z++) world.Block({x, 0, z}, (x / 8 + z / 8) % 2 ? grass : stone);
+    });
+    harness.Frame();
+    const int64_t everything = render::Stats().bytesUploaded;
+    std::map<const render::Mesh*, uint64_t> versions;
+    for (render::MeshRenderer* r : harness.Renderer().Renderers()) versions[r->mesh.get()] = r->mesh->Version();
+    ASSERT_GT(versions.size(), 50u);
+
+    const Vec3i edit{100, 0, 100};
+    world.Block(edit, PackMaterial("BrickRed"));
+    harness.Frame();
+    int rebuilt = 0;
+    for (render::MeshRenderer* r : harness.Renderer().Renderers())
+        if (versions[r->mesh.get()] != r->mesh->Version()) rebuilt++;
+    EXPECT_EQ(rebuilt, 1) << "only the edited chunk's mesh";
+
+    // The batches the edit may touch: those around the edited voxel.
+    int64_t regionBytes = 0;
+    int regionBatches = 0;
+    const Bounds voxel{Vec3(edit), Vec3(edit) + Vec3(1)};
+    for (auto& b : harness.Renderer().Batcher().Batches()) {
+        if (b->members.empty() || !b->bounds.Intersects(voxel)) continue;
+        const render::Mesh& m = b->mesh;
+        regionBytes += int64_t(m.Vertices().size() * 12 + m.Normals().size() * 12 + m.Tangents().size() * 16 +
+                               m.Uvs().size() * 8 + m.Colors().size() * 4 + m.Triangles(0).size() * 4);
+        regionBatches++;
+    }
+    EXPECT_GT(render::Stats().batchRebuilds, 0);
+    EXPECT_LE(render::Stats().batchRebuilds, regionBatches);
+    EXPECT_GT(render::Stats().bytesUploaded, 0);
+    EXPECT_LE(render::Stats().bytesUploaded, regionBytes);
+    EXPECT_LT(render::Stats().bytesUploaded * 3, everything) << "a fraction of the world";
 }
 
 }  // namespace

@@ -59,6 +59,15 @@ vec3 SkyColor(vec3 d, float sunDisc) {
     return color;
 }
 
+// The sky as the sky's own triangle shows it: fog hides the horizon, as it hides the far ground.
+vec3 HazySky(vec3 d) {
+    d = SafeNormalize(d);
+    vec3 color = SkyColor(d, 1.0);
+    if (uFogColor.w < 0.5) return color;
+    float haze = 1.0 - smoothstep(0.0, 0.3, max(d.y, 0.0));
+    return mix(color, uFogColor.rgb, haze * clamp(uFog.x * 100.0, 0.0, 1.0));
+}
+
 vec3 Encode(vec3 c) {
     c = max(c, vec3(0.0));
     // Linear up to the knee, then a smooth shoulder, so that bright lights do not clip flat.
@@ -260,7 +269,7 @@ vec4 Highlight(vec4 base) {
 
 void main() {
 #ifdef KIND_SKYFACE
-    fragColor = vec4(Encode(SkyColor(vWorld - uCamera.xyz, 1.0)), 1.0);
+    fragColor = vec4(Encode(HazySky(vWorld - uCamera.xyz)), 1.0);
     return;
 #else
     vec4 base = texture(uMainTex, vUv) * uColor;
@@ -288,12 +297,15 @@ void main() {
 #endif
 #if defined(KIND_WATER)
     float time = uCamera.w * uWater.y;
-    vec2 p = vec2(dot(vWorld, t), dot(vWorld, b)) * uWater.x * 4.0;
+    // Many small waves rather than a few broad ones: broad ones read as patches of another colour.
+    vec2 p = vec2(dot(vWorld, t), dot(vWorld, b)) * uWater.x * 9.0;
     vec2 slope = vec2(0.0);
     slope += vec2(0.8, 0.6) * cos(dot(p, vec2(0.8, 0.6)) * 1.0 + time * 1.3) * 0.11;
     slope += vec2(-0.5, 0.9) * cos(dot(p, vec2(-0.5, 0.9)) * 1.7 + time * 1.7) * 0.07;
     slope += vec2(0.3, -0.95) * cos(dot(p, vec2(0.3, -0.95)) * 2.9 + time * 2.3) * 0.045;
     slope += vec2(0.95, -0.3) * cos(dot(p, vec2(0.95, -0.3)) * 5.3 + time * 3.1) * 0.025;
+    // Far off, where a wave is smaller than a pixel, the water calms instead of shimmering.
+    slope /= 1.0 + length(fwidth(p)) * 0.8;
     n = SafeNormalize(n - t * slope.x - b * slope.y);
 #elif defined(NORMAL_MAP)
     vec3 m = texture(uBumpMap, vUv).xyz * 2.0 - 1.0;
@@ -333,6 +345,11 @@ void main() {
     }
     vec3 envBrdf = EnvironmentBrdf(f0, roughness, nv);
     vec3 r = reflect(-v, n);
+#ifdef KIND_WATER
+    // A wave never shows what lies under the water: a ray turned below the surface meets the
+    // next wave, which shows the sky.
+    r -= geometric * (2.0 * min(dot(r, geometric), 0.0));
+#endif
     // Rough surfaces see only a blur of the sky, which the ambient gradient already is.
     vec3 reflection;
     if (uProbe.x > 0.5) reflection = textureLod(uProbeCube, r, roughness * uProbe.y).rgb;
@@ -372,14 +389,7 @@ in vec3 vDirection;
 out vec4 fragColor;
 
 void main() {
-    vec3 d = SafeNormalize(vDirection);
-    vec3 color = SkyColor(d, 1.0);
-    if (uFogColor.w > 0.5) {
-        // Fog hides the horizon, as it hides the far ground.
-        float haze = 1.0 - smoothstep(0.0, 0.3, max(d.y, 0.0));
-        color = mix(color, uFogColor.rgb, haze * clamp(uFog.x * 100.0, 0.0, 1.0));
-    }
-    fragColor = vec4(Encode(color), 1.0);
+    fragColor = vec4(Encode(HazySky(vDirection)), 1.0);
 }
 )";
 
@@ -393,7 +403,7 @@ void main() {
     const vec2 corners[6] = vec2[6](vec2(-1, -1), vec2(-1, 1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(1, -1));
     vOffset = corners[gl_VertexID];
     // Pulled towards the eye by its radius, so that the lamp it surrounds does not cut it.
-    vec3 toEye = normalize(uCamera.xyz - uCenter);
+    vec3 toEye = SafeNormalize(uCamera.xyz - uCenter);
     vec3 p = uCenter + toEye * uRadius * 0.5 + (uRight * vOffset.x + uUp * vOffset.y) * uRadius;
     gl_Position = uViewProj * vec4(p, 1.0);
 }

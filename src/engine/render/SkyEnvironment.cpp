@@ -55,7 +55,7 @@ void SkyEnvironment::MakeCube(const Material& sky) {
     glActiveTexture(GL_TEXTURE0 + kUnitSky);
     glBindTexture(GL_TEXTURE_CUBE_MAP, cube_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const int slot[3] = {2, 0, 3};  // up, a side, down for the averages
+    Vec3 sides{0};
     for (int i = 0; i < 6; i++) {
         // Faces must be square and alike: others are resampled to the largest.
         Image face(size, size, {128, 128, 128, 255});
@@ -66,9 +66,16 @@ void SkyEnvironment::MakeCube(const Material& sky) {
         }
         glTexImage2D(GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i), 0, GL_SRGB8_ALPHA8, size, size, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, face.Pixels().data());
-        for (int k = 0; k < 3; k++)
-            if (slot[k] == i) averages_[k] = Average(face);
+        // Up, the four sides together, and down, for the ambient light.
+        Vec3 mean = Average(face);
+        if (i == 2)
+            averages_[0] = mean;
+        else if (i == 3)
+            averages_[2] = mean;
+        else
+            sides += mean * 0.25f;
     }
+    averages_[1] = sides;
     glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -116,8 +123,10 @@ void SkyEnvironment::Apply(const RenderSettings& s, FrameUniforms& f) {
     } else if (s.ambientMode == AmbientMode::Flat) {
         top = horizon = ground = Vec(s.ambientSky.Linear());
     } else {
-        // Light from the sky is softer than the sky looks straight up: blend towards the horizon.
-        top = glm::mix(top, horizon, 0.3f);
+        // Light from the sky is softer and paler than the sky looks straight up: the haze and the
+        // ground return some of it white. Otherwise shade turns as blue as the zenith.
+        top = glm::mix(top, horizon, 0.5f);
+        top = glm::mix(Vec3(glm::dot(top, Vec3(0.2126f, 0.7152f, 0.0722f))), top, 0.6f);
     }
     float k = std::max(0.0f, s.ambientIntensity);
     f.ambSky = Vec4(top * k, std::max(0.0f, s.reflectionIntensity));
