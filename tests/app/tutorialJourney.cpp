@@ -104,11 +104,37 @@ protected:
         Do("frames 2");
     }
 
+    /// Taps a point of the world and expects the selection to take in that point.
+    void Pick(Vec3 at) {
+        TapWorld(at);
+        Do("frames 3");
+        json bounds = Do("state")["selected"]["bounds"];
+        ASSERT_FALSE(bounds.is_null()) << "nothing picked at " << at.x << " " << at.y << " " << at.z;
+        for (int i = 0; i < 3; i++) {
+            EXPECT_GE(at[i], bounds["min"][i].get<float>() - 0.01f) << "picked beside " << at.y;
+            EXPECT_LE(at[i], bounds["max"][i].get<float>() + 0.01f) << "picked beside " << at.y;
+        }
+    }
+    /// Taps a spot of the view where only the sky is, which selects nothing.
+    void Deselect(const std::string& skyPixel) {
+        Do("tap-world " + skyPixel);
+        Do("frames 3");
+        ASSERT_EQ(Do("state")["selected"]["count"], 0) << "not the sky at " << skyPixel;
+    }
+
     /// In the entity picker: the player of the indoor template, and the check mark.
     void PickPlayer() {
         TapWorld({0, 0.9f, 0});
         Do("tap check");
         Do("frames 5");
+    }
+
+    /// From play back to the editor by the pause menu, once the world has loaded there.
+    void BackToTheEditor() {
+        Do("tap pause");
+        Do("tap Editor");
+        for (int i = 0; i < 300 && !(EditorFile::instance && EditorFile::instance->LoadEnded()); i++) Do("frames 1");
+        Do("frames 3");
     }
 
     /// Taps the bar's next button and expects the following page.
@@ -421,34 +447,75 @@ TEST_F(TutorialJourney, TheSecondGameLogicTutorialMakesAPitThatKills) {
     EXPECT_TRUE(died) << "the pit did not kill";
 
     // Back in the editor the tutorial goes on where it was.
-    Do("tap pause");
-    Do("tap Editor");
-    for (int i = 0; i < 300 && !(EditorFile::instance && EditorFile::instance->LoadEnded()); i++) Do("frames 1");
-    Do("frames 3");
+    BackToTheEditor();
     ASSERT_EQ(Page(), 7);
     Next();
     Done(Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_2);
 }
 
-TEST_F(TutorialJourney, TheFirstGameLogicTutorialMakesAnElevatorGoUp) {
+/// The elevator tutorial's world: its call buttons on the shaft's back wall, the elevator's floor,
+/// and the hidden room's logic objects behind the shaft.
+class ElevatorJourney : public TutorialJourney {
+protected:
+    const Vec3 up1{1.5f, 1.5f, 3}, up2{2.5f, 6.5f, 3}, down2{0.5f, 6.5f, 3}, down3{1.5f, 11.5f, 3};
+    const Vec3 elevator{1.5f, 0, 0.5f}, upCube{0.5f, 0.5f, 5}, downCube{2.5f, 0.5f, 5}, ball{1.5f, 0.5f, 5};
+
+    /// A button's back, as it is seen from the hidden room and the floors behind the shaft.
+    static Vec3 Back(Vec3 button) { return button + Vec3(0, 0, 1); }
+
+    struct Heights {
+        float elevator = NAN, player = NAN;
+    };
+    /// In play: taps the button as the player sees it, waits out the ride and a little more, and
+    /// answers where the elevator's middle and the player are then.
+    Heights TapInPlay(Vec3 button) {
+        Scene* scene = driver->GetApp().GetEngine().CurrentScene();
+        Vec3 p = scene->FindComponent<render::Camera>()->WorldToScreenPoint(button);
+        Do("tap-at " + std::to_string(p.x) + " " + std::to_string(p.y));
+        Do("wait 6.5");
+        Heights heights;
+        json state = Do("state");
+        for (const json& e : state["entities"]) {
+            const json& at = e["position"];
+            if (e["type"] == "Player") heights.player = at[1];
+            // The elevator is the substance under the shaft's middle.
+            if (e["type"] == "Substance" && std::abs(at[0].get<float>() - 1.5f) < 0.01f &&
+                std::abs(at[2].get<float>() - 1.5f) < 0.01f)
+                heights.elevator = at[1];
+        }
+        return heights;
+    }
+    /// Starts play and walks the player into the elevator.
+    void PlayAndStepIn() {
+        Do("tap play");
+        Do("frames 30");
+        ASSERT_EQ(Do("state")["scene"], "playScene");
+        Do("key W down");
+        Do("wait 1.6");
+        Do("key W up");
+        Do("frames 20");
+    }
+};
+
+TEST_F(ElevatorJourney, TheFirstGameLogicTutorialMakesAWorkingElevator) {
     StartFromHelp("Advanced Game Logic 1");
     Next();
     Next();
     // The first floor's Up button is tapped in play.
-    TapWorld({1.5f, 1.5f, 3});
+    Pick(up1);
     Do("tap \"Change Sensor\"");
     Do("tap Tap");
     Do("frames 20");
     Next();
     // The elevator toggles on at the Up button, and rises while on.
-    TapWorld({1.5f, 0, 0.5f});
+    Pick(elevator);
     Do("frames 20");
     Do("tap \"Change Sensor\"");
     Do("tap Logic");
     Do("tap Toggle");
     Do("frames 20");
     TapNth("None", 0);  // its On input
-    TapWorld({1.5f, 1.5f, 3});
+    Pick(up1);
     Do("tap check");
     Do("frames 5");
     Next();
@@ -471,33 +538,147 @@ TEST_F(TutorialJourney, TheFirstGameLogicTutorialMakesAnElevatorGoUp) {
     Do("frames 20");
     Enter("1", 1, "5");  // on time; the off time comes first
     TapNth("None", 0);   // its input
-    TapWorld({1.5f, 1.5f, 3});
+    Pick(up1);
     Do("tap check");
     Do("frames 5");
     Next();
     ASSERT_EQ(Page(), 9);
 
     // Ride it: walk in, tap the Up button, and get out on the second floor.
-    Do("tap play");
-    Do("frames 30");
-    ASSERT_EQ(Do("state")["scene"], "playScene");
-    Do("key W down");
-    Do("wait 1.6");
-    Do("key W up");
+    PlayAndStepIn();
+    Heights ride = TapInPlay(up1);
+    EXPECT_NEAR(ride.elevator, 4.5f, 0.1f) << "five units up, and stopped there";
+    EXPECT_NEAR(ride.player, 5.9f, 0.3f) << "on the second floor";
+    BackToTheEditor();
+    ASSERT_EQ(Page(), 9);
+    Next();
+
+    // The other three buttons are tapped too: the second floor's two, one of them round the
+    // shaft's side wall, and the third floor's, higher up.
+    Pick(up2);
+    Do("tap \"Change Sensor\"");
+    Do("tap Tap");
     Do("frames 20");
-    // The button as the player sees it.
-    Scene* scene = driver->GetApp().GetEngine().CurrentScene();
-    Vec3 button = scene->FindComponent<render::Camera>()->WorldToScreenPoint({1.5f, 1.5f, 3});
-    Do("tap-at " + std::to_string(button.x) + " " + std::to_string(button.y));
-    Do("wait 6");
-    json state = Do("state"), player, elevator;
-    for (const json& e : state["entities"]) {
-        if (e["type"] == "Player") player = e;
-        if (e["type"] == "Substance" && elevator.is_null()) elevator = e;  // the world's first substance
+    Deselect("1150 450");
+    Do("drag 900 300 800 300 2");  // round to the shaft's other side
+    Pick(down2);
+    Do("tap \"Change Sensor\"");
+    Do("tap Tap");
+    Do("frames 20");
+    Deselect("1150 450");
+    Do("drag 700 150 700 450 3");  // up a floor
+    Pick(down3);
+    Do("tap \"Change Sensor\"");
+    Do("tap Tap");
+    Do("frames 20");
+    Deselect("1150 450");
+    Next();
+    Next();
+    // The hidden room, seen from behind the building, with both floors' buttons above it.
+    Do("drag 700 450 700 150 3");
+    Do("drag 1000 300 560 300 2");
+    Do("pinch 0.7");
+    Next();
+
+    // The Up arrow cube is on while either Up button is: both picked at once, the first kept
+    // while the second is tapped.
+    Pick(upCube);
+    Do("tap \"Change Sensor\"");
+    Do("tap Logic");
+    Do("tap Threshold");
+    Do("frames 20");
+    Do("tap \"Add Input\"");
+    Do("frames 20");
+    Pick(Back(up1));
+    Do("tap check-all");
+    Do("frames 3");
+    Pick(Back(up2));
+    ASSERT_EQ(Do("state")["selected"]["count"], 2);
+    Do("tap check");
+    Do("frames 20");
+    Next();
+    // The elevator's Pulse takes the cube for its input, picked round the back again.
+    Do("drag 560 300 1000 300 2");
+    Pick(elevator);
+    Do("frames 20");
+    Do("tap \"■ Substance\"");  // its input, the first floor's button
+    Do("frames 20");
+    Do("drag 1000 300 560 300 2");
+    Pick(upCube);
+    Do("tap check");
+    Do("frames 20");
+    Next();
+    Next();
+    Next();
+    Next();
+
+    // The Down arrow cube, on for either Down button; the third floor's is picked higher up.
+    Pick(downCube);
+    Do("tap \"Change Sensor\"");
+    Do("tap Logic");
+    Do("tap Threshold");
+    Do("frames 20");
+    Do("tap \"Add Input\"");
+    Do("frames 20");
+    Pick(Back(down2));
+    Do("tap check-all");
+    Do("frames 3");
+    Do("drag 700 150 700 450 3");
+    Pick(Back(down3));
+    ASSERT_EQ(Do("state")["selected"]["count"], 2);
+    Do("tap check");
+    Do("frames 20");
+    Do("drag 700 450 700 150 3");
+    Next();
+    // The red ball pulses for five seconds at the Down arrow cube.
+    Deselect("1150 300");  // the handles of the cube would hide the ball
+    Pick(ball);
+    Do("tap \"Change Sensor\"");
+    Do("tap Logic");
+    Do("tap Pulse");
+    Do("frames 20");
+    Enter("1", 1, "5");
+    Do("tap None");
+    Do("frames 20");
+    Pick(downCube);
+    Do("tap check");
+    Do("frames 20");
+    Next();
+    // And moves the elevator down while on: a Move aimed at the elevator, picked from the front.
+    Do("tap \"Add Behavior\"");
+    Do("frames 5");
+    Do("tap \"Target:  Self\"");
+    Do("frames 20");
+    Do("drag 560 300 1000 300 2");
+    Pick(elevator);
+    Do("tap check");
+    Do("frames 20");
+    Do("tap Motion");
+    Do("tap Move");
+    Do("frames 20");
+    Next();
+    Do("tap North");
+    Do("tap Down");
+    TapNth("On", -1);
+    Do("frames 2");
+    Next();
+    ASSERT_EQ(Page(), 22);
+
+    // Ride it to the top and back: each button stops it at the next floor.
+    PlayAndStepIn();
+    const struct {
+        Vec3 button;
+        float elevator;
+    } stops[] = {{up1, 4.5f}, {up2, 9.5f}, {down3, 4.5f}, {down2, -0.5f}};
+    for (const auto& stop : stops) {
+        ride = TapInPlay(stop.button);
+        EXPECT_NEAR(ride.elevator, stop.elevator, 0.1f) << "at the button " << stop.button.y;
+        EXPECT_NEAR(ride.player, stop.elevator + 1.4f, 0.3f) << "riding it, at the button " << stop.button.y;
     }
-    ASSERT_FALSE(player.is_null());
-    EXPECT_NEAR(elevator["position"][1].get<float>(), 4.5f, 0.1f) << "five units up, and stopped there";
-    EXPECT_NEAR(player["position"][1].get<float>(), 5.9f, 0.3f) << "on the second floor";
+    BackToTheEditor();
+    ASSERT_EQ(Page(), 22);
+    Next();
+    Done(Tutorials::ADVANCED_GAME_LOGIC_TUTORIAL_1);
 }
 
 TEST_F(TutorialJourney, EveryPageFitsTheBarInBothLanguages) {
