@@ -51,10 +51,10 @@ const std::optional<std::filesystem::path>& ShareMap::ImportCopyPath() {
     return TempPath();
 }
 
-void ShareMap::Share(const std::filesystem::path& filePath) {
+void ShareMap::Share(const std::filesystem::path& filePath, std::function<void(const std::string&)> failed) {
     platform::Gallery* gallery = Gallery();
     if (!gallery) throw std::runtime_error("this device cannot share files");
-    gallery->ShareFile(filePath, WORLD_FILE_TYPE, SHARE_TITLE);
+    gallery->ShareFile(filePath, WORLD_FILE_TYPE, SHARE_TITLE, std::move(failed));
 }
 
 bool ShareMap::OpenFileManager() {
@@ -186,7 +186,8 @@ void PhotoGalleryWrapper::ImportTexture(std::function<void(std::shared_ptr<rende
                 if (callback) callback(nullptr);
                 return;
             }
-            gallery->PickImage([callback](std::optional<std::filesystem::path> path) {
+            std::string title(GUIPanel::StringSet().SelectTextureImage());
+            gallery->PickImage(title, [callback](std::optional<std::filesystem::path> path) {
                 if (!path) {
                     if (callback) callback(nullptr);
                     return;
