@@ -138,8 +138,11 @@ std::unique_ptr<std::istream> ShareMap::GetImportStream() {
     platform::Platform* p = CurrentPlatformOrNull();
     std::filesystem::path folder = p ? p->folders.cache : std::filesystem::temp_directory_path();
     std::filesystem::path copy = folder / *name;
-    // A copy left by an earlier import is no one's any more.
+    // The cache folder is made when first needed, and the system may clear it at any time.
     std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw IoError("cannot make the cache folder " + folder.string() + ": " + ec.message());
+    // A copy left by an earlier import is no one's any more.
     fs::remove(copy, ec);
     WorldFiles::CopyToNewFile(file->path, copy);
     TempPath() = copy;

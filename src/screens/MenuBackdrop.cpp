@@ -8,7 +8,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Time.h"
 #include "world/pack/AssetPack.h"
 #include "world/store/ChunkPresenter.h"
 #include "world/store/VoxelArray.h"
@@ -16,20 +15,6 @@
 namespace zx::screens {
 
 namespace {
-
-/// Circles a point at a steady height, looking at it; one turn a `period`.
-class CircleCamera final : public Component {
-public:
-    Vec3 center{0};
-    float radius = 21, height = 6, period = 120;
-
-protected:
-    void Update() override {
-        float angle = float(Time::Current().unscaledTime) / period * 2 * kPi + 0.6f;
-        Vec3 eye = center + Vec3(std::sin(angle) * radius, height, std::cos(angle) * radius);
-        Object().SetPositionAndRotation(eye, LookRotation(center + Vec3(0, 2.5f, 0) - eye));
-    }
-};
 
 /// The pack's material of that name, tinted when a tint is given; a plain colour when the pack
 /// or the material is missing, so that the menu always has its scenery.
@@ -136,10 +121,12 @@ void BuildMenuBackdrop(Scene& scene) {
     store.chunkListeners.push_back(std::make_shared<ChunkPresenter>());
     BuildIsland(store);
 
+    // A still view, from above the shore, of the house between its trees: the menu waits, and a
+    // frame in which nothing changed costs nothing.
     SceneObject& eye = scene.CreateObject("Backdrop Camera");
-    auto& camera = eye.AddComponent<render::Camera>();
-    camera.fieldOfView = 50;
-    eye.AddComponent<CircleCamera>().center = Vec3(0.5f, 1, 0.5f);
+    const Vec3 center(0.5f, 1, 0.5f), position = center + Vec3(std::sin(0.6f) * 21, 6, std::cos(0.6f) * 21);
+    eye.SetPositionAndRotation(position, LookRotation(center + Vec3(0, 2.5f, 0) - position));
+    eye.AddComponent<render::Camera>().fieldOfView = 50;
 }
 
 }  // namespace zx::screens

@@ -91,7 +91,8 @@ TEST_F(Receiving, ImportingMakesANewWorldAndNeverReplacesOne) {
 }
 
 TEST_F(Receiving, AnImportCopyLastsUntilTheClearing) {
-    std::filesystem::create_directories(folder.path / "cache");
+    // The cache folder does not exist yet: the first copy makes it.
+    ASSERT_FALSE(std::filesystem::exists(folder.path / "cache"));
     Receive("primary%3AMusic%2FSong.ogg", "sound");
     auto stream = ShareMap::GetImportStream();
     std::stringstream read;
