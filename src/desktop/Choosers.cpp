@@ -141,8 +141,8 @@ void Choosers::Poll() {
     Finish(chosen ? std::optional<fs::path>(out) : std::nullopt);
 }
 
-void Choosers::PickImage(Done done) {
-    std::vector<std::string> argv{"zenity", "--file-selection", "--title=Choose a picture"};
+void Choosers::PickImage(const std::string& title, Done done) {
+    std::vector<std::string> argv{"zenity", "--file-selection", "--title=" + title};
     for (auto& f : FilterFor({"image/*"})) argv.push_back(f);
     Run(std::move(argv), std::move(done));
 }
@@ -157,18 +157,19 @@ void Choosers::PickFile(const std::vector<std::string>& mimeTypes, Done done) {
     });
 }
 
-void Choosers::ShareFile(const fs::path& file, const std::string& mimeType, const std::string& title) {
+void Choosers::ShareFile(const fs::path& file, const std::string& mimeType, const std::string& title,
+                         std::function<void(const std::string&)> failed) {
     std::vector<std::string> argv{"zenity",           "--file-selection",
                                   "--save",           "--confirm-overwrite",
                                   "--title=" + title, "--filename=" + file.filename().string()};
     for (auto& f : FilterFor({mimeType})) argv.push_back(f);
-    Run(std::move(argv), [file](std::optional<fs::path> target) {
+    Run(std::move(argv), [file, failed = std::move(failed)](std::optional<fs::path> target) {
         if (!target) return;
         try {
             WriteFileAtomically(*target, ReadFile(file));
             LogMessage("Shared a copy of {} as {}", file.filename().string(), target->string());
         } catch (const std::exception& e) {
-            LogError("Cannot share {}: {}", file.string(), e.what());
+            if (failed) failed(e.what());
         }
     });
 }

@@ -45,10 +45,11 @@ public:
     /// and resumes around it.
     Choosers(ReceivedFiles& received, std::function<void(bool)> onOpen, bool scripted);
 
-    void PickImage(std::function<void(std::optional<std::filesystem::path>)> done) override;
+    void PickImage(const std::string& title, std::function<void(std::optional<std::filesystem::path>)> done) override;
     void PickFile(const std::vector<std::string>& mimeTypes,
                   std::function<void(std::optional<std::filesystem::path>)> done) override;
-    void ShareFile(const std::filesystem::path& file, const std::string& mimeType, const std::string& title) override;
+    void ShareFile(const std::filesystem::path& file, const std::string& mimeType, const std::string& title,
+                   std::function<void(const std::string&)> failed) override;
 
     /// In the driver: the answer to the next chooser (none for a cancel).
     void Answer(std::optional<std::filesystem::path> answer) { answers_.push_back(std::move(answer)); }

@@ -35,7 +35,9 @@ static bool HandOver(const sockaddr_un& address, socklen_t length, const std::op
     bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
     if (ok && file) {
         std::error_code ec;
-        std::string message = fs::absolute(*file, ec).string() + '\n';
+        // Ended by a NUL, the one byte that no path holds.
+        std::string message = fs::absolute(*file, ec).string();
+        message += '\0';
         for (size_t done = 0; ok && done < message.size();) {
             ssize_t n = ::send(fd, message.data() + done, message.size() - done, MSG_NOSIGNAL);
             if (n < 0 && errno == EINTR) continue;
@@ -82,7 +84,15 @@ std::vector<fs::path> SingleInstance::Poll() {
     for (;;) {
         int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) break;
-        // A later start writes one line and closes; give it a moment, but never hang on it.
+        // Any user can reach an abstract socket: take files only from our own.
+        ucred peer{};
+        socklen_t peerLength = sizeof peer;
+        if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &peerLength) != 0 || peer.uid != ::getuid()) {
+            LogWarning("Ignoring a file handed over by another user");
+            ::close(client);
+            continue;
+        }
+        // A later start writes one path and closes; give it a moment, but never hang on it.
         std::string text;
         char buffer[4096];
         for (;;) {
@@ -94,7 +104,7 @@ std::vector<fs::path> SingleInstance::Poll() {
             if (text.size() > 65536) break;
         }
         ::close(client);
-        size_t end = text.find('\n');
+        size_t end = text.find('\0');
         if (end != std::string::npos && end > 0) files.emplace_back(text.substr(0, end));
     }
     return files;

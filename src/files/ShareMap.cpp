@@ -51,10 +51,10 @@ const std::optional<std::filesystem::path>& ShareMap::ImportCopyPath() {
     return TempPath();
 }
 
-void ShareMap::Share(const std::filesystem::path& filePath) {
+void ShareMap::Share(const std::filesystem::path& filePath, std::function<void(const std::string&)> failed) {
     platform::Gallery* gallery = Gallery();
     if (!gallery) throw std::runtime_error("this device cannot share files");
-    gallery->ShareFile(filePath, WORLD_FILE_TYPE, SHARE_TITLE);
+    gallery->ShareFile(filePath, WORLD_FILE_TYPE, SHARE_TITLE, std::move(failed));
 }
 
 bool ShareMap::OpenFileManager() {
@@ -138,8 +138,11 @@ std::unique_ptr<std::istream> ShareMap::GetImportStream() {
     platform::Platform* p = CurrentPlatformOrNull();
     std::filesystem::path folder = p ? p->folders.cache : std::filesystem::temp_directory_path();
     std::filesystem::path copy = folder / *name;
-    // A copy left by an earlier import is no one's any more.
+    // The cache folder is made when first needed, and the system may clear it at any time.
     std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw IoError("cannot make the cache folder " + folder.string() + ": " + ec.message());
+    // A copy left by an earlier import is no one's any more.
     fs::remove(copy, ec);
     WorldFiles::CopyToNewFile(file->path, copy);
     TempPath() = copy;
@@ -186,7 +189,8 @@ void PhotoGalleryWrapper::ImportTexture(std::function<void(std::shared_ptr<rende
                 if (callback) callback(nullptr);
                 return;
             }
-            gallery->PickImage([callback](std::optional<std::filesystem::path> path) {
+            std::string title(GUIPanel::StringSet().SelectTextureImage());
+            gallery->PickImage(title, [callback](std::optional<std::filesystem::path> path) {
                 if (!path) {
                     if (callback) callback(nullptr);
                     return;

@@ -27,8 +27,9 @@ public:
     static constexpr size_t IMPORT_NAME_LIMIT = 32;  // characters
 
     /// Offers the world file to the user to save a copy elsewhere. Throws when the platform
-    /// cannot share.
-    static void Share(const std::filesystem::path& filePath);
+    /// cannot share; a copy that cannot be written once the user has chosen where is reported
+    /// to `failed`, later.
+    static void Share(const std::filesystem::path& filePath, std::function<void(const std::string&)> failed);
     /// Lets the user pick an audio file, which then arrives as a received file. False, logged,
     /// when the platform has no chooser.
     static bool OpenFileManager();

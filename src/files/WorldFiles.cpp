@@ -130,8 +130,9 @@ bool WorldFiles::ValidateName(const std::string& name, std::optional<std::string
         errorMessage = std::string(strings.ErrorPeriodName());
         return false;
     }
-    // No file system here takes a name longer than 255 bytes.
-    if (name.size() + std::strlen(EXTENSION) > 255) {
+    // No file system here takes a name longer than 255 bytes, and a world is first written
+    // under its file name with the partial suffix.
+    if (name.size() + std::strlen(EXTENSION) + std::strlen(PARTIAL_SUFFIX) > 255) {
         errorMessage = std::string(strings.ErrorNameTooLong());
         return false;
     }
@@ -162,7 +163,7 @@ namespace {
 
 fs::path PartialPath(const fs::path& path) {
     fs::path partial = path;
-    return partial += ".partial";
+    return partial += WorldFiles::PARTIAL_SUFFIX;
 }
 
 void RemoveOrLog(FileOperations& files, const fs::path& path) {

@@ -20,6 +20,8 @@ public:
     static constexpr const char* TEMP_NAME = ".temp";
     static constexpr const char* BACKUP_NAME = ".backup";
     static constexpr const char* EXTENSION = ".zumbrix";
+    /// Added to a file's name while it is written, before it takes its own name.
+    static constexpr const char* PARTIAL_SUFFIX = ".partial";
 
     /// The world folder: the platform's data folder, unless a test has set another.
     static std::filesystem::path GetWorldsDirectory();

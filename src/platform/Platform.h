@@ -68,13 +68,16 @@ public:
 class Gallery {
 public:
     virtual ~Gallery() = default;
-    /// Asks for a picture; `done` gets its path, or nothing when the user cancels.
-    virtual void PickImage(std::function<void(std::optional<fs::path>)> done) = 0;
+    /// Asks for a picture under the chooser's `title`; `done` gets its path, or nothing when the
+    /// user cancels.
+    virtual void PickImage(const std::string& title, std::function<void(std::optional<fs::path>)> done) = 0;
     /// Asks for any file of the given kinds ("audio/*"); delivered as a received file.
     virtual void PickFile(const std::vector<std::string>& mimeTypes,
                           std::function<void(std::optional<fs::path>)> done) = 0;
-    /// Asks where to save a copy of `file`, under the chooser's `title`.
-    virtual void ShareFile(const fs::path& file, const std::string& mimeType, const std::string& title) = 0;
+    /// Asks where to save a copy of `file`, under the chooser's `title`. When the copy cannot be
+    /// written, `failed` gets the reason, later.
+    virtual void ShareFile(const fs::path& file, const std::string& mimeType, const std::string& title,
+                           std::function<void(const std::string&)> failed) = 0;
 };
 
 /// A file handed to the app by another app, kept until it is marked used.

@@ -9,6 +9,7 @@
 #include "files/ShareMap.h"
 #include "files/WorldFiles.h"
 #include "screens/MenuGUI.h"
+#include "ui/ActionBarControls.h"
 #include "ui/DialogGUI.h"
 #include "ui/TextInputDialogGUI.h"
 
@@ -43,13 +44,10 @@ const gui::Style& FileReceiveGUI::GetStyle() {
 }
 
 void FileReceiveGUI::WindowGUI() {
-    static const gui::Style centred = [] {
-        gui::Style s = StyleSet().labelTitle;
-        s.alignment = gui::Anchor::UpperCenter;
-        s.padding = gui::Edges::Symmetric(16, 24);
-        return s;
-    }();
-    gui::Label(StringSet().ImportingFile(), centred, {.expandWidth = true});
+    gui::Row row;
+    gui::FlexibleSpace();
+    ActionBarLabel(StringSet().ImportingFile());
+    gui::FlexibleSpace();
 }
 
 void FileReceiveGUI::FailWith(std::string message) {

@@ -1,5 +1,4 @@
-// The scenery behind the main menu: a small floating island of voxels under an evening sky,
-// which the camera circles slowly.
+// The scenery behind the main menu: a small floating island of voxels under an evening sky.
 #pragma once
 
 namespace zx {

@@ -18,6 +18,7 @@
 #include "ui/GUIUtils.h"
 #include "ui/OverflowMenuGUI.h"
 #include "ui/TextInputDialogGUI.h"
+#include "world/pack/AssetPack.h"
 
 namespace zx {
 
@@ -47,6 +48,8 @@ void MenuGUI::OnEnable() {
 }
 
 void MenuGUI::Start() {
+    // What the last world used is let go here, where no world is open.
+    pack::AssetPack::UnloadUnused();
     UpdateWorldList();
 }
 
@@ -59,8 +62,8 @@ const gui::Style& MenuGUI::GetStyle() {
     return gui::Style::None();
 }
 
-void MenuGUI::Report(std::string_view what, const std::exception& error, std::string_view message) {
-    LogError("{}: {}", what, error.what());
+void MenuGUI::Report(std::string_view what, std::string_view reason, std::string_view message) {
+    LogError("{}: {}", what, reason);
     DialogGUI::ShowMessageDialog(Owner(), std::string(message));
 }
 
@@ -69,7 +72,7 @@ void MenuGUI::UpdateWorldList() {
         WorldFiles::ListWorlds(worldPaths, worldNames);
     } catch (const std::exception& e) {
         // What was listed before the failure stays listed.
-        Report("Cannot list the worlds", e, StringSet().ErrorListingWorlds());
+        Report("Cannot list the worlds", e.what(), StringSet().ErrorListingWorlds());
     }
 }
 
@@ -242,7 +245,7 @@ void MenuGUI::NewWorld(const std::string& name, const std::function<Bytes()>& wo
         if (!worldTemplate) throw std::runtime_error("no template world is set");
         WorldFiles::CreateNewFile(path, worldTemplate());
     } catch (const std::exception& e) {
-        Report("Cannot create the world " + path.string(), e, StringSet().ErrorCreatingWorld());
+        Report("Cannot create the world " + path.string(), e.what(), StringSet().ErrorCreatingWorld());
         return;
     }
     UpdateWorldList();
@@ -305,7 +308,7 @@ void MenuGUI::RenameWorld(const std::string& newName) {
     try {
         WorldFiles::MoveToNewName(selectedWorldPath, newPath);
     } catch (const std::exception& e) {
-        Report("Cannot rename the world " + selectedWorldPath.string(), e, StringSet().ErrorRenamingWorld());
+        Report("Cannot rename the world " + selectedWorldPath.string(), e.what(), StringSet().ErrorRenamingWorld());
         UpdateWorldList();
         return;
     }
@@ -328,7 +331,7 @@ void MenuGUI::CopyWorld(const std::string& newName) {
     try {
         WorldFiles::CopyToNewFile(selectedWorldPath, newPath);
     } catch (const std::exception& e) {
-        Report("Cannot copy the world " + selectedWorldPath.string(), e, StringSet().ErrorCreatingWorld());
+        Report("Cannot copy the world " + selectedWorldPath.string(), e.what(), StringSet().ErrorCreatingWorld());
         UpdateWorldList();
         return;
     }
@@ -346,7 +349,7 @@ void MenuGUI::DeleteWorld(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
     if (ec) {
-        Report("Cannot delete the world " + path.string(), std::system_error(ec), StringSet().ErrorDeletingWorld());
+        Report("Cannot delete the world " + path.string(), ec.message(), StringSet().ErrorDeletingWorld());
     } else {
         std::filesystem::remove(WorldFiles::GetThumbnailPath(path), ec);
         if (ec) LogWarning("Cannot delete the thumbnail of {}: {}", path.string(), ec.message());
@@ -355,10 +358,14 @@ void MenuGUI::DeleteWorld(const std::filesystem::path& path) {
 }
 
 void MenuGUI::ShareWorld(const std::filesystem::path& path) {
+    std::string what = "Cannot share the world " + path.string();
     try {
-        ShareMap::Share(path);
+        // The copy is written once the user has said where, after this returns.
+        ShareMap::Share(path, [self = Handle<MenuGUI>(this), what](const std::string& reason) {
+            if (self) self->Report(what, reason, self->StringSet().ErrorSharingWorld());
+        });
     } catch (const std::exception& e) {
-        Report("Cannot share the world " + path.string(), e, StringSet().ErrorSharingWorld());
+        Report(what, e.what(), StringSet().ErrorSharingWorld());
     }
 }
 

@@ -61,7 +61,7 @@ private:
     /// Checks a typed name; shows the check's message when it has one.
     bool CheckName(const std::string& name);
     /// Logs a failure and tells the user in a message.
-    void Report(std::string_view what, const std::exception& error, std::string_view message);
+    void Report(std::string_view what, std::string_view reason, std::string_view message);
     SceneObject& Owner();
 };
 

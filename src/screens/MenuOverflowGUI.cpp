@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "screens/HelpGUI.h"
 #include "screens/ScreenLinks.h"
+#include "ui/ActionBarControls.h"
 #include "ui/CurrentPlatform.h"
 #include "ui/LargeMessageGUI.h"
 #include "ui/OverflowMenuGUI.h"
@@ -72,7 +73,7 @@ const gui::Style& MenuOverflowGUI::GetStyle() {
 void MenuOverflowGUI::WindowGUI() {
     gui::Row row;
     gui::FlexibleSpace();
-    if (gui::Button(gui::Content(IconSet().overflow), StyleSet().buttonLarge, {.expandWidth = false})) OpenMenu();
+    if (ActionBarButton(IconSet().overflow)) OpenMenu();
 }
 
 void MenuOverflowGUI::OpenMenu() {

@@ -48,6 +48,9 @@ TEST(SingleInstance, ALaterStartHandsItsFileToTheFirstAndAnotherFolderHasItsOwnA
     EXPECT_FALSE(SingleInstance::Claim(tmp.path / "data", tmp.path / "world.zumbrix"));
     EXPECT_EQ(first->Poll(), (std::vector<fs::path>{tmp.path / "world.zumbrix"}));
     EXPECT_TRUE(first->Poll().empty());
+    // A name may hold a line break; the whole name arrives, never a shorter one.
+    EXPECT_FALSE(SingleInstance::Claim(tmp.path / "data", tmp.path / "two\nlines.zumbrix"));
+    EXPECT_EQ(first->Poll(), (std::vector<fs::path>{tmp.path / "two\nlines.zumbrix"}));
     EXPECT_TRUE(SingleInstance::Claim(tmp.path / "other", std::nullopt));
     first.reset();
     EXPECT_TRUE(SingleInstance::Claim(tmp.path / "data", std::nullopt));  // the folder is free again
@@ -61,7 +64,7 @@ TEST(Choosers, PauseAroundAChooserAndDeliverAPickedFileAsReceived) {
     Choosers choosers(
         received, [&](bool open) { opens.push_back(open); }, true);
     std::optional<fs::path> picked = fs::path("unset");
-    choosers.PickImage([&](std::optional<fs::path> p) { picked = p; });
+    choosers.PickImage("Pick", [&](std::optional<fs::path> p) { picked = p; });
     choosers.Poll();
     EXPECT_TRUE(choosers.Open());
     choosers.Answer(std::nullopt);
@@ -73,6 +76,20 @@ TEST(Choosers, PauseAroundAChooserAndDeliverAPickedFileAsReceived) {
     ASSERT_TRUE(received.Pending());
     EXPECT_EQ(received.Pending()->name, "song.wav");
     EXPECT_EQ(opens, (std::vector<bool>{true, false, true, false}));
+
+    // A shared copy lands where the user said; one that cannot be written is reported.
+    std::vector<std::string> failures;
+    auto share = [&](const fs::path& target) {
+        choosers.ShareFile(tmp.path / "song.wav", "audio/wav", "Share",
+                           [&](const std::string& e) { failures.push_back(e); });
+        choosers.Answer(target);
+        choosers.Poll();
+    };
+    share(tmp.path / "copy.wav");
+    EXPECT_EQ(ReadTextFile(tmp.path / "copy.wav"), "RIFF");
+    EXPECT_TRUE(failures.empty());
+    share(tmp.path / "no such folder" / "copy.wav");
+    EXPECT_EQ(failures.size(), 1u);
 }
 
 TEST(ChildProcess, CollectsOutputWithoutAShell) {

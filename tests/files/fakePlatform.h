@@ -26,18 +26,24 @@ public:
     struct Shared {
         std::filesystem::path file;
         std::string mimeType, title;
+        std::function<void(const std::string&)> failed;
     };
     std::vector<Shared> shared;
     std::vector<std::vector<std::string>> picked;
+    std::vector<std::string> imageTitles;
     std::optional<std::filesystem::path> image;  // the answer to PickImage
 
-    void PickImage(std::function<void(std::optional<std::filesystem::path>)> done) override { done(image); }
+    void PickImage(const std::string& title, std::function<void(std::optional<std::filesystem::path>)> done) override {
+        imageTitles.push_back(title);
+        done(image);
+    }
     void PickFile(const std::vector<std::string>& mimeTypes,
                   std::function<void(std::optional<std::filesystem::path>)>) override {
         picked.push_back(mimeTypes);
     }
-    void ShareFile(const std::filesystem::path& file, const std::string& mimeType, const std::string& title) override {
-        shared.push_back({file, mimeType, title});
+    void ShareFile(const std::filesystem::path& file, const std::string& mimeType, const std::string& title,
+                   std::function<void(const std::string&)> failed) override {
+        shared.push_back({file, mimeType, title, std::move(failed)});
     }
 };
 

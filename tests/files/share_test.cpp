@@ -91,7 +91,8 @@ TEST_F(Receiving, ImportingMakesANewWorldAndNeverReplacesOne) {
 }
 
 TEST_F(Receiving, AnImportCopyLastsUntilTheClearing) {
-    std::filesystem::create_directories(folder.path / "cache");
+    // The cache folder does not exist yet: the first copy makes it.
+    ASSERT_FALSE(std::filesystem::exists(folder.path / "cache"));
     Receive("primary%3AMusic%2FSong.ogg", "sound");
     auto stream = ShareMap::GetImportStream();
     std::stringstream read;
@@ -113,7 +114,7 @@ TEST_F(Receiving, AnImportCopyLastsUntilTheClearing) {
 
 TEST_F(Receiving, SharingAndTheChoosers) {
     auto world = folder.Put("Castle.zumbrix");
-    ShareMap::Share(world);
+    ShareMap::Share(world, nullptr);
     ASSERT_EQ(fake.gallery.shared.size(), 1u);
     EXPECT_EQ(fake.gallery.shared[0].file, world);
     EXPECT_EQ(fake.gallery.shared[0].mimeType, "application/vnd.telmaro.zumbrix");
@@ -129,9 +130,10 @@ TEST_F(Receiving, SharingAndTheChoosers) {
         EXPECT_FALSE(texture);
     });
     EXPECT_EQ(calls, 1);  // cancelled: none, and nothing shown
+    EXPECT_EQ(fake.gallery.imageTitles, std::vector<std::string>{"Select a texture image"});
 
     platform::Platform::SetCurrent(nullptr);
-    EXPECT_THROW(ShareMap::Share(world), std::runtime_error);
+    EXPECT_THROW(ShareMap::Share(world, nullptr), std::runtime_error);
     EXPECT_FALSE(ShareMap::OpenFileManager());
     platform::Platform::SetCurrent(&fake.platform);
 }

@@ -310,7 +310,9 @@ TEST(MaterialSelector, TheImportViewShowsEveryFaultAndImportsFromAWorldNamedCust
 class LateGallery : public FakeGallery {
 public:
     std::function<void(std::optional<fs::path>)> pending;
-    void PickImage(std::function<void(std::optional<fs::path>)> done) override { pending = std::move(done); }
+    void PickImage(const std::string&, std::function<void(std::optional<fs::path>)> done) override {
+        pending = std::move(done);
+    }
 };
 
 TEST(MaterialSelector, NeitherTheGalleryNorTheColourPickerOutlivesTheSelector) {

@@ -2,6 +2,7 @@
 // rename, copy, delete, play, and failures that leave the menu usable.
 #include <gtest/gtest.h>
 
+#include "files/fakePlatform.h"
 #include "menuStage.h"
 #include "screens/TemplatePickerGUI.h"
 #include "ui/DialogGUI.h"
@@ -73,6 +74,10 @@ TEST(Menu, NamesOfEveryKindDoNoHarm) {
         {"-rf", {}},
         {"--help", {}},
         {std::string(300, 'n'), kEnglish.ErrorNameTooLong()},
+        // The longest name whose file, and the partial file it is written as first, fit in 255
+        // bytes, and one letter more.
+        {std::string(239, 'm'), {}},
+        {std::string(240, 'm'), kEnglish.ErrorNameTooLong()},
         {"a/b", kEnglish.ErrorSpecialCharacter()},
         {"../escape", kEnglish.ErrorSpecialCharacter()},
         {".dot", kEnglish.ErrorPeriodName()},
@@ -98,7 +103,7 @@ TEST(Menu, NamesOfEveryKindDoNoHarm) {
     // Nothing was written outside the folder, and the taken world is as it was.
     EXPECT_EQ(m.folder.Read("Taken.zumbrix"), "mine");
     EXPECT_FALSE(std::filesystem::exists(m.folder.path.parent_path() / "escape.zumbrix"));
-    EXPECT_EQ(menu.worldNames.size(), 6u);
+    EXPECT_EQ(menu.worldNames.size(), 7u);
 }
 
 TEST(Menu, RenameCopyAndDelete) {
@@ -225,6 +230,24 @@ TEST(Menu, FailuresAreShownAndTheMenuStaysUsable) {
         EXPECT_TRUE(menu.worldNames.empty());
         EXPECT_FALSE(m.folder.Has("Fort.zumbrix"));
         EXPECT_TRUE(m.stage.ShowsText("Welcome to Zumbrix"));
+    }
+    {
+        // The copy is written after the chooser closes; its failure comes back to the menu.
+        MenuStage m;
+        FakePlatform fake{m.folder.path / "cache"};
+        m.folder.Put("Castle.zumbrix");
+        m.OpenMenu();
+        m.OpenWorldMenu("Castle");
+        m.stage.TapControl("Share");
+        m.stage.Frame();
+        ASSERT_EQ(fake.gallery.shared.size(), 1u);
+        EXPECT_FALSE(m.stage.ShowsText(std::string(kEnglish.ErrorSharingWorld())));
+        fake.gallery.shared[0].failed("No space left on device");
+        m.stage.Frame();
+        EXPECT_TRUE(m.stage.ShowsText(std::string(kEnglish.ErrorSharingWorld())));
+        m.stage.TapControl("OK");
+        m.stage.Frame();
+        EXPECT_TRUE(m.stage.Shows("Castle"));
     }
 }
 
