@@ -238,9 +238,11 @@ void PropertyEditors::BehaviorCondition(const Property& property) {
     Condition value = ValueOr<Condition>(property, Condition::BOTH);
     const gui::Content cells[3] = {gui::Content(s.SensorOn()), gui::Content(s.SensorOff()),
                                    gui::Content(s.SensorBoth())};
-    TutorialHighlight("behavior condition");
-    int picked = gui::SelectionGrid(int(value), cells, 3, GUIPanel::StyleSet().buttonTab);
-    ClearHighlight();
+    int picked = int(value);
+    {
+        TutorialHighlightScope highlight("behavior condition");
+        picked = gui::SelectionGrid(int(value), cells, 3, GUIPanel::StyleSet().buttonTab);
+    }
     if (picked != int(value) && picked >= 0 && picked < 3) property.SetValue(Condition(picked));
 }
 
