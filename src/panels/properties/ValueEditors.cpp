@@ -78,7 +78,8 @@ void PropertyEditors::Toggle(const Property& property) {
     AlignedLabel(property);
     gui::FlexibleSpace();
     bool value = ValueOr<bool>(property, false);
-    bool toggled = gui::CheckBox(value, "", {.expandWidth = false});
+    // The label stands apart from the box: the box goes by it.
+    bool toggled = gui::CheckBox(value, "", {.expandWidth = false}, property.Label(Strings()));
     if (toggled != value) property.SetValue(toggled);
 }
 
