@@ -11,7 +11,10 @@ namespace zx::desktop {
 namespace {
 
 constexpr uint64_t kBackdrop = 1, kBox = 2;
-constexpr float kBoxWidth = 1200;
+constexpr float kBoxWidth = 1200, kBoxPadding = 32;
+// Every letter and digit key is as wide as the others, so that the rows line up; ten of them
+// fill the box, with a button's margin at either end and between two keys.
+constexpr float kKeyGap = 6, kKeyWidth = (kBoxWidth - 2 * kBoxPadding - 11 * kKeyGap) / 10, kKeyHeight = 96;
 constexpr const char* kKeyRows[] = {"1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm"};
 
 bool Continuation(char c) {
@@ -191,41 +194,52 @@ void EntryBox::DrawBox() {
         gui::Window shade(kBackdrop, {-100, -100, units.x + 200, units.y + 200}, backdrop);
     }
     gui::Style frame = gui.skin.window;
-    frame.padding = gui::Edges::All(32);
+    frame.padding = gui::Edges::All(kBoxPadding);
     gui::Window box(kBox, BoxRect(), frame);
     gui::Label(prompt_);
     // The text, with the selection or the caret.
     const gui::Style& field = gui.skin.textField;
-    Rect r = gui::GetRect(gui::Content(text_.empty() ? std::string(" ") : text_), field, {.height = 76});
+    // The field keeps the box's width whatever the text: a longer text scrolls, the caret in view.
+    Rect r = gui::GetRect(Vec2(0, 76), field, {.height = 76, .expandWidth = true});
     if (gui.Painting()) {
         gui.DrawBackground(r, field, field.focused);
-        float left = r.x + field.padding.left;
         auto widthOf = [&](size_t bytes) {
             return bytes == 0
                        ? 0.0f
                        : gui.ContentSize(gui::Content(text_.substr(0, bytes)), field).x - field.padding.Horizontal();
         };
+        Rect inner{r.x + field.padding.left, r.y, r.width - field.padding.Horizontal(), r.height};
+        float scroll = std::max(0.0f, widthOf(caret_) + 3 - inner.width);
+        float left = inner.x - scroll;
         float a = left + widthOf(std::min(caret_, anchor_)), b = left + widthOf(std::max(caret_, anchor_));
         float lineTop = r.y + 14, lineHeight = r.height - 28;
+        gui.PushClip({inner.x - 2, r.y, inner.width + 4, r.height});
         if (caret_ != anchor_)
             gui.DrawShape({a, lineTop, b - a, lineHeight}, gui.skin.selectionColor, gui::Color::Clear(), 4, 0);
         else
             gui.DrawShape({a, lineTop, 3, lineHeight}, gui.skin.caretColor, gui::Color::Clear(), 1, 0);
         gui::Style plain = field;
         plain.normal.background = plain.normal.border = gui::Color::Clear();
-        gui.DrawContent(r, plain, field.focused, gui::Content(text_));
+        plain.alignment = gui::Anchor::MiddleLeft;
+        gui.DrawContent({r.x - scroll, r.y, r.width + scroll, r.height}, plain, field.focused, gui::Content(text_));
+        gui.PopClip();
     }
     if (!touch_) return;
-    // The keys.
+    // The keys; a shorter row is centred under the one above.
     for (const char* row : kKeyRows) {
         gui::Row keys;
+        gui::FlexibleSpace();
         for (const char* k = row; *k; k++)
-            if (gui::Button(std::string(1, *k), gui.skin.button, {.height = 96})) Insert(std::string(1, *k));
+            if (gui::Button(std::string(1, *k), gui.skin.button,
+                            {.width = kKeyWidth, .height = kKeyHeight, .expandWidth = false}))
+                Insert(std::string(1, *k));
+        gui::FlexibleSpace();
     }
     gui::Row last;
-    if (gui::Button(gui::Content(gui::Icon("keyboard-backspace")), gui.skin.button, {.height = 96})) Erase(false);
-    if (gui::Button(" ", gui.skin.button, {.height = 96})) Insert(" ");
-    if (gui::Button(gui::Content(gui::Icon("keyboard-return")), gui.skin.button, {.height = 96})) Finish(Status::Done);
+    const gui::Options wide{.height = kKeyHeight};
+    if (gui::Button(gui::Content(gui::Icon("keyboard-backspace")), gui.skin.button, wide)) Erase(false);
+    if (gui::Button(" ", gui.skin.button, wide)) Insert(" ");
+    if (gui::Button(gui::Content(gui::Icon("keyboard-return")), gui.skin.button, wide)) Finish(Status::Done);
 }
 
 }  // namespace zx::desktop

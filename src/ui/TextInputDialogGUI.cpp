@@ -1,5 +1,7 @@
 #include "ui/TextInputDialogGUI.h"
 
+#include <utility>
+
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
 #include "ui/CurrentPlatform.h"
@@ -24,6 +26,7 @@ void TextInputDialogGUI::Start() {
         if (keyboard_) keyboard_->Open(text, prompt, false);
     } else {
         title = prompt;
+        focusField_ = true;
     }
 }
 
@@ -66,6 +69,8 @@ void TextInputDialogGUI::WindowGUI() {
         PollKeyboard();
         return;
     }
+    // The box takes the text at once, all of it selected, as the keyboard form does.
+    if (std::exchange(focusField_, false)) gui::Gui::Current().FocusNextTextField();
     text = gui::TextField(text);
     gui::FlexibleSpace();
     if (gui::Button(GUIUtils::PadContent(StringSet().Done(), IconSet().done), StyleSet().buttonSmall,

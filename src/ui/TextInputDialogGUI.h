@@ -1,7 +1,8 @@
 // A prompt for one line of text. Where the platform has an on-screen keyboard, the panel is
 // invisible and the keyboard shows the prompt with the text selected: done calls `handler` with
-// the text, cancelled or lost focus calls `cancelHandler`. Without one, a box holds a text field
-// and a Done button, which calls `handler`; that form has no cancel. Neither a tap outside nor
+// the text, cancelled or lost focus calls `cancelHandler`. Without one, a box holds a text field,
+// which has the keyboard with its text selected from the start, and a Done button, which calls
+// `handler`; that form has no cancel. Neither a tap outside nor
 // the back key closes it. At most one handler is called, once.
 #pragma once
 
@@ -34,6 +35,7 @@ private:
 
     platform::Keyboard* keyboard_ = nullptr;  // the open keyboard, while this prompt holds it
     bool touchKeyboardSupported_ = false;
+    bool focusField_ = false;  // the box's field is still to take the keyboard
     bool finished_ = false;
 };
 

@@ -1,7 +1,13 @@
 // The highlight protocol between a running tutorial and the panels: the tutorial bar names one
-// control by a fixed id, and every panel that draws a highlightable control wraps it in
-// `TutorialHighlight(id)` ... `ClearHighlight()`, so that the named control pulses red. The bar
-// lives in a higher layer; these live here so that every panel can reach them.
+// control by a fixed id, and every panel draws each highlightable control inside a
+// `TutorialHighlightScope`, so that the named control pulses red:
+//
+//     {
+//         TutorialHighlightScope highlight("paint");
+//         if (ActionBarButton(icons.paint)) OpenPaint();
+//     }
+//
+// The bar lives in a higher layer; these live here so that every panel can reach them.
 #pragma once
 
 #include <string>
@@ -18,5 +24,16 @@ extern std::string tutorialHighlightID;
 void TutorialHighlight(std::string_view id);
 /// Puts the GUI background tint back to opaque white.
 void ClearHighlight();
+
+/// Highlights the controls drawn within its scope when `id` is the current highlight id, and
+/// leaves the background tint opaque white when the scope ends, highlighted or not. A panel
+/// that uses a tint of its own sets it again after the scope.
+class [[nodiscard]] TutorialHighlightScope {
+public:
+    explicit TutorialHighlightScope(std::string_view id) { TutorialHighlight(id); }
+    ~TutorialHighlightScope() { ClearHighlight(); }
+    TutorialHighlightScope(const TutorialHighlightScope&) = delete;
+    TutorialHighlightScope& operator=(const TutorialHighlightScope&) = delete;
+};
 
 }  // namespace zx

@@ -1,13 +1,44 @@
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "base/File.h"
+#include "desktop/EntryBox.h"
 #include "desktop/FilePreferences.h"
 #include "desktop/MouseTouches.h"
 
 namespace zx::desktop {
 namespace {
+
+TEST(EntryBox, ItsKeysLineUpAndALongTextScrollsInsideTheBox) {
+    EntryBox box([] { return Vec2i(1280, 720); }, true, nullptr);
+    auto keys = [&] {
+        std::map<std::string, Rect> rects;
+        for (const gui::ControlInfo& c : box.GetGui().Controls()) rects[c.name] = c.rect;
+        return rects;
+    };
+    box.Open("Castle", "Name the world", false);
+    box.Frame(1.0f / 60);
+    box.Frame(1.0f / 60);
+    std::map<std::string, Rect> shortText = keys();
+    ASSERT_EQ(shortText.count("q"), 1u);
+    for (const char* key : {"1", "0", "w", "i", "a", "l", "z", "m"})
+        EXPECT_FLOAT_EQ(shortText[key].width, shortText["q"].width) << key;
+    EXPECT_FLOAT_EQ(shortText["1"].x, shortText["q"].x);
+    EXPECT_FLOAT_EQ(shortText["0"].XMax(), shortText["p"].XMax());
+    EXPECT_NEAR(shortText["0"].XMax(), shortText["keyboard-return"].XMax(), 0.01f) << "ten keys fill the box";
+    EXPECT_NEAR(shortText["a"].x - shortText["1"].x, shortText["0"].XMax() - shortText["l"].XMax(), 0.01f)
+        << "a shorter row is centred";
+
+    box.SetText(std::string(300, 'w'));
+    box.Frame(1.0f / 60);
+    box.Frame(1.0f / 60);
+    std::map<std::string, Rect> longText = keys();
+    EXPECT_FLOAT_EQ(longText["keyboard-return"].XMax(), shortText["keyboard-return"].XMax())
+        << "the box keeps its width";
+    EXPECT_LE(longText["keyboard-return"].XMax(), 1280);
+}
 
 TEST(MouseTouches, TheLeftButtonIsOneFingerWithTapCountsAndStaysStillWithinThreePixels) {
     Input input;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "guiHarness.h"
@@ -317,6 +319,25 @@ TEST(GuiTextField, TapsTypingAndTheClipboard) {
     EXPECT_FALSE(h.gui.HasKeyboard()) << "a tap elsewhere takes the keyboard away";
     h.Frame(draw, {}, 0, "zzz");
     EXPECT_EQ(text, "Xello wor");
+}
+
+TEST(GuiTextField, AskedForTheKeyboardTheNextFieldTakesItWithItsTextSelected) {
+    GuiHarness h;
+    std::string text = "hello";
+    bool ask = true, field = false;
+    auto draw = [&] {
+        if (std::exchange(ask, false)) h.gui.FocusNextTextField();
+        if (field) text = TextField({0, 0, 600, 60}, text);
+    };
+    h.Frame(draw);
+    field = true;
+    h.Frame(draw);
+    EXPECT_FALSE(h.gui.HasKeyboard()) << "a request that no field met has lapsed";
+    ask = true;
+    h.Frame(draw);
+    EXPECT_TRUE(h.gui.HasKeyboard());
+    h.Frame(draw, {}, 0, "X");
+    EXPECT_EQ(text, "X");
 }
 
 TEST(GuiReport, ListsLegibleTextsAndNamedControls) {

@@ -108,6 +108,17 @@ TEST_F(NumberFields, TheNumberKeyboardAppliesItsTextHoweverItClosesAndOpensOnlyO
     platform::Platform::SetCurrent(nullptr);
 }
 
+TEST(PropertyToggle, ItsCheckBoxGoesByTheLabelBesideIt) {
+    PropertiesStage stage;
+    std::shared_ptr<BallObject> ball = stage.Put({0, 0, 0});
+    stage.Select({ball});
+    ASSERT_FALSE(ball->xRay);
+    stage.TapControl("X-Ray?");
+    EXPECT_TRUE(ball->xRay);
+    stage.TapControl("X-Ray?");
+    EXPECT_FALSE(ball->xRay);
+}
+
 TEST(PropertyTexts, NumbersCaptionsAndPivotsReadAsTheUserExpects) {
     EXPECT_EQ(PropertyEditors::ParseFloat(" 1.5 "), 1.5f);
     EXPECT_EQ(PropertyEditors::ParseFloat("2,5"), 2.5f);

@@ -168,6 +168,20 @@ TEST(TextInput, WithoutAKeyboardTheBoxShowsThePromptAFieldAndDone) {
     EXPECT_FALSE(p);
 }
 
+TEST(TextInput, WithoutAKeyboardTheFieldTakesTypingAtOnceOverTheWholeText) {
+    PanelStage stage;
+    std::optional<std::string> answer;
+    auto& prompt = stage.Open<TextInputDialogGUI>();
+    prompt.text = "Castle";
+    prompt.handler = [&](const std::string& t) { answer = t; };
+    stage.Frame(2);
+    stage.engine.input.FeedText("Tower");
+    stage.Frame();
+    EXPECT_TRUE(stage.ShowsText("Tower"));
+    stage.TapControl("Done");
+    EXPECT_EQ(answer, "Tower");
+}
+
 TEST(LargeMessage, TakesSixTenthsOfTheSafeAreaUpToItsLimits) {
     struct Case {
         Vec2i screen;

@@ -104,7 +104,7 @@ bool Toggle(bool value, const Content& content, const Style& style, const Option
     return Toggle(ContentRect(gui, content, style, options), value, content, style);
 }
 
-bool CheckBox(bool value, const Content& caption, const Options& options) {
+bool CheckBox(bool value, const Content& caption, const Options& options, std::string_view name) {
     Gui& gui = Gui::Current();
     const Style& box = gui.skin.checkBox;
     const Style& label = gui.skin.label;
@@ -132,7 +132,7 @@ bool CheckBox(bool value, const Content& caption, const Options& options) {
         Style captionStyle = label;
         captionStyle.alignment = Anchor::MiddleLeft;
         gui.DrawContent(textRect, captionStyle, label.normal, caption);
-        gui.ReportControl(caption.Name(), rect);
+        gui.ReportControl(name.empty() ? caption.Name() : std::string(name), rect);
     }
     return clicked ? !value : value;
 }

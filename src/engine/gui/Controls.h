@@ -44,8 +44,9 @@ bool Button(Rect rect, const Content& content, const Style& style = CurrentSkin(
 /// clicked.
 bool Toggle(bool value, const Content& content, const Style& style = CurrentSkin().toggle, const Options& options = {});
 bool Toggle(Rect rect, bool value, const Content& content, const Style& style = CurrentSkin().toggle);
-/// A square that shows a tick, and a caption beside it.
-bool CheckBox(bool value, const Content& caption, const Options& options = {});
+/// A square that shows a tick, and a caption beside it. The frame's report names it by its
+/// caption, or by `name` when its caption is drawn apart (a label at the start of its row).
+bool CheckBox(bool value, const Content& caption, const Options& options = {}, std::string_view name = {});
 /// One cell per content, `columns` to a row; the selected one drawn on. Returns the cell clicked.
 int SelectionGrid(int selected, std::span<const Content> cells, int columns, const Style& style = CurrentSkin().button,
                   const Options& options = {});

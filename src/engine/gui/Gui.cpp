@@ -187,6 +187,8 @@ void Gui::FinishEvent() {
     }
     EventType original = events_[eventIndex_].type;
     if (original == EventType::TouchUp) hotControl = 0;
+    // A request that no text field met lapses: it is not left for a field drawn later.
+    focusNextField_ = false;
     if (original == EventType::Repaint) {
         ComposeFrame();
         textCache_.EndFrame();

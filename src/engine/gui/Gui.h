@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/Math.h"
@@ -162,6 +163,9 @@ public:
     /// Drops the keyboard from the text field that has it.
     void ReleaseKeyboard() { keyboardControl = 0; }
     bool HasKeyboard() const { return keyboardControl != 0; }
+    /// Gives the keyboard to the next text field drawn, with all of its text selected, as though
+    /// it had been double-tapped: for a prompt that takes its text at once.
+    void FocusNextTextField() { focusNextField_ = true; }
 
     static Gui& Current();
     static Gui* CurrentOrNull();
@@ -199,6 +203,8 @@ public:
     Vec2 ToLocal(Vec2 pixel) const;
     /// True when a press on `rect` by the control `id` became a click in this event.
     bool ButtonBehavior(uint64_t id, Rect rect);
+    /// Whether the text field being drawn is to take the keyboard; true once for each request.
+    bool TakeFocusRequest() { return std::exchange(focusNextField_, false); }
 
     uint64_t hotControl = 0;  // the control the pointer is pressing
     uint64_t keyboardControl = 0;
@@ -302,6 +308,7 @@ private:
     std::vector<Context> saved_;
     DrawList* target_ = nullptr;
     Rect lastRect_;
+    bool focusNextField_ = false;
     Vec2 closedScrollContent_{0};
     mutable Mat4 inverseOf_{1}, inverse_{1};
 };

@@ -88,6 +88,10 @@ std::string TextField(Rect rect, const std::string& value, const Style& style) {
     uint64_t id = gui.NextControlId();
     Event& e = gui.CurrentEvent();
     Gui::Edit& ed = gui.edit;
+    if (gui.TakeFocusRequest() && gui.enabled) {
+        gui.keyboardControl = id;
+        ed.anchor = 0, ed.caret = value.size(), ed.scroll = 0;
+    }
     if (!gui.enabled && gui.keyboardControl == id) gui.ReleaseKeyboard();
     if (!gui.enabled && gui.hotControl == id) gui.hotControl = 0;
     bool focused = gui.keyboardControl == id;

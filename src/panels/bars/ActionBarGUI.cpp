@@ -59,9 +59,8 @@ void ActionBarGUI::WindowGUI() {
         if (ActionBarButton(icons.play))
             if (EditorFile* file = editorFile.Get()) file->Play();
     }
-    TutorialHighlight("bevel");
+    TutorialHighlightScope highlight("bevel");
     if (ActionBarButton(icons.overflow)) BuildOverflowMenu();
-    ClearHighlight();
 }
 
 void ActionBarGUI::SelectionGUI() {
@@ -87,13 +86,13 @@ void ActionBarGUI::EditGUI(std::string_view message) {
     const GUIIconSet& icons = IconSet();
     const bool faces = editor->FacesAreSelected();
 
-    TutorialHighlight("paint");
-    if (ActionBarButton(icons.paint)) OpenPaint();
-    ClearHighlight();
+    {
+        TutorialHighlightScope highlight("paint");
+        if (ActionBarButton(icons.paint)) OpenPaint();
+    }
     if (faces) {
-        TutorialHighlight("create object");
+        TutorialHighlightScope highlight("create object");
         if (ActionBarButton(icons.create)) OpenCreate();
-        ClearHighlight();
     }
     gui::FlexibleSpace();
 

@@ -38,9 +38,8 @@ void BevelActionBarGUI::WindowGUI() {
     Vec3 size = editor ? editor->selectionBounds.Size() : Vec3(0);
     ActionBarLabel(size == Vec3(0) ? std::string(StringSet().BevelSelectEdgesInstruction()) : SelectionString(size));
     gui::FlexibleSpace();
-    TutorialHighlight("bevel done");
+    TutorialHighlightScope highlight("bevel done");
     if (HighlightedActionBarButton(IconSet().done)) Destroy();
-    ClearHighlight();
 }
 
 }  // namespace zx

@@ -80,20 +80,24 @@ void BevelGUI::WindowGUI() {
     }
     const GUIIconSet::BevelIconSet& icons = IconSet().bevelIcons;
 
-    TutorialHighlight("bevel shape");
-    gui::Label(strings.BevelShapeHeader());
-    // In the order of the bevel types, NONE first.
-    const std::array<gui::Content, 6> shapes{IconSet().no, icons.flat,   icons.curve,
-                                             icons.square, icons.stair2, icons.stair4};
-    int shape = gui::SelectionGrid(int(voxelEdge.GetBevelType()), shapes, 3, ChoiceStyle());
-    ClearHighlight();
+    int shape = 0;
+    {
+        TutorialHighlightScope highlight("bevel shape");
+        gui::Label(strings.BevelShapeHeader());
+        // In the order of the bevel types, NONE first.
+        const std::array<gui::Content, 6> shapes{IconSet().no, icons.flat,   icons.curve,
+                                                 icons.square, icons.stair2, icons.stair4};
+        shape = gui::SelectionGrid(int(voxelEdge.GetBevelType()), shapes, 3, ChoiceStyle());
+    }
 
     gui::Space(12);
-    TutorialHighlight("bevel size");
-    gui::Label(strings.BevelSizeHeader());
-    const std::array<gui::Content, 3> sizes{icons.quarter, icons.half, icons.full};
-    int size = gui::SelectionGrid(int(voxelEdge.GetBevelSize()), sizes, 3, ChoiceStyle());
-    ClearHighlight();
+    int size = 0;
+    {
+        TutorialHighlightScope highlight("bevel size");
+        gui::Label(strings.BevelSizeHeader());
+        const std::array<gui::Content, 3> sizes{icons.quarter, icons.half, icons.full};
+        size = gui::SelectionGrid(int(voxelEdge.GetBevelSize()), sizes, 3, ChoiceStyle());
+    }
 
     if (shape != int(voxelEdge.GetBevelType()) || size != int(voxelEdge.GetBevelSize())) {
         voxelEdge.SetBevelType(BevelType(shape));

@@ -35,10 +35,11 @@ void CameraModeGUI::WindowGUI() {
     gui.backgroundColor = background * gui::Color(1, 1, 1, 0.5f);
     TouchListener* touch = touchListener.Get();
     const bool pan = touch && touch->cameraMode == TouchListener::CameraMode::PAN;
-    TutorialHighlight("pan");
-    if (gui::Button(pan ? IconSet().pan : IconSet().orbit, StyleSet().buttonLarge) && touch)
-        touch->cameraMode = pan ? TouchListener::CameraMode::ORBIT : TouchListener::CameraMode::PAN;
-    ClearHighlight();
+    {
+        TutorialHighlightScope highlight("pan");
+        if (gui::Button(pan ? IconSet().pan : IconSet().orbit, StyleSet().buttonLarge) && touch)
+            touch->cameraMode = pan ? TouchListener::CameraMode::ORBIT : TouchListener::CameraMode::PAN;
+    }
     gui.backgroundColor = background;
 }
 

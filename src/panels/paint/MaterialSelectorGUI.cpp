@@ -326,8 +326,8 @@ void MaterialSelectorGUI::HeaderButtons() {
             };
         }
     } else if (selectedCategory != WORLD_LIST_CATEGORY || importFromWorld) {
-        TutorialHighlight("material color");
         {
+            TutorialHighlightScope highlight("material color");
             bool wasEnabled = gui::Gui::Current().enabled;
             gui::Scoped keepColor(gui::Gui::Current().color, gui::Gui::Current().color);
             if (!highlightMaterial || CustomTexture::IsCustomTexture(*highlightMaterial) ||
@@ -336,7 +336,6 @@ void MaterialSelectorGUI::HeaderButtons() {
             if (ActionBarButton(icons.color)) page = Page::COLOR;
             gui::Gui::Current().enabled = wasEnabled;
         }
-        ClearHighlight();
         if (allowNullMaterial) {
             if (highlightMaterial) {
                 if (ActionBarButton(icons.no)) MaterialSelected(nullptr);

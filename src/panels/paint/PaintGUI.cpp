@@ -151,12 +151,16 @@ void PaintGUI::TopRows() {
         gui::Column column;
         {
             gui::Row first;
-            TutorialHighlight("paint transform");
-            if (gui::Button(icons.rotateLeft, small, narrow)) Orient(ROTATE_LEFT);
+            {
+                TutorialHighlightScope highlight("paint transform");
+                if (gui::Button(icons.rotateLeft, small, narrow)) Orient(ROTATE_LEFT);
+            }
             {
                 GUIUtils::Clipped strip(true, {.expandHeight = false});
-                if (gui::Button(icons.rotateRight, small, narrow)) Orient(ROTATE_RIGHT);
-                ClearHighlight();
+                {
+                    TutorialHighlightScope highlight("paint transform");
+                    if (gui::Button(icons.rotateRight, small, narrow)) Orient(ROTATE_RIGHT);
+                }
                 gui::FlexibleSpace();
                 for (size_t i = 0; i < recentPaints.size(); i++) {
                     if (gui::Button(
@@ -173,15 +177,18 @@ void PaintGUI::TopRows() {
         }
         {
             gui::Row second;
-            TutorialHighlight("paint transform");
-            if (gui::Button(icons.flipHorizontal, small, narrow)) Orient(FLIP_HORIZONTAL);
-            if (gui::Button(icons.flipVertical, small, narrow)) Orient(FLIP_VERTICAL);
-            ClearHighlight();
-            TutorialHighlight("paint layer");
-            const gui::Content layers[] = {GUIUtils::PadContent(StringSet().PaintMaterial(), icons.baseLayer),
-                                           GUIUtils::PadContent(StringSet().PaintOverlay(), icons.overlayLayer)};
-            int layer = gui::SelectionGrid(selectedLayer, layers, 2, small);
-            ClearHighlight();
+            {
+                TutorialHighlightScope highlight("paint transform");
+                if (gui::Button(icons.flipHorizontal, small, narrow)) Orient(FLIP_HORIZONTAL);
+                if (gui::Button(icons.flipVertical, small, narrow)) Orient(FLIP_VERTICAL);
+            }
+            int layer = selectedLayer;
+            {
+                TutorialHighlightScope highlight("paint layer");
+                const gui::Content layers[] = {GUIUtils::PadContent(StringSet().PaintMaterial(), icons.baseLayer),
+                                               GUIUtils::PadContent(StringSet().PaintOverlay(), icons.overlayLayer)};
+                layer = gui::SelectionGrid(selectedLayer, layers, 2, small);
+            }
             if (layer != selectedLayer && layer >= 0) {
                 selectedLayer = layer;
                 UpdateMaterialSelector();

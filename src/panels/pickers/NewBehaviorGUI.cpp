@@ -104,12 +104,11 @@ void NewBehaviorGUI::WindowGUI() {
     {
         gui::Row row;
         gui::Label(strings.AddBehavior(), TitleStyle());
-        TutorialHighlight("behavior target");
+        TutorialHighlightScope highlight("behavior target");
         if (GUIUtils::HighlightedButton(GUIUtils::PadContent(strings.TargetEntity(targetName), IconSet().target),
                                         gui::CurrentSkin().button, targetEntity || targetEntityIsActivator,
                                         {.expandWidth = false}))
             OpenTargetPicker();
-        ClearHighlight();
     }
     if (TypePickerGUI* picker = typePicker.Get()) {
         picker->scroll = scroll;

@@ -138,9 +138,11 @@ void PropertiesGUI::DeleteButton() {
 
 void PropertiesGUI::ChangeSensorButton() {
     const GUIStringSet& s = StringSet();
-    TutorialHighlight("change sensor");
-    bool pressed = gui::Button(GUIUtils::PadContent(s.ChangeSensor(), IconSet().sensor));
-    ClearHighlight();
+    bool pressed = false;
+    {
+        TutorialHighlightScope highlight("change sensor");
+        pressed = gui::Button(GUIUtils::PadContent(s.ChangeSensor(), IconSet().sensor));
+    }
     if (!pressed) return;
     auto& picker = Object().AddComponent<TypePickerGUI>();
     picker.title = s.ChangeSensor();
@@ -157,9 +159,11 @@ void PropertiesGUI::ChangeSensorButton() {
 }
 
 void PropertiesGUI::AddBehaviorButton() {
-    TutorialHighlight("add behavior");
-    bool pressed = gui::Button(GUIUtils::PadContent(StringSet().AddBehavior(), IconSet().newItem));
-    ClearHighlight();
+    bool pressed = false;
+    {
+        TutorialHighlightScope highlight("add behavior");
+        pressed = gui::Button(GUIUtils::PadContent(StringSet().AddBehavior(), IconSet().newItem));
+    }
     if (!pressed) return;
     auto& picker = Object().AddComponent<NewBehaviorGUI>();
     picker.self = selectedEntities.size() == 1 ? selectedEntities.front() : nullptr;

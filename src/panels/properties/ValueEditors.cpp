@@ -78,7 +78,8 @@ void PropertyEditors::Toggle(const Property& property) {
     AlignedLabel(property);
     gui::FlexibleSpace();
     bool value = ValueOr<bool>(property, false);
-    bool toggled = gui::CheckBox(value, "", {.expandWidth = false});
+    // The label stands apart from the box: the box goes by it.
+    bool toggled = gui::CheckBox(value, "", {.expandWidth = false}, property.Label(Strings()));
     if (toggled != value) property.SetValue(toggled);
 }
 
@@ -238,9 +239,11 @@ void PropertyEditors::BehaviorCondition(const Property& property) {
     Condition value = ValueOr<Condition>(property, Condition::BOTH);
     const gui::Content cells[3] = {gui::Content(s.SensorOn()), gui::Content(s.SensorOff()),
                                    gui::Content(s.SensorBoth())};
-    TutorialHighlight("behavior condition");
-    int picked = gui::SelectionGrid(int(value), cells, 3, GUIPanel::StyleSet().buttonTab);
-    ClearHighlight();
+    int picked = int(value);
+    {
+        TutorialHighlightScope highlight("behavior condition");
+        picked = gui::SelectionGrid(int(value), cells, 3, GUIPanel::StyleSet().buttonTab);
+    }
     if (picked != int(value) && picked >= 0 && picked < 3) property.SetValue(Condition(picked));
 }
 
