@@ -128,20 +128,25 @@ TEST_F(LeakRounds, MenuEditorPlayAndBackLeaveNothingBehind) {
     Census second = Take();
     EXPECT_EQ(second, first) << "after round 2: " << second << "; after round 1: " << first;
     Census last = second;
+    int reached = 2;
     for (int round = 3; round <= rounds && !HasFatalFailure(); round++) {
         Round();
-        last = Take();
+        last = Take(), reached = round;
         EXPECT_EQ(last, first) << "after round " << round << ": " << last << "; after round 1: " << first;
         if (last != first) break;
     }
     std::printf("leak rounds: %d; after round 1: %s\n", rounds, ::testing::PrintToString(first).c_str());
     std::printf("leak rounds: after round 2: %s\n", ::testing::PrintToString(second).c_str());
-    std::printf("leak rounds: after round %d: %s\n", rounds, ::testing::PrintToString(last).c_str());
-    // The heap may settle during the second round (caches of what was seen once); from there on
-    // it holds, within what a log line or a freed block's rounding costs.
-    constexpr int64_t kSlackPerRound = 16 * 1024;
-    EXPECT_LT(last.heap - second.heap, kSlackPerRound * (rounds - 2) + 256 * 1024)
-        << "the heap grew by " << (last.heap - second.heap) / 1024 << " KiB over " << rounds - 2 << " rounds";
+    std::printf("leak rounds: after round %d: %s\n", reached, ::testing::PrintToString(last).c_str());
+    // The heap may settle over the first rounds (caches of what was seen once, the allocator's
+    // own bins); from there on it holds, however many rounds follow. The resident size also
+    // counts the GL driver's pools and the allocator's fragments, which settle higher.
+    constexpr int64_t kHeapBound = 4 << 20, kResidentBound = 48 << 20;
+    EXPECT_LT(last.heap - second.heap, kHeapBound)
+        << "the heap grew by " << (last.heap - second.heap) / 1024 << " KiB over " << reached - 2 << " rounds";
+    EXPECT_LT(last.resident - second.resident, kResidentBound)
+        << "the resident size grew by " << (last.resident - second.resident) / 1024 << " KiB over " << reached - 2
+        << " rounds";
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ std::vector<uint8_t> ToneWav() {
     auto put = [&](uint32_t v, int n) {
         for (int i = 0; i < n; i++) out.push_back(uint8_t(v >> (8 * i)));
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; i++) out.push_back(uint8_t(t[i]));
+    };
     tag("RIFF"), put(36 + count * 2, 4), tag("WAVE");
     tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
     tag("data"), put(count * 2, 4);
@@ -210,6 +212,7 @@ bool Monkey::ReadBack() {
             fault_ = "the saved world " + world.filename().string() + " does not read back: " + answer.dump();
             return false;
         }
+        worldsRead_++;
     }
     return true;
 }

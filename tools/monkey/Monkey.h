@@ -41,6 +41,8 @@ public:
     bool ReadBack();
 
     uint64_t Events() const { return events_; }
+    /// How many worlds the last ReadBack opened.
+    int WorldsRead() const { return worldsRead_; }
     const std::string& Fault() const { return fault_; }
     /// The last commands, oldest first, one a line.
     std::string Trail() const;
@@ -68,6 +70,7 @@ private:
     std::filesystem::path dataFolder_;
     std::mt19937_64 random_;
     uint64_t events_ = 0;
+    int worldsRead_ = 0;
     bool paused_ = false;
     std::deque<std::string> trail_;
     std::string fault_;

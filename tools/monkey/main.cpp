@@ -12,11 +12,15 @@
 
 #include "Monkey.h"
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
 #define ZUMBRIX_MONKEY_SANITIZER_HOOK 1
 #endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define ZUMBRIX_MONKEY_SANITIZER_HOOK 1
+#endif
+#ifdef ZUMBRIX_MONKEY_SANITIZER_HOOK
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace {
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
                      double(monkey.Events()) / std::max(seconds, 1e-9));
         for (const auto& [scene, count] : monkey.Visits())
             std::fprintf(stderr, " %s %llu", scene.c_str(), static_cast<unsigned long long>(count));
-        std::fprintf(stderr, "\n");
+        std::fprintf(stderr, "; %d worlds read back\n", monkey.WorldsRead());
         if (!ok) {
             std::fprintf(stderr, "monkey: fault: %s\n", monkey.Fault().c_str());
             PrintTrail();
