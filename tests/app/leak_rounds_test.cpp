@@ -144,9 +144,11 @@ TEST_F(LeakRounds, MenuEditorPlayAndBackLeaveNothingBehind) {
     constexpr int64_t kHeapBound = 4 << 20, kResidentBound = 48 << 20;
     EXPECT_LT(last.heap - second.heap, kHeapBound)
         << "the heap grew by " << (last.heap - second.heap) / 1024 << " KiB over " << reached - 2 << " rounds";
+#ifndef ZX_HEAP_FROM_SANITIZER  // the address checker keeps freed memory aside, up to a quarter gigabyte
     EXPECT_LT(last.resident - second.resident, kResidentBound)
         << "the resident size grew by " << (last.resident - second.resident) / 1024 << " KiB over " << reached - 2
         << " rounds";
+#endif
 }
 
 }  // namespace
