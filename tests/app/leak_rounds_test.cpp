@@ -141,10 +141,11 @@ TEST_F(LeakRounds, MenuEditorPlayAndBackLeaveNothingBehind) {
     // The heap may settle over the first rounds (caches of what was seen once, the allocator's
     // own bins); from there on it holds, however many rounds follow. The resident size also
     // counts the GL driver's pools and the allocator's fragments, which settle higher.
-    constexpr int64_t kHeapBound = 4 << 20, kResidentBound = 48 << 20;
+    constexpr int64_t kHeapBound = 4 << 20;
     EXPECT_LT(last.heap - second.heap, kHeapBound)
         << "the heap grew by " << (last.heap - second.heap) / 1024 << " KiB over " << reached - 2 << " rounds";
 #ifndef ZX_HEAP_FROM_SANITIZER  // the address checker keeps freed memory aside, up to a quarter gigabyte
+    constexpr int64_t kResidentBound = 48 << 20;
     EXPECT_LT(last.resident - second.resident, kResidentBound)
         << "the resident size grew by " << (last.resident - second.resident) / 1024 << " KiB over " << reached - 2
         << " rounds";
