@@ -389,8 +389,11 @@ std::string Driver::Execute(const std::string& line) {
         if (it == commands_.end()) throw CommandError("unknown command: " + words[0]);
         if (quitted_) throw CommandError("the app has quit");
         return it->second(Args(words.begin() + 1, words.end()));
-    } catch (const std::exception& e) {
+    } catch (const CommandError& e) {
         return Dump(json{{"ok", false}, {"error", e.what()}});
+    } catch (const std::exception& e) {
+        // Not a refusal of the command: an error escaped the app.
+        return Dump(json{{"ok", false}, {"error", e.what()}, {"unexpected", true}});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include "base/LiveCount.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
@@ -45,6 +46,7 @@ struct AudioSystem::Voice {
     int64_t cursor = 0;   // the next frame to queue
     double position = 0;  // without an output: the frame now playing
     uint64_t order = 0;   // when it began, so that the oldest can be taken over
+    LiveCount<Voice> live;
 };
 
 struct AudioSystem::ListenerPose {
@@ -69,6 +71,10 @@ AudioSystem::~AudioSystem() {
             alDeleteBuffers(kBuffers, v->buffers.data());
         }
     }
+}
+
+int AudioSystem::LiveVoices() {
+    return LiveCount<Voice>::Live();
 }
 
 AudioSystem& AudioSystem::Of(Scene& scene) {

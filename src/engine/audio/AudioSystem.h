@@ -49,6 +49,8 @@ public:
     bool IsPlaying(const AudioSource& source) const;
     int VoicesOf(const AudioSource& source) const;
     int BusyVoices() const;
+    /// Voices alive in every audio system of the process, for leak checks.
+    static int LiveVoices();
     bool Audible() const { return output_ != nullptr; }
 
 private:

@@ -16,6 +16,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "base/Handle.h"
+#include "base/LiveCount.h"
 #include "base/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -97,6 +98,7 @@ struct ColliderProxy {
     bool readdQuery = false;  // its pairs in the query world must be filtered again
     bool inQuery = false;
     size_t index = 0;  // in World::colliders
+    LiveCount<ColliderProxy> live;
 };
 
 struct BodyProxy {
@@ -121,6 +123,7 @@ struct BodyProxy {
     btTransform pivot = btTransform::getIdentity();
     btTransform startPivot = btTransform::getIdentity();  // where the step began
     size_t index = 0;
+    LiveCount<BodyProxy> live;
 };
 
 /// A pair of colliders in contact, keyed by their serials, smaller first.

@@ -81,6 +81,14 @@ void PhysicsWorld::SetSnapContactNormals(bool snap) {
     impl_->snapContactNormals = snap;
 }
 
+int PhysicsWorld::LiveBodies() {
+    return LiveCount<phys::BodyProxy>::Live();
+}
+
+int PhysicsWorld::LiveColliders() {
+    return LiveCount<phys::ColliderProxy>::Live();
+}
+
 double PhysicsWorld::LastStepMilliseconds() const {
     return impl_->lastStepMs;
 }

@@ -60,6 +60,10 @@ public:
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers,
                                          TriggerHits triggers = TriggerHits::Hit);
 
+    /// Bodies and colliders alive in every physics world of the process, for leak checks.
+    static int LiveBodies();
+    static int LiveColliders();
+
     /// How long the last step took, contacts included.
     double LastStepMilliseconds() const;
 

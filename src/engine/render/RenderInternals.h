@@ -71,6 +71,17 @@ struct MultisampleTarget {
     int width = 0, height = 0, samples = 0;
     uint64_t epoch = 0;
 
+    MultisampleTarget() = default;
+    MultisampleTarget(const MultisampleTarget&) = delete;
+    MultisampleTarget& operator=(const MultisampleTarget&) = delete;
+    ~MultisampleTarget() {
+        if (framebuffer && epoch == ContextEpoch()) {
+            glDeleteFramebuffers(1, &framebuffer);
+            glDeleteRenderbuffers(1, &color);
+            glDeleteRenderbuffers(1, &depth);
+        }
+    }
+
     void Bind(int w, int h, int s) {
         if (epoch != ContextEpoch()) framebuffer = color = depth = 0, width = 0, epoch = ContextEpoch();
         if (!framebuffer) {
@@ -103,6 +114,10 @@ using detail::DrawItem;
 using detail::MultisampleTarget;
 
 struct RenderSystem::Gpu {
+    ~Gpu() {
+        if (instanceBuffer && instanceEpoch == ContextEpoch()) glDeleteBuffers(1, &instanceBuffer);
+    }
+
     ShadowMap shadow;
     ShadowCube pointShadow;
     MultisampleTarget multisample;

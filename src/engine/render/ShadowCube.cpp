@@ -19,6 +19,13 @@ Mat4 ShadowCube::FaceViewProjection(int face, Vec3 position, float nearClip, flo
     return glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, nearClip, farClip) * view;
 }
 
+ShadowCube::~ShadowCube() {
+    if (texture_ && epoch_ == ContextEpoch()) {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteTextures(1, &texture_);
+    }
+}
+
 void ShadowCube::BindFace(int face, int resolution) {
     if (epoch_ != ContextEpoch()) texture_ = framebuffer_ = 0, resolution_ = 0, epoch_ = ContextEpoch();
     if (!texture_) {

@@ -11,6 +11,11 @@ namespace zx::render {
 
 class ShadowCube {
 public:
+    ShadowCube() = default;
+    ShadowCube(const ShadowCube&) = delete;
+    ShadowCube& operator=(const ShadowCube&) = delete;
+    ~ShadowCube();
+
     /// The view-projection of a face, in GL's order (+X, -X, +Y, -Y, +Z, -Z), laid out as GL
     /// reads cube maps, so that a lookup along a direction finds what was drawn along it.
     static Mat4 FaceViewProjection(int face, Vec3 position, float nearClip, float farClip);

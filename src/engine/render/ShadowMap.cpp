@@ -48,6 +48,13 @@ Mat4 ShadowMap::TextureMatrix() const {
     return bias * lightViewProj_;
 }
 
+ShadowMap::~ShadowMap() {
+    if (framebuffer_ && epoch_ == ContextEpoch()) {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteTextures(1, &texture_);
+    }
+}
+
 void ShadowMap::BindForDrawing() {
     if (epoch_ != ContextEpoch()) texture_ = framebuffer_ = 0, madeResolution_ = 0, epoch_ = ContextEpoch();
     if (!framebuffer_) {

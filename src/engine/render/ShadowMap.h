@@ -15,6 +15,11 @@ class Camera;
 
 class ShadowMap {
 public:
+    ShadowMap() = default;
+    ShadowMap(const ShadowMap&) = delete;
+    ShadowMap& operator=(const ShadowMap&) = delete;
+    ~ShadowMap();
+
     /// Places the map for this camera and sun direction (the way the light travels).
     void Fit(const Camera& camera, Vec3 lightDirection, float distance, int resolution);
 

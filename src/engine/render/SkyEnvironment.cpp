@@ -40,6 +40,10 @@ uint64_t PictureSignature(const Material& m) {
 
 }  // namespace
 
+SkyEnvironment::~SkyEnvironment() {
+    if (cube_ && epoch_ == ContextEpoch()) glDeleteTextures(1, &cube_);
+}
+
 void SkyEnvironment::MakeCube(const Material& sky) {
     if (epoch_ != ContextEpoch()) cube_ = 0, epoch_ = ContextEpoch();
     std::shared_ptr<Texture> faces[6];

@@ -12,6 +12,11 @@ namespace zx::render {
 
 class SkyEnvironment {
 public:
+    SkyEnvironment() = default;
+    SkyEnvironment(const SkyEnvironment&) = delete;
+    SkyEnvironment& operator=(const SkyEnvironment&) = delete;
+    ~SkyEnvironment();
+
     /// Fills the sky and ambient members of `frame` and binds the cube map when there is one.
     void Apply(const RenderSettings& settings, FrameUniforms& frame);
 
