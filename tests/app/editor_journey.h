@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Driver.h"
+#include "app_journey.h"
 #include "editor/VoxelArrayEditor.h"
 #include "editor/file/EditorFile.h"
 #include "editor/input/TouchListener.h"
@@ -18,22 +19,8 @@
 
 namespace zx {
 
-class EditorJourney : public ::testing::Test {
+class EditorJourney : public AppJourney {
 protected:
-    void SetUp() override {
-        drive::DriverOptions options;
-        options.resources = ZUMBRIX_RESOURCES;
-        driver = std::make_unique<drive::Driver>(options);
-    }
-
-    /// Carries out a command that must succeed, and returns its answer.
-    nlohmann::json Do(const std::string& command) {
-        nlohmann::json answer = nlohmann::json::parse(driver->Execute(command));
-        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-        return answer;
-    }
-    nlohmann::json State() { return Do("state"); }
-
     /// Runs frames until the edit scene has read its world.
     void WaitForEditor() {
         for (int i = 0; i < 300; i++) {
@@ -86,8 +73,6 @@ protected:
         driver->RunFrames(2);
     }
     Vec2 Mouse() const { return mouse_; }
-
-    std::unique_ptr<drive::Driver> driver;
 
 private:
     Vec2 mouse_{0};

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Driver.h"
+#include "app_journey.h"
 #include "world/pack/AssetPack.h"
 
 namespace zx::testing {
@@ -15,32 +16,8 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-class Journey : public ::testing::Test {
+class Journey : public AppJourney {
 protected:
-    void SetUp() override {
-        const char* tmp = std::getenv("ZUMBRIX_TEST_TMP");
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / ("journey-" + std::string(info->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        drive::DriverOptions options;
-        options.dataFolder = folder;
-        options.resources = fs::path(ZUMBRIX_RESOURCES);
-        driver = std::make_unique<drive::Driver>(options);
-    }
-    void TearDown() override {
-        driver.reset();
-        fs::remove_all(folder);
-    }
-
-    /// Carries out a command that must succeed and returns its answer.
-    json Do(const std::string& command) {
-        json answer = json::parse(driver->Execute(command));
-        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-        return answer;
-    }
-    json State() { return Do("state"); }
-    std::string Scene() { return State()["scene"]; }
     /// Whether the screen shows the text.
     bool Shows(const std::string& text) {
         json s = State();
@@ -72,14 +49,11 @@ protected:
             if (e["type"] == "Player") return e;
         return nullptr;
     }
-
-    fs::path folder;
-    std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(Journey, ANewIndoorWorldIsPlayedWalkedInPausedAndLeft) {
     Do("frames 2");
-    ASSERT_EQ(Scene(), "menuScene");
+    ASSERT_EQ(SceneName(), "menuScene");
     Do("tap \"New World\"");
     Do("tap Indoor");
     Do("type \"First Room\"");
@@ -87,15 +61,15 @@ TEST_F(Journey, ANewIndoorWorldIsPlayedWalkedInPausedAndLeft) {
     Do("frames 3");
     ASSERT_TRUE(fs::exists(folder / "First Room.zumbrix"));
     // A new world opens in the editor; this journey goes back to the menu and plays it from there.
-    if (Scene() != "menuScene") {
+    if (SceneName() != "menuScene") {
         driver->GetApp().GetEngine().LoadScene("menuScene");
         Do("frames 3");
     }
-    ASSERT_EQ(Scene(), "menuScene");
+    ASSERT_EQ(SceneName(), "menuScene");
     Do(TapOnRow("First Room", "dots-vertical"));
     Do("tap Play");
     Do("frames 10");
-    ASSERT_EQ(Scene(), "playScene");
+    ASSERT_EQ(SceneName(), "playScene");
     EXPECT_TRUE(Shows("Health: 100"));
     json player = Player();
     ASSERT_FALSE(player.is_null());
@@ -122,7 +96,7 @@ TEST_F(Journey, ANewIndoorWorldIsPlayedWalkedInPausedAndLeft) {
 
     Do("tap Close");
     Do("frames 5");
-    EXPECT_EQ(Scene(), "menuScene");
+    EXPECT_EQ(SceneName(), "menuScene");
     EXPECT_TRUE(Shows("First Room"));
 }
 
@@ -133,7 +107,7 @@ TEST_F(Journey, OpeningTheMenuAndAWorldReadsOnlyWhatTheyShowFromThePack) {
     pack::AssetPack& pack = pack::AssetPack::Current();
     size_t start = pack.EntriesRead();
     Do("frames 2");
-    ASSERT_EQ(Scene(), "menuScene");
+    ASSERT_EQ(SceneName(), "menuScene");
     size_t menu = pack.EntriesRead() - start;
     EXPECT_LE(menu, 40u);
     Do("tap \"New World\"");
@@ -141,7 +115,7 @@ TEST_F(Journey, OpeningTheMenuAndAWorldReadsOnlyWhatTheyShowFromThePack) {
     Do("type \"Room\"");
     Do("press Return");
     Do("frames 5");
-    ASSERT_EQ(Scene(), "editScene");
+    ASSERT_EQ(SceneName(), "editScene");
     EXPECT_LE(pack.EntriesRead() - start - menu, 40u);
 }
 
@@ -161,14 +135,14 @@ TEST_F(Journey, AWorldThatCannotBeReadShowsWhyAndLeadsBackToTheMenu) {
         EXPECT_FALSE(answer["ok"].get<bool>()) << c.world;
         EXPECT_NE(answer["error"].get<std::string>().find(c.message), std::string::npos) << answer.dump();
         // The loader's dialog shows the whole message over the play scene; its Close leads home.
-        EXPECT_EQ(Scene(), "playScene") << c.world;
+        EXPECT_EQ(SceneName(), "playScene") << c.world;
         bool shown = false;
         json s = State();
         for (const json& t : s["texts"]) shown |= t["text"].get<std::string>().starts_with(c.message);
         EXPECT_TRUE(shown) << c.world;
         Do("tap Close");
         Do("frames 5");
-        EXPECT_EQ(Scene(), "menuScene") << c.world;
+        EXPECT_EQ(SceneName(), "menuScene") << c.world;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "Driver.h"
+#include "app_journey.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
@@ -69,30 +70,13 @@ std::ostream& operator<<(std::ostream& out, const Census& c) {
                << " voices, heap " << c.heap / 1024 << " KiB, resident " << c.resident / 1024 << " KiB";
 }
 
-class LeakRounds : public ::testing::Test {
+class LeakRounds : public AppJourney {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("ZUMBRIX_TEST_TMP");
-        folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "leak-rounds";
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        AppJourney::SetUp();
         fs::copy_file(fs::path(ZUMBRIX_RESOURCES) / "Demos" / "ball_pit.zumbrix", folder / "Pit.zumbrix");
-        drive::DriverOptions options;
-        options.dataFolder = folder;
-        options.resources = fs::path(ZUMBRIX_RESOURCES);
-        driver = std::make_unique<drive::Driver>(options);
-    }
-    void TearDown() override {
-        driver.reset();
-        fs::remove_all(folder);
     }
 
-    json Do(const std::string& command) {
-        json answer = json::parse(driver->Execute(command));
-        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-        return answer;
-    }
-    std::string Scene() { return Do("state")["scene"]; }
     /// One frame drawn whole, so that everything on screen has been uploaded.
     void Draw() {
         render::RenderSystem::SetDrawing(true);
@@ -101,21 +85,18 @@ protected:
     }
     void Round() {
         Do("edit \"" + (folder / "Pit.zumbrix").string() + "\"");
-        ASSERT_EQ(Scene(), "editScene");
+        ASSERT_EQ(SceneName(), "editScene");
         Draw();
         Do("tap play");
         Do("wait 1");
-        ASSERT_EQ(Scene(), "playScene");
+        ASSERT_EQ(SceneName(), "playScene");
         Draw();
         Do("tap pause");
         Do("tap Close");
         Do("frames 5");
-        ASSERT_EQ(Scene(), "menuScene");
+        ASSERT_EQ(SceneName(), "menuScene");
         Draw();
     }
-
-    fs::path folder;
-    std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(LeakRounds, MenuEditorPlayAndBackLeaveNothingBehind) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Driver.h"
+#include "app_journey.h"
 #include "editor/file/EditorFile.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
@@ -24,19 +25,11 @@ namespace {
 
 using nlohmann::json;
 
-class TutorialJourney : public ::testing::Test {
+class TutorialJourney : public AppJourney {
 protected:
     void SetUp() override {
-        drive::DriverOptions options;
-        options.resources = ZUMBRIX_RESOURCES;
-        driver = std::make_unique<drive::Driver>(options);
+        AppJourney::SetUp();
         Do("frames 2");
-    }
-
-    json Do(const std::string& command) {
-        json answer = json::parse(driver->Execute(command));
-        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-        return answer;
     }
 
     /// The text of the tutorial bar along the bottom of the screen: what stands on the row of its
@@ -153,8 +146,6 @@ protected:
     }
     /// Expects a page that waits to have moved on by itself.
     void Advanced(int page) { ASSERT_EQ(Page(), page) << "still on: " << Bar(); }
-
-    std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(TutorialJourney, TheIntroductionFromTheMenu) {
