@@ -454,6 +454,29 @@ protected:
     /// A button's back, as it is seen from the hidden room and the floors behind the shaft.
     static Vec3 Back(Vec3 button) { return button + Vec3(0, 0, 1); }
 
+    /// Gives the arrow cube a Threshold sensor whose inputs are both buttons, picked at once: the
+    /// first kept while the second is tapped, after the camera move `toSecond` if there is one,
+    /// which `back` undoes once the picker has closed.
+    void ThresholdOnButtons(Vec3 cube, Vec3 first, Vec3 second, const std::string& toSecond = "",
+                            const std::string& back = "") {
+        Pick(cube);
+        Do("tap \"Change Sensor\"");
+        Do("tap Logic");
+        Do("tap Threshold");
+        Do("frames 20");
+        Do("tap \"Add Input\"");
+        Do("frames 20");
+        Pick(Back(first));
+        Do("tap check-all");
+        Do("frames 3");
+        if (!toSecond.empty()) Do(toSecond);
+        Pick(Back(second));
+        ASSERT_EQ(Do("state")["selected"]["count"], 2);
+        Do("tap check");
+        Do("frames 20");
+        if (!back.empty()) Do(back);
+    }
+
     struct Heights {
         float elevator = NAN, player = NAN;
     };
@@ -573,20 +596,7 @@ TEST_F(ElevatorJourney, TheFirstGameLogicTutorialMakesAWorkingElevator) {
 
     // The Up arrow cube is on while either Up button is: both picked at once, the first kept
     // while the second is tapped.
-    Pick(upCube);
-    Do("tap \"Change Sensor\"");
-    Do("tap Logic");
-    Do("tap Threshold");
-    Do("frames 20");
-    Do("tap \"Add Input\"");
-    Do("frames 20");
-    Pick(Back(up1));
-    Do("tap check-all");
-    Do("frames 3");
-    Pick(Back(up2));
-    ASSERT_EQ(Do("state")["selected"]["count"], 2);
-    Do("tap check");
-    Do("frames 20");
+    ThresholdOnButtons(upCube, up1, up2);
     Next();
     // The elevator's Pulse takes the cube for its input, picked round the back again.
     Do("drag 560 300 1000 300 2");
@@ -604,22 +614,7 @@ TEST_F(ElevatorJourney, TheFirstGameLogicTutorialMakesAWorkingElevator) {
     Next();
 
     // The Down arrow cube, on for either Down button; the third floor's is picked higher up.
-    Pick(downCube);
-    Do("tap \"Change Sensor\"");
-    Do("tap Logic");
-    Do("tap Threshold");
-    Do("frames 20");
-    Do("tap \"Add Input\"");
-    Do("frames 20");
-    Pick(Back(down2));
-    Do("tap check-all");
-    Do("frames 3");
-    Do("drag 700 150 700 450 3");
-    Pick(Back(down3));
-    ASSERT_EQ(Do("state")["selected"]["count"], 2);
-    Do("tap check");
-    Do("frames 20");
-    Do("drag 700 450 700 150 3");
+    ThresholdOnButtons(downCube, down2, down3, "drag 700 150 700 450 3", "drag 700 450 700 150 3");
     Next();
     // The red ball pulses for five seconds at the Down arrow cube.
     Deselect("1150 300");  // the handles of the cube would hide the ball

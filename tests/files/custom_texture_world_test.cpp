@@ -2,6 +2,7 @@
 // the material keeping the name (and so the GUID) that the file gives it.
 #include <gtest/gtest.h>
 
+#include "PackScene.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -16,21 +17,7 @@
 namespace zx {
 namespace {
 
-class CustomTextureWorld : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine.resources = Resources(ZUMBRIX_RESOURCES);
-        engine.RegisterScene("world", [](Scene&) {});
-        engine.LoadSceneNow("world");
-        pivot = &engine.CurrentScene()->CreateObject("Pivot");
-    }
-    VoxelArray& NewWorld() { return engine.CurrentScene()->CreateObject("World").AddComponent<VoxelArray>(); }
-
-    Engine engine;
-    SceneObject* pivot = nullptr;
-    WorldTypes types = WorldTypes::FromCatalogue();
-    WorldFileContext context{WorldAssetsOfPack::Current(), types, "1.0"};
-};
+using CustomTextureWorld = PackScene;
 
 TEST_F(CustomTextureWorld, APictureMaterialReadsBackUnderItsOwnName) {
     auto matte = pack::AssetPack::Current().FindMaterial("MATTE", true);

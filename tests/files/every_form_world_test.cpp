@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PackScene.h"
 #include "engine/image/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -121,15 +122,8 @@ private:
     int next_ = 0;
 };
 
-class EveryFormWorld : public ::testing::Test {
+class EveryFormWorld : public PackScene {
 protected:
-    void SetUp() override {
-        engine.resources = Resources(ZUMBRIX_RESOURCES);
-        engine.RegisterScene("world", [](Scene&) {});
-        engine.LoadSceneNow("world");
-        pivot = &engine.CurrentScene()->CreateObject("Pivot");
-    }
-    VoxelArray& NewWorld() { return engine.CurrentScene()->CreateObject("World").AddComponent<VoxelArray>(); }
     MpBytes Write(const VoxelArray& world) { return MessagePackWorldWriter::WriteBytes(*pivot, world, context); }
 
     /// The stored entry of each property, by id, for comparing one object with another.
@@ -164,11 +158,6 @@ protected:
             }
         }
     }
-
-    Engine engine;
-    SceneObject* pivot = nullptr;
-    WorldTypes types = WorldTypes::FromCatalogue();
-    WorldFileContext context{WorldAssetsOfPack::Current(), types, "1.0"};
 };
 
 /// Equal bytes, or the first place where they differ, as text.

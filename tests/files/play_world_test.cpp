@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PackScene.h"
 #include "PlayRun.h"
 #include "WorldBuilder.h"
 #include "engine/render/Material.h"
@@ -96,20 +97,14 @@ TEST(PlayWorld, OddButReadableWorldsPlay) {
 }
 
 /// A scene with a voxel store, over the app's asset pack.
-class BuildTest : public ::testing::Test {
+class BuildTest : public PackScene {
 protected:
-    void SetUp() override {
-        engine.resources = Resources(ZUMBRIX_RESOURCES);
-        engine.RegisterScene("build", [](Scene&) {});
-        engine.LoadSceneNow("build");
-    }
-    VoxelArray& Store() { return engine.CurrentScene()->CreateObject("World").AddComponent<VoxelArray>(); }
+    VoxelArray& Store() { return NewWorld(); }
     static int PaintedFaces(const Voxel& v) {
         int n = 0;
         for (const VoxelFace& f : v.faces) n += !f.IsEmpty();
         return n;
     }
-    Engine engine;
 };
 
 TEST_F(BuildTest, ABoxShowsOnlyItsOuterFacesAndBevelsOnlyConvexEdges) {

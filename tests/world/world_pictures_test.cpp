@@ -53,6 +53,24 @@ struct World {
             for (int y = from.y; y <= to.y; y++)
                 for (int z = from.z; z <= to.z; z++) Block({x, y, z}, material);
     }
+    /// The shell round a hollow from `min` to `max`: each wall voxel shows only its face to the
+    /// inside, painted as `paint(cell, d)` says for the hollow's cell and the direction d to the wall.
+    template <class Paint>
+    void Hollow(Vec3i min, Vec3i max, Paint paint) {
+        auto inside = [&](Vec3i p) {
+            return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max));
+        };
+        for (int x = min.x; x <= max.x; x++)
+            for (int y = min.y; y <= max.y; y++)
+                for (int z = min.z; z <= max.z; z++)
+                    for (int d = 0; d < Voxel::NUM_FACES; d++) {
+                        Vec3i wall = Vec3i(x, y, z) + Voxel::IntDirectionForFaceI(d);
+                        if (inside(wall)) continue;
+                        store->VoxelAt(wall, true)->faces[size_t(Voxel::OppositeFaceI(d))].material =
+                            paint(Vec3i(x, y, z), d);
+                        store->VoxelModified(wall);
+                    }
+    }
 };
 
 struct Mean {
@@ -70,6 +88,12 @@ Mean MeanOf(const Image& image, int x0, int y0, int x1, int y1) {
         }
     m.r /= n, m.g /= n, m.b /= n;
     return m;
+}
+
+/// The brightness round the pixel where a point of the world shows.
+double BrightnessAt(const Image& image, const render::Camera& camera, Vec3 p) {
+    Vec3 s = camera.WorldToScreenPoint(p);
+    return MeanOf(image, int(s.x) - 2, int(s.y) - 2, int(s.x) + 3, int(s.y) + 3).Brightness();
 }
 
 double Difference(const Image& a, const Image& b) {
@@ -274,25 +298,10 @@ TEST(WorldPictures, AClosedRoomReadsFromOutside) {
         MaterialRef plaster = PackMaterial("Plaster"), floor = PackMaterial("WoodPlanks"),
                     ceiling = PackMaterial("Stucco"), skirting = PackMaterial("WoodDark"),
                     red = PackMaterial("BrickRed");
-        // The shell round a hollow of 6 by 4 by 6: each wall voxel shows only its face to the inside.
-        const Vec3i min{0, 0, 0}, max{5, 3, 5};
-        auto inside = [&](Vec3i p) {
-            return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max));
-        };
-        for (int x = min.x; x <= max.x; x++)
-            for (int y = min.y; y <= max.y; y++)
-                for (int z = min.z; z <= max.z; z++)
-                    for (int d = 0; d < Voxel::NUM_FACES; d++) {
-                        Vec3i wall = Vec3i(x, y, z) + Voxel::IntDirectionForFaceI(d);
-                        if (inside(wall)) continue;
-                        MaterialRef paint = d == 2   ? floor
-                                            : d == 3 ? ceiling
-                                            : y == 0 ? skirting
-                                            : d == 5 ? red
-                                                     : plaster;
-                        world.store->VoxelAt(wall, true)->faces[size_t(Voxel::OppositeFaceI(d))].material = paint;
-                        world.store->VoxelModified(wall);
-                    }
+        // A hollow of 6 by 4 by 6.
+        world.Hollow({0, 0, 0}, {5, 3, 5}, [&](Vec3i cell, int d) {
+            return d == 2 ? floor : d == 3 ? ceiling : cell.y == 0 ? skirting : d == 5 ? red : plaster;
+        });
     });
     harness.Frame();
     Image image = harness.Frame();
@@ -351,10 +360,7 @@ TEST(WorldPictures, OverlaysWaterAndShadowsUnderALowSun) {
     WritePngFile(zx::testing::PictureFolder() / "overlays-water-shadows.png", image);
     // The foot of the pillar throws a shadow on the floor behind it.
     const auto& camera = *harness.GetScene().FindComponent<render::Camera>();
-    auto at = [&](Vec3 p) {
-        Vec3 s = camera.WorldToScreenPoint(p);
-        return MeanOf(image, int(s.x) - 2, int(s.y) - 2, int(s.x) + 3, int(s.y) + 3).Brightness();
-    };
+    auto at = [&](Vec3 p) { return BrightnessAt(image, camera, p); };
     EXPECT_LT(at({7.6f, 0, 4.6f}), at({6.5f, 0, 4.6f}) - 20);
 }
 
@@ -373,20 +379,7 @@ TEST(WorldPictures, ALampLightsARoomAtNightWithShadowsAndAHalo) {
         SetProperty(properties, "sin", 0.1f);
         MaterialRef plaster = PackMaterial("Plaster"), floor = PackMaterial("WoodPlanks"),
                     stone = PackMaterial("StoneBlocks");
-        const Vec3i min{0, 0, 0}, max{6, 3, 6};
-        auto inside = [&](Vec3i p) {
-            return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max));
-        };
-        for (int x = min.x; x <= max.x; x++)
-            for (int y = min.y; y <= max.y; y++)
-                for (int z = min.z; z <= max.z; z++)
-                    for (int d = 0; d < Voxel::NUM_FACES; d++) {
-                        Vec3i wall = Vec3i(x, y, z) + Voxel::IntDirectionForFaceI(d);
-                        if (inside(wall)) continue;
-                        world.store->VoxelAt(wall, true)->faces[size_t(Voxel::OppositeFaceI(d))].material =
-                            d == 2 ? floor : plaster;
-                        world.store->VoxelModified(wall);
-                    }
+        world.Hollow({0, 0, 0}, {6, 3, 6}, [&](Vec3i, int d) { return d == 2 ? floor : plaster; });
         // A pillar and a low block that the lamp's light must go round.
         world.Box({4, 0, 4}, {4, 2, 4}, stone);
         world.Box({1, 0, 4}, {2, 0, 4}, stone);
@@ -403,10 +396,7 @@ TEST(WorldPictures, ALampLightsARoomAtNightWithShadowsAndAHalo) {
     Image image = harness.Frame();
     WritePngFile(zx::testing::PictureFolder() / "lamp-room-at-night.png", image);
     const auto& camera = *harness.GetScene().FindComponent<render::Camera>();
-    auto at = [&](Vec3 p) {
-        Vec3 s = camera.WorldToScreenPoint(p);
-        return MeanOf(image, int(s.x) - 2, int(s.y) - 2, int(s.x) + 3, int(s.y) + 3).Brightness();
-    };
+    auto at = [&](Vec3 p) { return BrightnessAt(image, camera, p); };
     // The floor behind the low block, away from the lamp, lies in its shadow.
     EXPECT_LT(at({0.5f, 0, 5.5f}), at({3, 0, 1}) - 20);
 }

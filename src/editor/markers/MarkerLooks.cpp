@@ -55,27 +55,24 @@ std::shared_ptr<render::Mesh> PlayerBody() {
     return mesh;
 }
 
+MaterialRef StandardMaterial(const char* name, Color color, float roughness, float metallic) {
+    auto m = std::make_shared<render::Material>("Standard", name);
+    m->SetColor(color);
+    m->SetFloat("_Roughness", roughness);
+    m->SetFloat("_Metallic", metallic);
+    return m;
+}
+
 /// The body of a player that has no paint of its own: a clear blue that stands out from the
 /// warm and green surfaces of the templates, and from the selection's tint.
 MaterialRef PlayerBodyMaterial() {
-    static const MaterialRef material = [] {
-        auto m = std::make_shared<render::Material>("Standard", "player");
-        m->SetColor({0.16f, 0.42f, 0.86f, 1});
-        m->SetFloat("_Roughness", 0.45f);
-        return m;
-    }();
+    static const MaterialRef material = StandardMaterial("player", {0.16f, 0.42f, 0.86f, 1}, 0.45f, 0);
     return material;
 }
 
 /// The visor, which shows which way the player faces: dark glass whatever the body's paint.
 MaterialRef VisorMaterial() {
-    static const MaterialRef material = [] {
-        auto m = std::make_shared<render::Material>("Standard", "visor");
-        m->SetColor({0.04f, 0.05f, 0.07f, 1});
-        m->SetFloat("_Roughness", 0.12f);
-        m->SetFloat("_Metallic", 0.6f);
-        return m;
-    }();
+    static const MaterialRef material = StandardMaterial("visor", {0.04f, 0.05f, 0.07f, 1}, 0.12f, 0.6f);
     return material;
 }
 
