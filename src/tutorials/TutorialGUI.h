@@ -39,10 +39,6 @@ public:
     static void StartTutorial(const Tutorial& tutorial, SceneObject* guiObject, VoxelArrayEditor* voxelArray,
                               TouchListener* touchListener);
 
-    /// The highlight protocol (see ui/TutorialHighlight.h).
-    static void TutorialHighlight(std::string_view id) { zx::TutorialHighlight(id); }
-    static void ClearHighlight() { zx::ClearHighlight(); }
-
 protected:
     void OnEnable() override;
     void Start() override;

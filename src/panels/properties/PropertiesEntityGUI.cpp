@@ -146,7 +146,7 @@ void PropertiesGUI::ChangeSensorButton() {
     if (!pressed) return;
     auto& picker = Object().AddComponent<TypePickerGUI>();
     picker.title = s.ChangeSensor();
-    picker.categoryNames = {std::string(s.SensorsDetect()), std::string(s.SensorsLogic())};
+    picker.categoryNames = GameScripts::SensorTabNames(s);
     for (const auto& tab : GameScripts::SensorTabs()) picker.categories.push_back(tab);
     Handle<PropertiesGUI> self(this);
     picker.handler = [self, entities = selectedEntities](const PropertiesObjectType& type) {
