@@ -25,16 +25,6 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-/// The engine's play sun, as the play scene makes it.
-void AddSun(Scene& scene) {
-    SceneObject& sun = scene.CreateObject("Sun");
-    sun.SetRotation(EulerToQuat({50, 150, 0}));
-    auto& light = sun.AddComponent<render::Light>();
-    light.type = render::LightType::Directional;
-    light.shadows = true;
-    render::RenderSystem::Of(scene).settings.sun = Handle<render::Light>(light);
-}
-
 /// A camera high over the hills that sees all of them; `t` turns it round their middle.
 void PoseCamera(SceneObject& camera, float t) {
     float angle = 0.6f + 0.02f * t;
@@ -58,7 +48,7 @@ struct Stage {
     explicit Stage(std::function<void(Scene&)> build) {
         engine.resources = Resources(ZUMBRIX_RESOURCES);
         engine.RegisterScene("frame", [this, build = std::move(build)](Scene& scene) {
-            AddSun(scene);
+            render::AddSun(scene, EulerToQuat({50, 150, 0}));
             camera = &scene.CreateObject("Camera");
             camera->AddComponent<render::Camera>().fieldOfView = 60;
             PoseCamera(*camera, 0);

@@ -53,12 +53,7 @@ WorldFileContext EditorFileContext() {
 }  // namespace
 
 void BuildEditScene(Scene& scene) {
-    SceneObject& sun = scene.CreateObject("Sun");
-    sun.SetRotation(EulerToQuat({50, 150, 0}));
-    auto& light = sun.AddComponent<render::Light>();
-    light.type = render::LightType::Directional;
-    light.shadows = true;
-    render::RenderSystem::Of(scene).settings.sun = Handle<render::Light>(light);
+    render::AddSun(scene, EulerToQuat({50, 150, 0}));
 
     SceneObject& world = scene.CreateObject("VoxelArray");
     auto& editor = world.AddComponent<VoxelArrayEditor>();

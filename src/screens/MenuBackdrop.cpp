@@ -141,14 +141,9 @@ void BuildMenuBackdrop(Scene& scene) {
     settings.fogColor = {0.96f, 0.8f, 0.66f};
     settings.fogDensity = 0.004f;
 
-    SceneObject& sun = scene.CreateObject("Sun");
-    sun.SetRotation(EulerToQuat({32, 140, 0}));
-    auto& light = sun.AddComponent<render::Light>();
-    light.type = render::LightType::Directional;
-    light.color = {1, 0.93f, 0.82f};
-    light.intensity = 1.25f;
-    light.shadows = true;
-    settings.sun = Handle<render::Light>(light);
+    render::Light& sun = render::AddSun(scene, EulerToQuat({32, 140, 0}));
+    sun.color = {1, 0.93f, 0.82f};
+    sun.intensity = 1.25f;
 
     SceneObject& world = scene.CreateObject("Backdrop");
     auto& store = world.AddComponent<VoxelArray>();

@@ -10,6 +10,16 @@ Vec3 Light::Radiance() const {
     return Vec3(c.r, c.g, c.b) * k;
 }
 
+Light& AddSun(Scene& scene, Quat rotation) {
+    SceneObject& object = scene.CreateObject("Sun");
+    object.SetRotation(rotation);
+    auto& light = object.AddComponent<Light>();
+    light.type = LightType::Directional;
+    light.shadows = true;
+    RenderSystem::Of(scene).settings.sun = Handle<Light>(light);
+    return light;
+}
+
 void Light::OnEnable() {
     RenderSystem::Of(GetScene()).Add(*this);
 }

@@ -30,4 +30,8 @@ protected:
     void OnDisable() override;
 };
 
+/// Makes an object "Sun" turned to `rotation` with a directional light that casts shadows, and
+/// names it the scene's sun.
+Light& AddSun(Scene& scene, Quat rotation);
+
 }  // namespace zx::render

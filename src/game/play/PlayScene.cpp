@@ -63,12 +63,7 @@ void BuildObjectsForPlay(VoxelArray& store) {
 }
 
 void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
-    SceneObject& sun = scene.CreateObject("Sun");
-    sun.SetRotation(EulerToQuat({50, 150, 0}));
-    auto& light = sun.AddComponent<render::Light>();
-    light.type = render::LightType::Directional;
-    light.shadows = true;
-    render::RenderSystem::Of(scene).settings.sun = Handle<render::Light>(light);
+    render::AddSun(scene, EulerToQuat({50, 150, 0}));
 
     SceneObject& world = scene.CreateObject("World");
     auto& store = world.AddComponent<VoxelArray>();
