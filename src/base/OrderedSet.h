@@ -28,7 +28,8 @@ public:
         items_[at].reset();
         if (indexed_) index_.erase(value);
         --size_;
-        if (++holes_ > 16 && holes_ * 2 > items_.size()) Compact();
+        ++holes_;
+        if (holes_ > 16 && holes_ * 2 > items_.size()) Compact();
         return true;
     }
     bool Contains(const T& value) const { return Find(value) != kNone; }
@@ -56,8 +57,9 @@ public:
         using difference_type = std::ptrdiff_t;
         Iterator() = default;
         Iterator(const std::optional<T>* p, const std::optional<T>* end) : p_(p), end_(end) { Skip(); }
-        const T& operator*() const { return **p_; }
-        const T* operator->() const { return &**p_; }
+        // Skip() leaves the iterator only on a member or at the end.
+        const T& operator*() const { return **p_; }    // NOLINT(bugprone-unchecked-optional-access)
+        const T* operator->() const { return &**p_; }  // NOLINT(bugprone-unchecked-optional-access)
         Iterator& operator++() {
             ++p_;
             Skip();
@@ -100,13 +102,13 @@ private:
             return it == index_.end() ? kNone : it->second;
         }
         for (size_t i = 0; i < items_.size(); i++)
-            if (items_[i] && *items_[i] == value) return i;
+            if (const std::optional<T>& item = items_[i]; item && *item == value) return i;
         return kNone;
     }
     void BuildIndex() {
         index_.clear();
         for (size_t i = 0; i < items_.size(); i++)
-            if (items_[i]) index_.emplace(*items_[i], i);
+            if (const std::optional<T>& item = items_[i]) index_.emplace(*item, i);
         indexed_ = true;
     }
     void Compact() {

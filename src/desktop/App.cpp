@@ -159,7 +159,7 @@ void App::Quit() {
 }
 
 void App::Frame(float dt) {
-    for (const fs::path& file : instance_->Poll()) received_->Deliver(file);
+    for (const fs::path& file : instance_.value().Poll()) received_->Deliver(file);
     choosers_->Poll();
     platform::ScreenMetrics m = window_->Metrics();
     glViewport(0, 0, m.width, m.height);

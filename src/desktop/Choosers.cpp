@@ -11,8 +11,6 @@
 #include "base/File.h"
 #include "base/Log.h"
 
-extern char** environ;
-
 namespace zx::desktop {
 
 namespace fs = std::filesystem;
@@ -24,6 +22,7 @@ std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = -1;
@@ -95,12 +94,13 @@ static std::vector<std::string> FilterFor(const std::vector<std::string>& mimeTy
             patterns.push_back("Worlds | *.zumbrix *.json");
     }
     std::vector<std::string> args;
+    args.reserve(patterns.size() + 1);
     for (const std::string& p : patterns) args.push_back("--file-filter=" + p);
     if (!args.empty()) args.push_back("--file-filter=All files | *");
     return args;
 }
 
-void Choosers::Run(std::vector<std::string> argv, Done done) {
+void Choosers::Run(const std::vector<std::string>& argv, Done done) {
     if (pending_) {
         LogWarning("A file chooser is already open");
         if (done) done(std::nullopt);
@@ -119,6 +119,7 @@ void Choosers::Run(std::vector<std::string> argv, Done done) {
 }
 
 void Choosers::Finish(std::optional<fs::path> answer) {
+    if (!pending_) return;
     Done done = std::move(pending_->done);
     pending_.reset();
     if (done) done(std::move(answer));
@@ -134,24 +135,25 @@ void Choosers::Poll() {
         answers_.pop_front();
         return Finish(std::move(answer));
     }
-    if (!pending_->process->Poll()) return;
-    std::string out = pending_->process->Output();
+    std::optional<ChildProcess>& process = pending_->process;
+    if (!process || !process->Poll()) return;
+    std::string out = process->Output();
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    bool chosen = pending_->process->ExitCode() == 0 && !out.empty();
+    bool chosen = process->ExitCode() == 0 && !out.empty();
     Finish(chosen ? std::optional<fs::path>(out) : std::nullopt);
 }
 
 void Choosers::PickImage(const std::string& title, Done done) {
     std::vector<std::string> argv{"zenity", "--file-selection", "--title=" + title};
     for (auto& f : FilterFor({"image/*"})) argv.push_back(f);
-    Run(std::move(argv), std::move(done));
+    Run(argv, std::move(done));
 }
 
 void Choosers::PickFile(const std::vector<std::string>& mimeTypes, Done done) {
     std::vector<std::string> argv{"zenity", "--file-selection", "--title=Open a file"};
     for (auto& f : FilterFor(mimeTypes)) argv.push_back(f);
     // The file comes back as a received file, as from a downloads view.
-    Run(std::move(argv), [this, done = std::move(done)](std::optional<fs::path> file) {
+    Run(argv, [this, done = std::move(done)](std::optional<fs::path> file) {
         if (file) received_->Deliver(*file);
         if (done) done(file);
     });
@@ -163,7 +165,7 @@ void Choosers::ShareFile(const fs::path& file, const std::string& mimeType, cons
                                   "--save",           "--confirm-overwrite",
                                   "--title=" + title, "--filename=" + file.filename().string()};
     for (auto& f : FilterFor({mimeType})) argv.push_back(f);
-    Run(std::move(argv), [file, failed = std::move(failed)](std::optional<fs::path> target) {
+    Run(argv, [file, failed = std::move(failed)](std::optional<fs::path> target) {
         if (!target) return;
         try {
             WriteFileAtomically(*target, ReadFile(file));

@@ -63,7 +63,7 @@ private:
         std::optional<ChildProcess> process;
         Done done;
     };
-    void Run(std::vector<std::string> argv, Done done);
+    void Run(const std::vector<std::string>& argv, Done done);
     void Finish(std::optional<std::filesystem::path> answer);
 
     ReceivedFiles* received_;

@@ -144,7 +144,7 @@ public:
 
     // Snapshot.
     SelectionState GetSelectionState() const;
-    void RecallSelectionState(SelectionState state);
+    void RecallSelectionState(const SelectionState& state);
 
     // Gestures.
     void TouchDown(const std::optional<EditorSelectable>& thing);

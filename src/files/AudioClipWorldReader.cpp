@@ -18,7 +18,7 @@ AudioClipWorldReader::AudioClipWorldReader(const WorldFileContext& context, Audi
                                            TemplateBytes indoorTemplate)
     : audioType(audioType), context_(context), indoorTemplate_(std::move(indoorTemplate)) {}
 
-void AudioClipWorldReader::Install(TemplateBytes indoorTemplate) {
+void AudioClipWorldReader::Install(const TemplateBytes& indoorTemplate) {
     ReadWorldFile::audioReaderFactory = [indoorTemplate](const WorldFileContext& context, AudioFileType type) {
         return std::make_unique<AudioClipWorldReader>(context, type, indoorTemplate);
     };

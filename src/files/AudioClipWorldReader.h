@@ -25,7 +25,7 @@ public:
     AudioClipWorldReader(const WorldFileContext& context, AudioFileType audioType, TemplateBytes indoorTemplate);
 
     /// Makes ReadWorldFile open sound files with this reader, building on `indoorTemplate`.
-    static void Install(TemplateBytes indoorTemplate);
+    static void Install(const TemplateBytes& indoorTemplate);
 
     void ReadStream(std::istream& stream) override;
     std::vector<std::string> BuildWorld(SceneObject* cameraPivot, VoxelArray& voxelArray, bool editor) override;

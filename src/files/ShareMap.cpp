@@ -64,7 +64,7 @@ bool ShareMap::OpenFileManager() {
         return false;
     }
     // The chosen file comes back as a received file, not through this answer.
-    gallery->PickFile({"audio/*"}, [](std::optional<std::filesystem::path>) {});
+    gallery->PickFile({"audio/*"}, [](const std::optional<std::filesystem::path>&) {});
     return true;
 }
 
@@ -77,14 +77,15 @@ bool ShareMap::FileWaitingToImport() {
 
 void ShareMap::ClearFileWaitingToImport() {
     if (platform::FileHandOver* handOver = HandOver()) handOver->MarkUsed();
-    if (!TempPath()) return;
+    std::optional<std::filesystem::path>& copy = TempPath();
+    if (!copy) return;
     std::error_code ec;
-    fs::remove(*TempPath(), ec);
+    fs::remove(*copy, ec);
     if (ec) {
-        LogError("Cannot delete the import copy {}: {}", TempPath()->string(), ec.message());
+        LogError("Cannot delete the import copy {}: {}", copy->string(), ec.message());
         return;
     }
-    TempPath().reset();
+    copy.reset();
 }
 
 void ShareMap::HoldArrivals(bool hold) {
@@ -177,11 +178,11 @@ std::shared_ptr<render::Texture> PhotoGalleryWrapper::LoadTexture(std::span<cons
     return std::make_shared<render::Texture>(std::move(image), true, false);
 }
 
-void PhotoGalleryWrapper::RequestPermission(std::function<void()> grantedAction, std::string_view) {
+void PhotoGalleryWrapper::RequestPermission(const std::function<void()>& grantedAction, std::string_view) {
     if (grantedAction) grantedAction();
 }
 
-void PhotoGalleryWrapper::ImportTexture(std::function<void(std::shared_ptr<render::Texture>)> callback) {
+void PhotoGalleryWrapper::ImportTexture(const std::function<void(std::shared_ptr<render::Texture>)>& callback) {
     RequestPermission(
         [callback] {
             platform::Gallery* gallery = Gallery();

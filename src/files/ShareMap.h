@@ -65,9 +65,9 @@ public:
 
     /// Lets the user pick a picture; `callback` gets it as a texture, or null when the user
     /// cancelled or it could not be loaded (then a message says so).
-    static void ImportTexture(std::function<void(std::shared_ptr<render::Texture>)> callback);
+    static void ImportTexture(const std::function<void(std::shared_ptr<render::Texture>)>& callback);
     /// The desktop asks no permission for its files: granted at once.
-    static void RequestPermission(std::function<void()> grantedAction, std::string_view errorMessage);
+    static void RequestPermission(const std::function<void()>& grantedAction, std::string_view errorMessage);
     /// Sends the user to pick an audio file, which comes back as a received file.
     static void ImportAudioStream();
 

@@ -216,6 +216,7 @@ std::vector<PropertiesObjectType> MakeObjectTemplates() {
 template <class T>
 std::vector<const T*> Pointers(const std::vector<T>& owned) {
     std::vector<const T*> out;
+    out.reserve(owned.size());
     for (const T& t : owned) out.push_back(&t);
     return out;
 }

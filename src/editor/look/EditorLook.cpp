@@ -154,7 +154,7 @@ EditorHandles SetUpEditorLook(VoxelArrayEditor& voxelArray, render::Camera& came
         VoxelComponent::highlightMaterials = materials.highlights;
     }
     // A highlighted substance is outlined in its colour.
-    Substance::instantiateMaterial = [](MaterialRef base) {
+    Substance::instantiateMaterial = [](const MaterialRef& base) {
         return base ? std::make_shared<render::Material>(*base) : nullptr;
     };
     Substance::setMaterialColor = [](render::Material& m, Vec4 c) { m.SetColor(Color(c)); };

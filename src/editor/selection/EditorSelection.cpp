@@ -205,7 +205,7 @@ VoxelArrayEditor::SelectionState VoxelArrayEditor::GetSelectionState() const {
     return state;
 }
 
-void VoxelArrayEditor::RecallSelectionState(SelectionState state) {
+void VoxelArrayEditor::RecallSelectionState(const SelectionState& state) {
     ClearSelection();
     ClearStoredSelection();
     // Markers whose objects were deleted while the snapshot was kept are left out.

@@ -30,7 +30,7 @@ bool SameBox(const Bounds& a, const Bounds& b) {
 }  // namespace
 
 void VoxelArrayEditor::TouchDown(Vec3i position, int elementI, VoxelElement elementType) {
-    if (auto thing = ElementThing(*this, position, elementI, elementType)) TouchDown(*thing);
+    if (auto thing = ElementThing(*this, position, elementI, elementType)) TouchDown(thing);
 }
 
 void VoxelArrayEditor::TouchDrag(Vec3i position, int elementI, VoxelElement elementType) {

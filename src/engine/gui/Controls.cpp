@@ -153,7 +153,8 @@ int SelectionGrid(int selected, std::span<const Content> cells, int columns, con
     float h = (rect.height - gapY * float(rows - 1)) / float(rows);
     int result = selected;
     for (int i = 0; i < int(cells.size()); i++) {
-        Rect r{rect.x + float(i % columns) * (w + gapX), rect.y + float(i / columns) * (h + gapY), w, h};
+        int column = i % columns, row = i / columns;
+        Rect r{rect.x + float(column) * (w + gapX), rect.y + float(row) * (h + gapY), w, h};
         uint64_t id = gui.NextControlId();
         if (gui.ButtonBehavior(id, r)) result = i;
         DrawButton(gui, id, r, i == selected, cells[size_t(i)], style);

@@ -163,7 +163,8 @@ FontSet::Credits FontSet::GetCredits() const {
         }
         if (version.starts_with("Version ")) version.erase(0, 8);
         if (auto end = version.find(';'); end != std::string::npos) version.erase(end);
-        std::string line = version.empty() ? family : family + " " + version;
+        std::string line = family;
+        if (!version.empty()) line.append(" ").append(version);
         if (std::find(credits.fonts.begin(), credits.fonts.end(), line) == credits.fonts.end())
             credits.fonts.push_back(line);
     }
@@ -264,7 +265,8 @@ bool FontSet::Rasterize(int face, uint32_t glyph, float pixelSize, GlyphBitmap& 
     out.top = -f->glyph->bitmap_top;
     out.coverage.resize(size_t(out.width) * size_t(out.height));
     for (int y = 0; y < out.height; y++)
-        for (int x = 0; x < out.width; x++) out.coverage[size_t(y * out.width + x)] = bm.buffer[y * bm.pitch + x];
+        for (int x = 0; x < out.width; x++)
+            out.coverage[size_t(y) * size_t(out.width) + size_t(x)] = bm.buffer[ptrdiff_t(y) * bm.pitch + x];
     return true;
 }
 

@@ -133,7 +133,8 @@ public:
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
         auto attribute = [](GLuint index, GLint size, GLenum type, bool normalized, size_t offset) {
             glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, size, type, normalized, sizeof(Vertex), reinterpret_cast<void*>(offset));
+            glVertexAttribPointer(index, size, type, normalized, sizeof(Vertex),
+                                  reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         };
         attribute(0, 2, GL_FLOAT, false, offsetof(Vertex, position));
         attribute(1, 2, GL_FLOAT, false, offsetof(Vertex, uv));
@@ -186,8 +187,9 @@ public:
         for (const DrawCommand& c : list.commands) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, c.picture ? Picture(c.picture) : white_);
-            glDrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(size_t(c.firstIndex) * sizeof(uint32_t)));
+            glDrawElements(
+                GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
+                reinterpret_cast<void*>(size_t(c.firstIndex) * sizeof(uint32_t)));  // NOLINT(performance-no-int-to-ptr)
         }
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(0);

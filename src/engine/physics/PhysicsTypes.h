@@ -38,7 +38,7 @@ enum RigidbodyConstraints : uint32_t {
 
 /// A physics layer is a scene object's `layer` (0 to 31); a mask has one bit per layer.
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
-inline constexpr uint32_t LayerBit(int layer) {
+constexpr uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < 32 ? 1u << layer : 0u;
 }
 

@@ -275,8 +275,11 @@ void World::DiffPairs(std::vector<FoundPair>& found) {
         if (!a || !b) continue;
         p->second.deliveredA = true;
         DeliverSide(*a, *b, r.key.trigger, true, r.point, r.normal, r.velocityOfBRelativeToA);
+        // The delivery may have ended the pair or freed either collider.
         p = pairs.find(r.key);
-        if (p == pairs.end() || !(a = r.a.Get()) || !(b = r.b.Get())) continue;
+        a = r.a.Get();
+        b = r.b.Get();
+        if (p == pairs.end() || !a || !b) continue;
         p->second.deliveredB = true;
         DeliverSide(*b, *a, r.key.trigger, true, r.point, -r.normal, -r.velocityOfBRelativeToA);
     }

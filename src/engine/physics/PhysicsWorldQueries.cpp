@@ -150,7 +150,6 @@ namespace zx {
 
 using phys::kLongestCast;
 using phys::ToBt;
-using phys::ToVec;
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
                                                  TriggerHits triggers) {

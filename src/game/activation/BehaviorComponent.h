@@ -37,6 +37,10 @@ public:
 
 protected:
     bool IsSameClass(const Component& other) const override { return dynamic_cast<const Derived*>(&other) != nullptr; }
+
+    // Protected rather than private with a friend: MotionComponent stands between this and
+    // the component classes of the moving behaviors.
+    BehaviorComponent() = default;  // NOLINT(bugprone-crtp-constructor-accessibility)
 };
 
 }  // namespace zx

@@ -18,6 +18,10 @@ public:
         c.Init(std::static_pointer_cast<S>(this->shared_from_this()));
         return c;
     }
+
+private:
+    GenericSensor() = default;
+    friend S;
 };
 
 template <class B, class C>
@@ -28,6 +32,10 @@ public:
         c.Init(std::static_pointer_cast<B>(this->shared_from_this()));
         return c;
     }
+
+private:
+    GenericEntityBehavior() = default;
+    friend B;
 };
 
 }  // namespace zx

@@ -49,12 +49,12 @@ void PauseGUI::WindowGUI() {
     alive_ = player != nullptr;
     if (player) {
         wasAlive_ = true;
-        healthCounter_->Update(HealthForDisplay(player->health));
+        healthCounter_.value().Update(HealthForDisplay(player->health));
         if (auto* score = player->Object().GetComponent<ScoreCounter>(); score && score->hasScore)
-            scoreCounter_->Update(score->score);
+            scoreCounter_.value().Update(score->score);
     } else if (wasAlive_) {
         gui::Label(StringSet().YouDied(), StyleSet().labelTitle);
-        scoreCounter_->Display();
+        scoreCounter_.value().Display();
     }
     gui::FlexibleSpace();
     if (gui::Button(IconSet().pause, StyleSet().buttonLarge, {.expandWidth = false})) PauseGame();

@@ -140,15 +140,15 @@ void ColorPickerGUI::WindowGUI() {
         {
             gui::Column column({.minWidth = 0, .expandWidth = true, .expandHeight = false});
             gui::Space(includeAlpha ? 12 : 40);
-            newHue = gui::Slider(hue, 0, 1, {.minWidth = 0}, *hueSliderStyle, thumb);
+            newHue = gui::Slider(hue, 0, 1, {.minWidth = 0}, hueSliderStyle.value(), thumb);
             gui::Space(40);
-            newSaturation = gui::Slider(saturation, 0, 1, {.minWidth = 0}, *saturationSliderStyle, thumb);
+            newSaturation = gui::Slider(saturation, 0, 1, {.minWidth = 0}, saturationSliderStyle.value(), thumb);
             gui::Space(40);
-            newValue = gui::Slider(value, 0, 1, {.minWidth = 0}, *valueSliderStyle, thumb);
+            newValue = gui::Slider(value, 0, 1, {.minWidth = 0}, valueSliderStyle.value(), thumb);
             if (includeAlpha) {
                 gui::Space(40);
                 // The ramp runs from opaque on the left to clear on the right.
-                alphaPosition = gui::Slider(1 - color.a, 0, 1, {.minWidth = 0}, *alphaSliderStyle, thumb);
+                alphaPosition = gui::Slider(1 - color.a, 0, 1, {.minWidth = 0}, alphaSliderStyle.value(), thumb);
             }
         }
         gui::Space(24);

@@ -96,7 +96,7 @@ void DataImportGUI::ImportWorldHandler(std::istream& stream) {
         copy = std::move(taken);
     }
     receivedPending_ = true;
-    StartRoutine(Load(std::nullopt, std::move(copy)));
+    StartRoutine(Load({}, std::move(copy)));
 }
 
 void DataImportGUI::SelectWorld(size_t index) {
@@ -107,7 +107,7 @@ void DataImportGUI::SelectWorld(size_t index) {
     ResetScroll();
 }
 
-Routine DataImportGUI::Load(std::optional<std::filesystem::path> path, std::shared_ptr<std::istream> stream) {
+Routine DataImportGUI::Load(std::filesystem::path path, std::shared_ptr<std::istream> stream) {
     errorMessage.reset();
     loadingWorld = true;
     // Two frames, so that the loading text is drawn before the read blocks.
@@ -116,7 +116,7 @@ Routine DataImportGUI::Load(std::optional<std::filesystem::path> path, std::shar
     try {
         std::vector<EmbeddedDataEntry> entries =
             stream ? ReadWorldFile::ReadEmbeddedData(*stream, type, ImportReading::Context())
-                   : ReadWorldFile::ReadEmbeddedData(*path, type, ImportReading::Context());
+                   : ReadWorldFile::ReadEmbeddedData(path, type, ImportReading::Context());
         std::vector<std::shared_ptr<EmbeddedData>> items;
         for (EmbeddedDataEntry& entry : entries) {
             LogMessage("{}", entry.name);

@@ -57,7 +57,7 @@ protected:
     void WindowGUI() override;
 
 private:
-    Routine Load(std::optional<std::filesystem::path> path, std::shared_ptr<std::istream> stream);
+    Routine Load(std::filesystem::path path, std::shared_ptr<std::istream> stream);
     void ItemView();
     void SourceView();
 

@@ -506,6 +506,7 @@ void ModelSelectorGUI::UpdateCategory() {
 
 void ModelSelectorGUI::WindowGUI() {
     std::vector<gui::Content> tabs;
+    tabs.reserve(categoryIcons.size());
     for (size_t i = 0; i < categoryIcons.size(); i++)
         tabs.emplace_back(gui::Image{categoryIcons[i], "category " + std::to_string(i + 1)});
     if (!tabs.empty()) {

@@ -93,7 +93,7 @@ void PropertyEditors::EmbeddedData(const Property& property, const EmbeddedDataA
     dialog.title = s.SelectProperty(property.Label(s));
     dialog.type = args.type;
     dialog.playerFactory = args.playerFactory;
-    dialog.dataAction = [property](std::shared_ptr<zx::EmbeddedData> data) { property.SetValue(data); };
+    dialog.dataAction = [property](const std::shared_ptr<zx::EmbeddedData>& data) { property.SetValue(data); };
 }
 
 }  // namespace zx
