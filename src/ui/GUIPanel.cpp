@@ -114,9 +114,11 @@ void GUIPanel::PushToBack() {
     if (IsActive()) stack.insert(stack.begin(), Handle<GUIPanel>(this));
 }
 
-void GUIPanel::RotateAboutPoint(Vec2 point, float degrees, Vec2 scale) const {
+void GUIPanel::RotateAboutPoint(Vec2 point, float degrees, Vec2 scale) {
+    // Inside a window the GUI matrix already stands at the window's top-left corner, which is
+    // the panel's: the point needs no offset of its own.
     gui::Gui& gui = gui::Gui::Current();
-    Vec3 pivot(point + Vec2(panelRect.x, panelRect.y), 0);
+    Vec3 pivot(point, 0);
     gui.matrix = gui.matrix * glm::translate(Mat4(1), pivot) * glm::scale(Mat4(1), Vec3(scale, 1)) *
                  glm::rotate(Mat4(1), glm::radians(degrees), Vec3(0, 0, 1)) * glm::translate(Mat4(1), -pivot);
 }

@@ -73,9 +73,10 @@ public:
     void BringToFront();
     /// Moves the panel to the bottom of the stack; its window keeps its place.
     void PushToBack();
-    /// Multiplies the GUI matrix by a rotation of `degrees` and a scale about a point given
-    /// relative to the panel's top-left corner.
-    void RotateAboutPoint(Vec2 point, float degrees, Vec2 scale) const;
+    /// Multiplies the GUI matrix so that what is drawn next is scaled and turned by `degrees`
+    /// about a point given relative to the panel's top-left corner. Called inside the panel's
+    /// window; the caller keeps the matrix to restore (a gui::MatrixScope).
+    static void RotateAboutPoint(Vec2 point, float degrees, Vec2 scale);
 
     /// The open panels, bottom first.
     static std::vector<GUIPanel*> OpenPanels();

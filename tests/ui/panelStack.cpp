@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/Controls.h"
+#include "engine/gui/Scopes.h"
 #include "panelStage.h"
 #include "ui/DialogGUI.h"
 #include "ui/FadeGUI.h"
@@ -41,6 +42,16 @@ class Bar : public LeftPanelGUI {
 protected:
     Rect GetRect(Rect safe, Rect) override { return {safe.x, safe.y, 200, safe.height}; }
     void WindowGUI() override { gui::Label("bar"); }
+};
+
+// Draws a wide button turned a quarter about its own centre.
+class TurnedPanel : public BoxPanel {
+protected:
+    void WindowGUI() override {
+        gui::MatrixScope kept(gui::Gui::Current().matrix);
+        RotateAboutPoint({150, 70}, 90, Vec2(1));
+        gui::Button({50, 50, 200, 40}, "Turned");
+    }
 };
 
 class Top : public TopPanelGUI {
@@ -236,6 +247,18 @@ TEST(PanelStack, WhenTheSceneEndsPanelsGoFirstAndTheirHooksLoadNothing) {
     EXPECT_EQ(stage.engine.CurrentScene()->Name(), "panels");
     EXPECT_TRUE(stage.engine.PendingScene().empty());
     EXPECT_TRUE(GUIPanel::OpenPanels().empty());
+}
+
+TEST(PanelStack, ContentTurnsAboutAPointOfThePanel) {
+    PanelStage stage;
+    stage.Open<TurnedPanel>();
+    stage.Frame(2);
+    Rect turned = stage.Control("Turned");
+    Vec2 centre = Pixel(Vec2(100, 100) + Vec2(150, 70));
+    EXPECT_NEAR(turned.Center().x, centre.x, 0.5f);
+    EXPECT_NEAR(turned.Center().y, centre.y, 0.5f);
+    EXPECT_NEAR(turned.width, Pixel(Vec2(40)).x, 0.5f);
+    EXPECT_NEAR(turned.height, Pixel(Vec2(200)).x, 0.5f);
 }
 
 TEST(GUIUtils, CentresAndClampsRectangles) {

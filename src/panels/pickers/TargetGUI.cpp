@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "editor/file/EditorFile.h"
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
@@ -62,10 +60,10 @@ void TargetGUI::DrawCompass(Rect rect) {
     if (EditorFile* file = EditorFile::instance.Get())
         if (SceneObject* pivot = file->cameraPivot.Get()) yaw = QuatToEuler(pivot->Rotation()).y;
     gui::Gui& gui = gui::Gui::Current();
-    Vec3 c(rect.Center(), 0);
+    Vec2 c = rect.Center();
+    gui::MatrixScope kept(gui.matrix);
     // Turned the other way from the camera, so that N keeps pointing along +Z.
-    gui::MatrixScope turned(gui.matrix * glm::translate(Mat4(1), c) *
-                            glm::rotate(Mat4(1), glm::radians(-yaw), Vec3(0, 0, 1)) * glm::translate(Mat4(1), -c));
+    RotateAboutPoint(c, -yaw, Vec2(1));
     const GUIStringSet& strings = StringSet();
     const float r = rect.width / 2, letter = 48;
     if (gui.Painting()) {
