@@ -22,16 +22,6 @@
 
 namespace zx {
 
-const gui::Style& MenuGUI::WorldButtonStyle() {
-    static const gui::Style style = [] {
-        gui::Style s = StyleSet().buttonLarge;
-        s.alignment = gui::Anchor::MiddleLeft;
-        s.clipContent = true;
-        return s;
-    }();
-    return style;
-}
-
 void MenuGUI::OpenWorld(Engine& engine, const std::filesystem::path& path, const std::string& scene) {
     SelectedWorld::SelectSavedWorld(path);
     engine.LoadScene(scene);
@@ -153,13 +143,13 @@ void MenuGUI::WorldList() {
     float listHeight = std::max(200.0f, scaledSafeArea.height - 400);
     gui::Column card(ListCardStyle(), {.expandHeight = false});
     gui::ScrollView view(scroll, {}, {.maxHeight = listHeight, .expandHeight = false});
+    const gui::Style& worldButton = GUIUtils::WorldButtonStyle();
     for (size_t i = 0; i < worldPaths.size(); i++) {
         bool open = worldOverflowMenu && selectedWorldPath == worldPaths[i];
         gui::Row row;
-        if (GUIUtils::HighlightedButton(gui::Content(FitName(worldNames[i], WorldButtonStyle(),
-                                                             nameWidth - WorldButtonStyle().padding.Horizontal())),
-                                        WorldButtonStyle(), open,
-                                        {.minWidth = 0, .maxWidth = nameWidth, .expandWidth = true})) {
+        if (GUIUtils::HighlightedButton(
+                gui::Content(FitName(worldNames[i], worldButton, nameWidth - worldButton.padding.Horizontal())),
+                worldButton, open, {.minWidth = 0, .maxWidth = nameWidth, .expandWidth = true})) {
             OpenWorld(GetEngine(), worldPaths[i], "editScene");
             return;
         }

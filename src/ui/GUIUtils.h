@@ -17,6 +17,9 @@ Rect HorizCenterRect(float centerX, float y, float width, float height, float ma
 const gui::Style& LabelWordWrapped();
 const gui::Style& LabelCentered();
 const gui::Style& LabelHorizCentered();
+/// A world's name on a button, as lists of worlds show it: the large button, its content
+/// middle-left and cut where it runs out.
+const gui::Style& WorldButtonStyle();
 
 /// The caption of an icon button, set apart from its icon; and of a menu item.
 gui::Content PadContent(std::string_view text, gui::Image image);

@@ -119,6 +119,43 @@ TEST(PropertyToggle, ItsCheckBoxGoesByTheLabelBesideIt) {
     EXPECT_FALSE(ball->xRay);
 }
 
+/// An object with one text property, as the panel shows in place of the selection.
+class Note final : public PropertiesObject {
+public:
+    std::string text = "hello";
+    const PropertiesObjectType& ObjectType() const override {
+        static const PropertiesObjectType type("Note", ObjectClass());
+        return type;
+    }
+    PropertyList Properties() override {
+        Property p;
+        p.id = "txt";
+        p.name = [](const GUIStringSet&) { return "Words"; };
+        p.getter = [this] { return PropertyValue(text); };
+        p.setter = [this](const PropertyValue& v) {
+            if (const auto* t = v.TryGet<std::string>()) text = *t;
+        };
+        p.gui = PropertyGUIs::Text;
+        return {p};
+    }
+};
+
+TEST(PropertyText, WhatIsTypedIsWrittenAsItIsTyped) {
+    PropertiesStage stage;
+    auto note = std::make_shared<Note>();
+    stage.panel->specialSelection = note;
+    stage.Frame(20);
+    stage.editor->unsavedChanges = false;
+    stage.FocusNumber("Words", "hello");
+    stage.Type("b");
+    stage.Frame(2);
+    EXPECT_EQ(note->text, "b") << "the selected text is replaced";
+    EXPECT_TRUE(stage.editor->unsavedChanges);
+    stage.Type("ye");
+    stage.Frame(2);
+    EXPECT_EQ(note->text, "bye");
+}
+
 TEST(PropertyTexts, NumbersCaptionsAndPivotsReadAsTheUserExpects) {
     EXPECT_EQ(PropertyEditors::ParseFloat(" 1.5 "), 1.5f);
     EXPECT_EQ(PropertyEditors::ParseFloat("2,5"), 2.5f);

@@ -2,11 +2,11 @@
 // shown and written, and that writes go through to every selected entity.
 #include <gtest/gtest.h>
 
+#include "editor/selection/Properties.h"
 #include "game/behaviors/HurtHealBehavior.h"
 #include "game/behaviors/MoveBehavior.h"
 #include "game/behaviors/SpinBehavior.h"
 #include "game/sensors/TouchSensor.h"
-#include "panels/properties/Properties.h"
 #include "panels/properties/StoredPropertiesObject.h"
 #include "propertiesStage.h"
 

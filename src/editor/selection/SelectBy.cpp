@@ -1,36 +1,11 @@
 // Selections not made by touch: by paint, by tag, and by the references between entities.
 #include "base/OrderedSet.h"
 #include "editor/VoxelArrayEditor.h"
-#include "game/sensors/ActivatedSensor.h"
-#include "game/sensors/InputThresholdSensor.h"
+#include "editor/selection/Properties.h"
 #include "world/entities/EntityBehavior.h"
 #include "world/entities/Sensor.h"
-#include "world/entities/Target.h"
 
 namespace zx {
-
-namespace {
-
-// The references held by one property value, in order: the reference itself, a target's, an
-// entity filter's, a behavior target's, or each threshold input's.
-std::vector<const EntityReference*> ValueReferences(const PropertyValue& value) {
-    if (const auto* ref = value.TryGet<EntityReference>()) return {ref};
-    if (const auto* target = value.TryGet<Target>()) return {&target->entityRef};
-    if (const auto* filter = value.TryGet<std::shared_ptr<ActivatedSensor::Filter>>()) {
-        if (const auto* entityFilter = dynamic_cast<const ActivatedSensor::EntityFilter*>(filter->get()))
-            return {&entityFilter->entityRef};
-        return {};
-    }
-    if (const auto* tar = value.TryGet<EntityBehavior::BehaviorTargetProperty>()) return {&tar->targetEntity};
-    if (const auto* inputs = value.TryGet<InputThresholdSensor::Inputs>()) {
-        std::vector<const EntityReference*> refs;
-        for (const InputThresholdSensor::Input& input : *inputs) refs.push_back(&input.entityRef);
-        return refs;
-    }
-    return {};
-}
-
-}  // namespace
 
 void VoxelArrayEditor::FillSelectPaint() {
     if (GetSelectedPaint().IsEmpty()) return;
@@ -87,11 +62,9 @@ std::vector<Property> VoxelArrayEditor::AllEntityProperties(Entity& e) {
 
 std::vector<Entity*> VoxelArrayEditor::OutgoingConnections(Entity& e) {
     std::vector<Entity*> out;
-    for (const Property& property : AllEntityProperties(e)) {
-        PropertyValue value = property.Value();
-        for (const EntityReference* ref : ValueReferences(value))
-            if (Entity* target = ref->GetEntity(); target && target != &e) out.push_back(target);
-    }
+    for (const Property& property : AllEntityProperties(e))
+        for (const EntityReference& ref : Properties::EntityReferences(property))
+            if (Entity* target = ref.GetEntity(); target && target != &e) out.push_back(target);
     return out;
 }
 

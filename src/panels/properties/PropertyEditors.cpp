@@ -122,6 +122,7 @@ void PropertyEditors::Draw(const Property& property) {
     switch (editor.kind) {
         case K::Empty:
         case K::Chooser: return;
+        case K::Text: Text(property); return;
         case K::Toggle: Toggle(property); return;
         case K::Float:
         case K::Time: Float(property); return;

@@ -23,6 +23,7 @@ enum class EmbeddedDataType : int;
 
 enum class PropertyGUIKind : uint8_t {
     Empty,
+    Text,
     Toggle,
     Float,
     Int,
@@ -106,6 +107,8 @@ struct PropertyGUI {
 namespace PropertyGUIs {
 
 inline constexpr PropertyGUIKind Empty = PropertyGUIKind::Empty;
+/// A one-line text field, written as it is typed.
+inline constexpr PropertyGUIKind Text = PropertyGUIKind::Text;
 inline constexpr PropertyGUIKind Toggle = PropertyGUIKind::Toggle;
 inline constexpr PropertyGUIKind Float = PropertyGUIKind::Float;
 inline constexpr PropertyGUIKind Int = PropertyGUIKind::Int;

@@ -1,4 +1,4 @@
-#include "panels/properties/Properties.h"
+#include "editor/selection/Properties.h"
 
 #include "game/sensors/ActivatedSensor.h"
 #include "game/sensors/InputThresholdSensor.h"
