@@ -92,10 +92,10 @@ void ShareMap::HoldArrivals(bool hold) {
     if (platform::FileHandOver* handOver = HandOver()) handOver->Hold(hold);
 }
 
-void ShareMap::ImportSharedFile(const std::filesystem::path& filePath) {
+void ShareMap::ImportSharedFile(const std::filesystem::path& filePath, FileOperations& files) {
     std::optional<platform::ReceivedFile> file = Waiting();
     if (!file) throw IoError("no received file is waiting");
-    WorldFiles::CopyToNewFile(file->path, filePath);
+    WorldFiles::CopyToNewFile(file->path, filePath, files);
 }
 
 std::optional<std::string> ShareMap::ImportCopyName(std::string_view uri) {

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/render/Texture.h"
+#include "files/FileOperations.h"
 
 namespace zx {
 
@@ -40,7 +41,8 @@ public:
     static void ClearFileWaitingToImport();
     /// Copies the waiting file into a new file at `filePath`. Throws IoError when nothing is
     /// waiting, the name is taken, or reading or writing fails; no file is left behind then.
-    static void ImportSharedFile(const std::filesystem::path& filePath);
+    static void ImportSharedFile(const std::filesystem::path& filePath,
+                                 FileOperations& files = FileOperations::System());
     /// Copies the waiting file into the cache folder and returns it open at its start.
     static std::unique_ptr<std::istream> GetImportStream();
     /// While held, files that arrive wait until the hold ends (a screen is busy with one).

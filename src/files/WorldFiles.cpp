@@ -210,6 +210,16 @@ void MakeNewFile(const fs::path& path, FileOperations& files, WriteFn write) {
 
 }  // namespace
 
+void WorldFiles::SaveWorld(const fs::path& path, std::span<const uint8_t> world, FileOperations& files) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        ReplaceFile(GetTempPath(), world, files);
+        RestoreTempFile(path, files);
+    } else {
+        ReplaceFile(path, world, files);
+    }
+}
+
 void WorldFiles::ReplaceFile(const fs::path& path, std::span<const uint8_t> data, FileOperations& files) {
     WritePartial(
         path, files, [&](OpenFile& file) { file.Write(data); },

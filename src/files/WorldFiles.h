@@ -57,6 +57,12 @@ public:
     /// IoError when the swap fails; the world at `path` is then untouched.
     static void RestoreTempFile(const std::filesystem::path& path, FileOperations& files = FileOperations::System());
 
+    /// Writes a world over its file, as the editor saves: straight to a path with no file there,
+    /// otherwise to the temporary world, which the save swap then puts in place. Whenever this
+    /// stops, the path holds the whole old world or the whole new one.
+    static void SaveWorld(const std::filesystem::path& path, std::span<const uint8_t> world,
+                          FileOperations& files = FileOperations::System());
+
     /// Writes `data` at `path`, replacing any file there in one step: it is written beside the
     /// path under the name + ".partial", synced, renamed over the path, and the folder synced.
     /// Whenever this stops, the path holds the whole old file or the whole new one.

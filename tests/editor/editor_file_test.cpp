@@ -1,149 +1,27 @@
 // The edited world's life: it is read when the editor opens, written when it is left, and never
 // written over the user's file unless it was read and the write succeeds.
 #include <filesystem>
-#include <map>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "base/File.h"
-#include "base/Log.h"
-#include "editor/VoxelArrayEditor.h"
-#include "editor/file/EditorFile.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/Scene.h"
-#include "files/FakeAssets.h"
-#include "files/MessagePackWorldWriter.h"
+#include "edit_stage.h"
 #include "files/SelectedWorld.h"
 #include "files/WorldFiles.h"
 #include "files/fakePlatform.h"
-#include "files/worldFolder.h"
 #include "ui/DialogGUI.h"
 #include "ui/LargeMessageGUI.h"
 #include "ui/LoadingGUI.h"
 #include "ui/texts/GUIStringSet.h"
-#include "world/entities/ObjectEntity.h"
 
 namespace zx {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Crate : public ObjectEntity {
-public:
-    static const PropertiesObjectType objectType;
-    const PropertiesObjectType& ObjectType() const override { return objectType; }
-    EntityPlayComponent* InitEntitySceneObject(VoxelArray&, bool) override { return nullptr; }
-};
-const PropertiesObjectType Crate::objectType("Crate", ObjectClass::Of<Crate>());
-
-class Sleeper : public Component {};
-
-class MemoryPreferences : public platform::Preferences {
-public:
-    std::map<std::string, std::string> values;
-    std::optional<std::string> GetString(const std::string& key) const override {
-        auto it = values.find(key);
-        return it == values.end() ? std::nullopt : std::optional(it->second);
-    }
-    void SetString(const std::string& key, const std::string& value) override { values[key] = value; }
-    std::optional<int> GetInt(const std::string&) const override { return std::nullopt; }
-    void SetInt(const std::string&, int) override {}
-    void Delete(const std::string& key) override { values.erase(key); }
-    void Save() override {}
-};
-
-class LogLines {
-public:
-    LogLines() {
-        old_ = SetLogSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
-    }
-    ~LogLines() { SetLogSink(old_); }
-    bool Has(std::string_view text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    LogSink old_;
-};
-
-/// An engine with an edit scene as the app builds it, minus what draws: the editor's world, a
-/// camera pivot, a loading panel and the editor file, with every other scene an empty stand-in.
-class EditStage {
-public:
-    EditStage() {
-        types.objects = {&Crate::objectType};
-        engine.RegisterScene("editScene", [this](Scene& scene) {
-            SceneObject& gui = scene.CreateObject("GUI");
-            auto& loading = gui.AddComponent<LoadingGUI>();
-            SceneObject& world = scene.CreateObject("World");
-            auto& editor = world.AddComponent<VoxelArrayEditor>();
-            SceneObject& pivot = scene.CreateObject("CameraPivot");
-            auto& file = world.AddComponent<EditorFile>();
-            file.loadingGUI = &loading;
-            file.voxelArray = &editor;
-            file.cameraPivot = &pivot;
-            file.cameraTransform = &pivot;
-            file.fileContext = [this] { return WorldFileContext{assets, types, "1.4.0"}; };
-            // Stands for the editor's panels and touch input, which wait for the load.
-            auto& late = scene.CreateObject("Panels").AddComponent<Sleeper>();
-            late.SetEnabled(false);
-            file.enableOnLoad = {Handle<Component>(late)};
-        });
-        for (const char* name : {"menuScene", "playScene", "fileReceiveScene", "scratch"})
-            engine.RegisterScene(name, [](Scene&) {});
-    }
-
-    /// Writes a world file at `path`: a floor of `width` by 2 blocks and, when asked, one crate.
-    void WriteWorld(const fs::path& path, int width, bool crate = false) {
-        engine.LoadSceneNow("scratch");
-        Scene& scene = *engine.CurrentScene();
-        auto& store = scene.CreateObject("World").AddComponent<VoxelArray>();
-        SceneObject& pivot = scene.CreateObject("Pivot");
-        for (int x = 0; x < width; x++)
-            for (int z = 0; z < 2; z++) {
-                Voxel& v = *store.VoxelAt({x, 0, z}, true);
-                for (VoxelFace& f : v.faces) f.material = assets.Pack("MATTE");
-                store.VoxelModified({x, 0, z});
-            }
-        if (crate) store.AddObject(std::make_shared<Crate>());
-        WorldFileContext context{assets, types, "1.4.0"};
-        MessagePackWorldWriter::Write(path, pivot, store, context);
-    }
-
-    /// Opens the chosen world in the editor and runs the load to its end.
-    EditorFile& Open() {
-        engine.LoadSceneNow("editScene");
-        Frames(4);
-        EditorFile* file = EditorFile::instance.Get();
-        EXPECT_NE(file, nullptr);
-        return *file;
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; i++) engine.RunFrame(1.0f / 60);
-    }
-    std::string SceneName() const { return engine.CurrentScene()->Name(); }
-    VoxelArrayEditor& Editor() { return *EditorFile::instance->voxelArray; }
-    /// Gives the world one more block, as an edit would.
-    void Edit() {
-        Voxel& v = *Editor().VoxelAt({0, 1, 0}, true);
-        for (VoxelFace& f : v.faces) f.material = assets.Pack("MATTE");
-        Editor().VoxelModified({0, 1, 0});
-    }
-    template <class T>
-    T* Find() {
-        return engine.CurrentScene()->FindComponent<T>();
-    }
-
-    testing::WorldFolder folder;
-    test::FakeAssets assets;
-    WorldTypes types;
-    Engine engine;
-};
+using test::Crate;
+using test::EditStage;
+using test::LogLines;
+using test::MemoryPreferences;
 
 TEST(EditorFile, ReadsTheWorldThenWakesTheEditorAndSavesEachEditOnce) {
     EditStage stage;
@@ -307,21 +185,6 @@ TEST(EditorFile, AWorldWithoutVoxelsIsNeverWritten) {
     stage.Frames(1);
     EXPECT_EQ(stage.SceneName(), "menuScene");
     EXPECT_EQ(ReadTextFile(path), before);
-}
-
-TEST(EditorFile, AThumbnailThatCannotBeMadeIsLoggedAndTheSaveStands) {
-    EditStage stage;
-    fs::path path = stage.folder.path / "garden.zumbrix";
-    stage.WriteWorld(path, 2);
-    SelectedWorld::SelectSavedWorld(path);
-    LogLines log;
-    EditorFile& file = stage.Open();  // no thumbnail camera in this scene
-    EXPECT_TRUE(log.Has("Creating new thumbnail"));
-    EXPECT_TRUE(log.Has("thumbnail could not be saved"));
-    stage.Edit();
-    EXPECT_TRUE(file.Save(true));
-    EXPECT_FALSE(stage.Editor().unsavedChanges);
-    EXPECT_EQ(stage.Find<LargeMessageGUI>(), nullptr);
 }
 
 TEST(EditorFile, WarningsOfTheReaderAreListedOneABullet) {

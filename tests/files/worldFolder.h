@@ -16,11 +16,20 @@ namespace zx::testing {
 
 class WorldFolder {
 public:
-    WorldFolder() {
+    /// Where the tests' folders lie.
+    static std::filesystem::path Base() {
         const char* tmp = std::getenv("ZUMBRIX_TEST_TMP");
-        std::filesystem::path base = tmp ? tmp : std::filesystem::temp_directory_path();
+        return tmp ? tmp : std::filesystem::temp_directory_path();
+    }
+    /// A path beside the folder, of this test alone: for files from outside the world folder.
+    static std::filesystem::path Outside(const std::string& fileName) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = base / (std::string("worlds-") + info->test_suite_name() + "-" + info->name());
+        return Base() / (std::string("outside-") + info->test_suite_name() + "-" + info->name() + "-" + fileName);
+    }
+
+    WorldFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path = Base() / (std::string("worlds-") + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         WorldFiles::SetWorldsDirectory(path);

@@ -8,7 +8,6 @@
 
 #include <cxxabi.h>
 
-#include "base/File.h"
 #include "base/Log.h"
 #include "editor/VoxelArrayEditor.h"
 #include "engine/image/ImageCodecs.h"
@@ -217,9 +216,13 @@ bool EditorFile::Save(bool allowPopups) {
     }
     try {
         WriteWorld();
+        world->unsavedChanges = false;
+        WriteThumbnail();
     } catch (...) {
+        // The flag stays as the failure left it, and the editor open: leaving would throw the
+        // work away. After a thumbnail that failed the world itself is written, so the next
+        // Close leaves.
         if (allowPopups) {
-            // The flag stays set and the editor open: leaving would throw the work away.
             LargeMessageGUI::ShowLargeMessageDialog(
                 DialogHost(*this),
                 std::string(GUIPanel::StringSet().UnknownSaveError()) + DescribeError(std::current_exception()));
@@ -228,8 +231,6 @@ bool EditorFile::Save(bool allowPopups) {
         }
         return false;
     }
-    world->unsavedChanges = false;
-    SaveThumbnail();
     return true;
 }
 
@@ -240,13 +241,7 @@ void EditorFile::WriteWorld() {
     SceneObject* pivot = cameraPivot.Get();
     if (!pivot || !fileContext) throw std::logic_error("the editor file is not set up to write");
     WorldFileContext context = fileContext();
-    std::error_code ec;
-    if (fs::exists(path, ec)) {
-        MessagePackWorldWriter::Write(WorldFiles::GetTempPath(), *pivot, *voxelArray, context);
-        WorldFiles::RestoreTempFile(path);
-    } else {
-        MessagePackWorldWriter::Write(path, *pivot, *voxelArray, context);
-    }
+    WorldFiles::SaveWorld(path, MessagePackWorldWriter::WriteBytes(*pivot, *voxelArray, context), *fileOperations);
     SelectedWorld::GetSavePath();
 }
 
@@ -266,7 +261,7 @@ void EditorFile::WriteThumbnail() {
     render::RenderSystem::Of(GetScene()).DrawCamera(*camera);
     Image picture = camera->target->Read();
     std::vector<uint8_t> jpeg = EncodeJpeg(picture, 90);
-    WriteFileAtomically(SelectedWorld::GetThumbnailPath(), jpeg);
+    WorldFiles::ReplaceFile(SelectedWorld::GetThumbnailPath(), jpeg, *fileOperations);
 }
 
 void EditorFile::Close() {

@@ -4,8 +4,10 @@
 // sends a file shared from another app where it belongs while the editor is open.
 //
 // Nothing is ever written before the world has been read: a failed or unfinished load leaves
-// the user's file as it was. A save that fails keeps the unsaved flag and the editor open, so
-// that the work is not lost and Revert stays the way back to the file.
+// the user's file as it was. The world's file is replaced in one step, so that whenever a save
+// stops it holds the whole old world or the whole new one. A save that fails is told to the user
+// (when it may show a dialog) and keeps the editor open, and the unsaved flag stays set until the
+// world itself is written, so that the work is not lost and Revert stays the way back to the file.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,7 @@
 
 #include "base/Handle.h"
 #include "engine/scene/Component.h"
+#include "files/FileOperations.h"
 #include "files/WorldFileContext.h"
 
 namespace zx {
@@ -46,11 +49,13 @@ public:
     /// What world files are read and written with (the pack's materials, the catalogue, the
     /// editor's hooks); set by the scene.
     std::function<WorldFileContext()> fileContext;
+    /// What the world and its thumbnail are written with; a test puts a failing one here.
+    FileOperations* fileOperations = &FileOperations::System();
 
     /// True when the world was written or needed no writing; false when writing failed.
     bool Save(bool allowPopups);
-    /// Draws and writes the chosen world's thumbnail. A thumbnail that cannot be made or written
-    /// is logged and otherwise ignored: it never fails a save.
+    /// Draws and writes the chosen world's thumbnail, the one missing at load. One that cannot be
+    /// made is logged; a save reports it as a failed save.
     void SaveThumbnail();
     void Close();
     void Play();
