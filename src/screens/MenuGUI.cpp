@@ -22,16 +22,6 @@
 
 namespace zx {
 
-const gui::Style& MenuGUI::WorldButtonStyle() {
-    static const gui::Style style = [] {
-        gui::Style s = StyleSet().buttonLarge;
-        s.alignment = gui::Anchor::MiddleLeft;
-        s.clipContent = true;
-        return s;
-    }();
-    return style;
-}
-
 void MenuGUI::OpenWorld(Engine& engine, const std::filesystem::path& path, const std::string& scene) {
     SelectedWorld::SelectSavedWorld(path);
     engine.LoadScene(scene);
@@ -156,10 +146,10 @@ void MenuGUI::WorldList() {
     for (size_t i = 0; i < worldPaths.size(); i++) {
         bool open = worldOverflowMenu && selectedWorldPath == worldPaths[i];
         gui::Row row;
-        if (GUIUtils::HighlightedButton(gui::Content(FitName(worldNames[i], WorldButtonStyle(),
-                                                             nameWidth - WorldButtonStyle().padding.Horizontal())),
-                                        WorldButtonStyle(), open,
-                                        {.minWidth = 0, .maxWidth = nameWidth, .expandWidth = true})) {
+        if (GUIUtils::HighlightedButton(
+                gui::Content(FitName(worldNames[i], GUIUtils::WorldButtonStyle(),
+                                     nameWidth - GUIUtils::WorldButtonStyle().padding.Horizontal())),
+                GUIUtils::WorldButtonStyle(), open, {.minWidth = 0, .maxWidth = nameWidth, .expandWidth = true})) {
             OpenWorld(GetEngine(), worldPaths[i], "editScene");
             return;
         }

@@ -29,9 +29,6 @@ public:
     Handle<OverflowMenuGUI> worldOverflowMenu;
     std::filesystem::path selectedWorldPath;
 
-    /// The style of the world name buttons: the large button, its content middle-left.
-    static const gui::Style& WorldButtonStyle();
-
     /// Chooses the saved world at `path` and goes to `scene` ("editScene", "playScene").
     static void OpenWorld(Engine& engine, const std::filesystem::path& path, const std::string& scene);
 

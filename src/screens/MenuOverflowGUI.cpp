@@ -21,10 +21,6 @@ namespace zx {
 
 namespace {
 
-void OpenUrl(const char* url) {
-    if (platform::Platform* p = CurrentPlatformOrNull(); p && p->openUrl) p->openUrl(url);
-}
-
 /// A header and its bullet lines, each ending with a line break, so that the next list follows
 /// after an empty line.
 std::string Bullets(std::string_view header, const std::vector<std::string>& lines) {

@@ -47,6 +47,16 @@ const gui::Style& LabelHorizCentered() {
     return style;
 }
 
+const gui::Style& WorldButtonStyle() {
+    static const gui::Style style = [] {
+        gui::Style s = GUIPanel::StyleSet().buttonLarge;
+        s.alignment = gui::Anchor::MiddleLeft;
+        s.clipContent = true;
+        return s;
+    }();
+    return style;
+}
+
 gui::Content PadContent(std::string_view text, gui::Image image) {
     return {"  " + std::string(text), std::move(image)};
 }

@@ -17,6 +17,9 @@ Rect HorizCenterRect(float centerX, float y, float width, float height, float ma
 const gui::Style& LabelWordWrapped();
 const gui::Style& LabelCentered();
 const gui::Style& LabelHorizCentered();
+/// A world's name in a list of worlds (the main menu, the data import dialog): the large button
+/// with its text on the left, cut where it does not fit.
+const gui::Style& WorldButtonStyle();
 
 /// The caption of an icon button, set apart from its icon; and of a menu item.
 gui::Content PadContent(std::string_view text, gui::Image image);

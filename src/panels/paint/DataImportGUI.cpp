@@ -20,18 +20,6 @@ namespace zx {
 
 namespace {
 
-/// The main menu's look for a world's name: a large button, text on the left, cut when long.
-const gui::Style& WorldButtonStyle() {
-    static const gui::Style style = [] {
-        gui::Style s = GUIPanel::StyleSet().buttonLarge;
-        s.name = "import_world_button";
-        s.alignment = gui::Anchor::MiddleLeft;
-        s.clipContent = true;
-        return s;
-    }();
-    return style;
-}
-
 std::string_view TypeName(EmbeddedDataType type) {
     size_t i = size_t(type);
     return i < EnumNames<EmbeddedDataType>::names.size() ? EnumNames<EmbeddedDataType>::names[i] : "";
@@ -185,7 +173,8 @@ void DataImportGUI::ItemView() {
         gui::ScrollView view(scroll);
         for (const auto& item : *dataList) {
             gui::Row row;
-            if (gui::Button(item->name, WorldButtonStyle(), {.minWidth = 0, .expandWidth = true})) chosen = item;
+            if (gui::Button(item->name, GUIUtils::WorldButtonStyle(), {.minWidth = 0, .expandWidth = true}))
+                chosen = item;
             if (playerFactory && GUIUtils::HighlightedButton(IconSet().playAudio, StyleSet().buttonLarge,
                                                              item == playingData, {.expandWidth = false}))
                 previewed = item;
@@ -216,7 +205,7 @@ void DataImportGUI::SourceView() {
         if (!listError_.empty()) gui::Label(listError_, GUIUtils::LabelWordWrapped());
         gui::Label(StringSet().ImportFromWorldHeader());
         for (size_t i = 0; i < worldNames.size(); i++)
-            if (gui::Button(worldNames[i], WorldButtonStyle())) chosen = i;
+            if (gui::Button(worldNames[i], GUIUtils::WorldButtonStyle())) chosen = i;
     }
     if (chosen) SelectWorld(*chosen);
 }
