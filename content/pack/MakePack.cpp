@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
         pack.AddText("Config/materials", MaterialConfig("Paints, by category", materials));
         pack.AddText("Config/overlays", MaterialConfig("Overlays, drawn over a face's paint", overlays));
         pack.AddText("Config/skies", MaterialConfig("Skies", skies));
-        pack.AddText("Config/info", "# The pack that ships with the app\nname Zumbrix default\nversion 1\n");
+        pack.AddText("Config/info",
+                     "Zumbrix default pack, version 1: its paints, overlays, skies, models and footsteps are "
+                     "all generated when the app is built.\r\n");
         pack.Write(argv[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zumbrix-make-pack: %s\n", e.what());

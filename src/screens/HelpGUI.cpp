@@ -14,7 +14,6 @@
 #include "screens/ScreenLinks.h"
 #include "tutorials/TutorialGUI.h"
 #include "tutorials/Tutorials.h"
-#include "ui/CurrentPlatform.h"
 #include "ui/GUIUtils.h"
 #include "ui/LargeMessageGUI.h"
 
@@ -119,7 +118,7 @@ void HelpGUI::TutorialsTab() {
         return;
     }
     if (gui::Button(GUIUtils::MenuContent(s.OpenVideos(), IconSet().youTube), button)) {
-        if (platform::Platform* p = CurrentPlatformOrNull(); p && p->openUrl) p->openUrl(ZUMBRIX_VIDEOS_URL);
+        OpenUrl(ZUMBRIX_VIDEOS_URL);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "LibraryVersions.h"
+#include "base/Log.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/gui/Controls.h"
 #include "engine/gui/Fonts.h"
@@ -14,14 +15,11 @@
 #include "ui/CurrentPlatform.h"
 #include "ui/LargeMessageGUI.h"
 #include "ui/OverflowMenuGUI.h"
+#include "world/pack/AssetPack.h"
 
 namespace zx {
 
 namespace {
-
-void OpenUrl(const char* url) {
-    if (platform::Platform* p = CurrentPlatformOrNull(); p && p->openUrl) p->openUrl(url);
-}
 
 /// A header and its bullet lines, each ending with a line break, so that the next list follows
 /// after an empty line.
@@ -41,6 +39,15 @@ std::string MenuOverflowGUI::LibraryCredits() {
     std::vector<std::string> libraries = gui::FontSet::Shared().GetCredits().libraries;
     for (const char* library : {ZUMBRIX_LIBRARY_VERSIONS}) libraries.emplace_back(library);
     return Bullets("Libraries:", libraries);
+}
+
+std::string MenuOverflowGUI::PackInfo() {
+    try {
+        return pack::AssetPack::Current().LoadConfigFile("info");
+    } catch (const std::exception& e) {
+        LogWarning("The about box names no asset pack: {}", e.what());
+        return "";
+    }
 }
 
 std::string MenuOverflowGUI::SystemInfo() {
@@ -93,7 +100,8 @@ void MenuOverflowGUI::OpenMenu() {
              std::string version = p ? p->info.version : "", engine = p ? p->info.engineVersion : "";
              LargeMessageGUI::ShowLargeMessageDialog(
                  self->Object(),
-                 self->StringSet().AboutMessage(version, engine, "", LibraryCredits(), FontCredits(), SystemInfo()));
+                 self->StringSet().AboutMessage(version, engine, "", LibraryCredits() + "\r\n" + FontCredits(),
+                                                PackInfo(), SystemInfo()));
          }},
         {std::string(s.OpenWebsite()), icons.website, [] { OpenUrl(ZUMBRIX_WEB_URL); }},
         {std::string(s.OpenSubreddit()), icons.reddit, [] { OpenUrl(ZUMBRIX_FORUM_URL); }},

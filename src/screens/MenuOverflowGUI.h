@@ -10,10 +10,12 @@ namespace zx {
 
 class MenuOverflowGUI : public GUIPanel {
 public:
-    /// The sources of the about box: the fonts the text is drawn in, and the libraries that the
+    /// The credits of the about box: the fonts the text is drawn in, and the libraries that the
     /// app's own engine is built on, each with its version.
     static std::string FontCredits();
     static std::string LibraryCredits();
+    /// The about box's sources: what the asset pack says of itself; empty without a pack.
+    static std::string PackInfo();
     /// The device lines of the about box: build, resolution, density and sound output.
     static std::string SystemInfo();
 

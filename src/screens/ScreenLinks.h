@@ -1,6 +1,13 @@
 // The web addresses the menus open; the build may set each (see the root CMakeLists.txt).
 #pragma once
 
+namespace zx {
+
+/// Opens the address in the system's browser, where the platform can.
+void OpenUrl(const char* url);
+
+}  // namespace zx
+
 #ifndef ZUMBRIX_WEB_URL
 #define ZUMBRIX_WEB_URL "https://zumbrix.example.org"
 #endif

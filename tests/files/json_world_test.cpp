@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "files/JSONWorldReader.h"
 #include "files/MapReadException.h"
 #include "files/MpBuild.h"
 #include "files/WorldFixture.h"
+#include "files/WorldTypes.h"
 
 namespace zx {
 namespace {
@@ -112,6 +114,27 @@ TEST_F(JsonWorld, OpensThroughTheEntryPointAndBuildsLikeAWorldFile) {
     EXPECT_EQ(warnings, (std::vector<std::string>{"Unrecognized property: Nope", "Unrecognized property: sky"}));
     std::istringstream again(text);
     EXPECT_TRUE(ReadWorldFile::ReadEmbeddedData(again, EmbeddedDataType(1), context).empty());
+}
+
+TEST_F(JsonWorld, AnOldBallsMaterialBecomesItsPaint) {
+    // Older balls held one material as a property; an overlay material went over no paint.
+    types = WorldTypes::FromCatalogue();
+    assets.Pack("DOTS_overlay")->SetRenderQueue(render::queue::kOverlay);
+    std::string text = R"({"writerVersion": 7, "minReaderVersion": 7, "world": {"objects": [
+        {"name": "Ball", "at": [0, 0, 0], "properties": [["Material", {"name": "MATTE"}]]},
+        {"name": "Ball", "at": [2, 0, 0], "properties": [["Material", {"name": "DOTS_overlay"}]]}]}})";
+    VoxelArray& w = Read(MpBytes(text.begin(), text.end()));
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    ObjectEntity* opaque = w.ObjectAt({0.5f, 0.5f, 0.5f});
+    ObjectEntity* overlay = w.ObjectAt({2.5f, 0.5f, 0.5f});
+    ASSERT_TRUE(opaque && overlay);
+    EXPECT_EQ(opaque->paint.material, assets.Pack("MATTE"));
+    EXPECT_EQ(opaque->paint.overlay, nullptr);
+    EXPECT_EQ(overlay->paint.material, nullptr);
+    EXPECT_EQ(overlay->paint.overlay, assets.Pack("DOTS_overlay"));
+    // The paint is what gets written again; the old property never is.
+    MpBytes written = Write(w);
+    EXPECT_EQ(std::string(written.begin(), written.end()).find("mat"), std::string::npos);
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 #include "engine/scene/Scene.h"
 #include "game/objects/PlayerObject.h"
 #include "game/objects/PropObject.h"
-#include "game/player/PlayPack.h"
-#include "world/pack/AssetPack.h"
 
 namespace zx {
 
@@ -101,49 +99,15 @@ SceneObject& PlayerLook(Scene& scene) {
     return o;
 }
 
-/// The model of a prop, as play shows it: the pack's, else its "error_model", else a cube.
-std::shared_ptr<render::Mesh> PropMesh(const std::string& modelName) {
-    std::shared_ptr<render::Mesh> mesh;
-    if (pack::AssetPack* pack = PlayPack()) {
-        mesh = pack->LoadModel(modelName);
-        if (!mesh) mesh = pack->LoadModel("error_model");
-    }
-    if (!mesh) {
-        static const auto cube = render::MakeBox();
-        mesh = cube;
-    }
-    return mesh;
-}
-
-CollisionMeshPtr CollisionOf(const render::Mesh& mesh) {
-    auto collision = std::make_shared<CollisionMesh>();
-    collision->vertices = mesh.Vertices();
-    for (int s = 0; s < mesh.SubMeshCount(); s++) {
-        const auto& t = mesh.Triangles(s);
-        collision->indices.insert(collision->indices.end(), t.begin(), t.end());
-    }
-    return collision;
-}
-
-/// The prop's model on a child placed for the prop's pivot.
-SceneObject& PropLook(Scene& scene, const PropObject& prop) {
-    SceneObject& o = scene.CreateObject(prop.modelName);
-    SceneObject& child = scene.CreateObject("mesh", &o);
-    child.tag = "ObjectMarker";
-    child.AddComponent<render::MeshRenderer>();
-    child.AddComponent<MeshCollider>().SetConvex(true);
-    return o;
-}
-
 }  // namespace
 
 void RefreshPropLook(ObjectMarker& marker, const PropObject& prop) {
     auto* renderer = marker.Object().GetComponentInChildren<render::MeshRenderer>();
     if (!renderer) return;
     if (!renderer->mesh || marker.shownModel != prop.modelName) {
-        renderer->mesh = PropMesh(prop.modelName);
+        renderer->mesh = prop.GetMesh();
         if (auto* collider = marker.Object().GetComponentInChildren<MeshCollider>())
-            collider->SetMesh(CollisionOf(*renderer->mesh));
+            collider->SetMesh(PropObject::CollisionOf(*renderer->mesh));
         marker.shownModel = prop.modelName;
     }
     renderer->Object().SetLocalPosition(prop.GetMeshPositionOffset(*renderer->mesh));
@@ -154,7 +118,7 @@ void InitObjectMarker(VoxelArrayEditor& voxelArray, const std::shared_ptr<Object
     Scene& scene = voxelArray.GetScene();
     SceneObject* look;
     if (auto* prop = dynamic_cast<PropObject*>(obj.get()))
-        look = &PropLook(scene, *prop);
+        look = &prop->CreatePropObject(scene);
     else if (dynamic_cast<PlayerObject*>(obj.get()))
         look = &PlayerLook(scene);
     else
@@ -163,7 +127,10 @@ void InitObjectMarker(VoxelArrayEditor& voxelArray, const std::shared_ptr<Object
     look->tag = "ObjectMarker";
     auto& marker = look->AddComponent<ObjectMarker>();
     if (dynamic_cast<PlayerObject*>(obj.get())) marker.unpaintedMaterial = PlayerBodyMaterial();
-    if (dynamic_cast<PropObject*>(obj.get())) marker.unpaintedMaterial = PropObject::UnpaintedMaterial();
+    if (auto* prop = dynamic_cast<PropObject*>(obj.get())) {
+        marker.unpaintedMaterial = PropObject::UnpaintedMaterial();
+        marker.shownModel = prop->modelName;
+    }
     marker.objectEntity = obj;
     obj->marker = &marker;
     marker.UpdateMarker();

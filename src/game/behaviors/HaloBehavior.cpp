@@ -5,12 +5,9 @@
 
 namespace zx {
 
-const BehaviorType HaloBehavior::objectType = [] {
-    BehaviorType t = MakeBehaviorType<HaloBehavior>("Halo", &GUIStringSet::HaloName, &GUIStringSet::HaloDesc,
-                                                    &GUIStringSet::HaloLongDesc, "blur", BehaviorType::DefaultRule);
-    t.editorPreview = true;
-    return t;
-}();
+const BehaviorType HaloBehavior::objectType =
+    MakeBehaviorType<HaloBehavior>("Halo", &GUIStringSet::HaloName, &GUIStringSet::HaloDesc,
+                                   &GUIStringSet::HaloLongDesc, "blur", BehaviorType::DefaultRule);
 
 PropertyList HaloBehavior::Properties() {
     return Property::JoinProperties(

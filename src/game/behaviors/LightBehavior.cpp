@@ -5,13 +5,9 @@
 
 namespace zx {
 
-const BehaviorType LightBehavior::objectType = [] {
-    BehaviorType t =
-        MakeBehaviorType<LightBehavior>("Light", &GUIStringSet::LightName, &GUIStringSet::LightDesc,
-                                        &GUIStringSet::LightLongDesc, "lightbulb-on", BehaviorType::DefaultRule);
-    t.editorPreview = true;
-    return t;
-}();
+const BehaviorType LightBehavior::objectType =
+    MakeBehaviorType<LightBehavior>("Light", &GUIStringSet::LightName, &GUIStringSet::LightDesc,
+                                    &GUIStringSet::LightLongDesc, "lightbulb-on", BehaviorType::DefaultRule);
 
 PropertyList LightBehavior::Properties() {
     return Property::JoinProperties(

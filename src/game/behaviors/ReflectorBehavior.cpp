@@ -4,13 +4,9 @@
 
 namespace zx {
 
-const BehaviorType ReflectorBehavior::objectType = [] {
-    BehaviorType t =
-        MakeBehaviorType<ReflectorBehavior>("Reflector", &GUIStringSet::ReflectorName, &GUIStringSet::ReflectorDesc,
-                                            &GUIStringSet::ReflectorLongDesc, "mirror", BehaviorType::DefaultRule);
-    t.editorPreview = true;
-    return t;
-}();
+const BehaviorType ReflectorBehavior::objectType =
+    MakeBehaviorType<ReflectorBehavior>("Reflector", &GUIStringSet::ReflectorName, &GUIStringSet::ReflectorDesc,
+                                        &GUIStringSet::ReflectorLongDesc, "mirror", BehaviorType::DefaultRule);
 
 PropertyList ReflectorBehavior::Properties() {
     return Property::JoinProperties(

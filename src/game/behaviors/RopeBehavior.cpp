@@ -16,7 +16,6 @@ const BehaviorType RopeBehavior::objectType = [] {
     t.description = &GUIStringSet::RopeDesc;
     t.iconName = "lasso";
     t.rule = DynamicRule();
-    t.editorPreview = true;
     return t;
 }();
 

@@ -1,11 +1,13 @@
 #include "game/objects/BallObject.h"
 
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/Scene.h"
 #include "game/objects/ObjectPlay.h"
 #include "game/objects/PropComponent.h"
+#include "world/pack/PackConfigs.h"
 #include "world/store/VoxelArray.h"
 
 namespace zx {
@@ -18,6 +20,22 @@ const PropertiesObjectType BallObject::objectType = [] {
     t.iconName = "circle-outline";
     return t;
 }();
+
+PropertyList BallObject::DeprecatedProperties() {
+    return Property::JoinProperties(
+        ObjectEntity::DeprecatedProperties(),
+        {Computed<BallObject>(
+            "mat", &GUIStringSet::Empty,
+            [](BallObject& b) { return b.paint.material ? b.paint.material : b.paint.overlay; },
+            [](BallObject& b, const MaterialRef& m) {
+                // An overlay material becomes the paint's overlay, anything else its material.
+                bool overlay = m && m->RenderQueue() >= render::queue::kOverlay;
+                b.paint.material = overlay ? nullptr : m;
+                b.paint.overlay = overlay ? m : nullptr;
+                b.UpdateEntityEditor();
+            },
+            PropertyGUIs::Material(MaterialType::Overlay, true, false))});
+}
 
 Bounds BallObject::PlacementBounds() const {
     return {position - Vec3(0.5f), position + Vec3(0.5f)};

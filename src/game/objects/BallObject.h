@@ -9,6 +9,8 @@ class BallObject final : public ObjectEntity {
 public:
     static const PropertiesObjectType objectType;
     const PropertiesObjectType& ObjectType() const override { return objectType; }
+    /// "mat": the single material of balls in older worlds, read into the paint.
+    PropertyList DeprecatedProperties() override;
 
     /// The unit box around the object's origin.
     Bounds PlacementBounds() const override;

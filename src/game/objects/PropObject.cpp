@@ -53,8 +53,7 @@ Vec3 PropObject::GetMeshPositionOffset(const render::Mesh& mesh) const {
     return {0, 0, 0};
 }
 
-/// The model's triangles, every sub-mesh, for its collider.
-static CollisionMeshPtr CollisionOf(const render::Mesh& mesh) {
+CollisionMeshPtr PropObject::CollisionOf(const render::Mesh& mesh) {
     auto c = std::make_shared<CollisionMesh>();
     c->vertices = mesh.Vertices();
     for (int i = 0; i < mesh.SubMeshCount(); i++) {

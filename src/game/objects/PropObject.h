@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/physics/PhysicsTypes.h"
 #include "world/entities/ObjectEntity.h"
 #include "world/properties/PropertyValue.h"
 
@@ -42,10 +43,13 @@ public:
     /// it shows in the colours it was made in.
     static MaterialRef UnpaintedMaterial();
 
-private:
     /// The model of `modelName`, else the pack's "error_model", else a unit cube.
     std::shared_ptr<render::Mesh> GetMesh() const;
+    /// The prop's scene object, for play and for the editor's marker: the model on a child
+    /// "mesh", placed for the pivot, with a convex collider on the model.
     SceneObject& CreatePropObject(Scene& scene) const;
+    /// The model's triangles, every sub-mesh, for its collider.
+    static CollisionMeshPtr CollisionOf(const render::Mesh& mesh);
 };
 
 }  // namespace zx

@@ -6,7 +6,7 @@
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
 #include "engine/scene/Time.h"
-#include "ui/GUIPanel.h"
+#include "ui/ActionBarControls.h"
 
 namespace zx {
 
@@ -37,7 +37,7 @@ void HUDCounter::Display() const {
     Tint tint = TintAt(float(Time::Current().time));
     gui::Color c = gui.color;
     gui::Scoped flash(gui.color, gui::Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a));
-    gui::Label(Caption(), GUIPanel::StyleSet().labelTitle);
+    ActionBarLabel(Caption());
 }
 
 int HealthForDisplay(float health) {

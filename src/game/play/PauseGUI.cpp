@@ -10,6 +10,7 @@
 #include "game/objects/PlayerComponent.h"
 #include "game/play/GameLoad.h"
 #include "game/player/GameInput.h"
+#include "ui/ActionBarControls.h"
 #include "ui/FadeGUI.h"
 #include "ui/OverflowMenuGUI.h"
 
@@ -53,11 +54,11 @@ void PauseGUI::WindowGUI() {
         if (auto* score = player->Object().GetComponent<ScoreCounter>(); score && score->hasScore)
             scoreCounter_.value().Update(score->score);
     } else if (wasAlive_) {
-        gui::Label(StringSet().YouDied(), StyleSet().labelTitle);
+        ActionBarLabel(StringSet().YouDied());
         scoreCounter_.value().Display();
     }
     gui::FlexibleSpace();
-    if (gui::Button(IconSet().pause, StyleSet().buttonLarge, {.expandWidth = false})) PauseGame();
+    if (ActionBarButton(IconSet().pause)) PauseGame();
 }
 
 void PauseGUI::PauseGame() {

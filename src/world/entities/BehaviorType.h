@@ -16,9 +16,6 @@ using EntityRule = std::function<bool(const Entity&)>;
 class BehaviorType : public PropertiesObjectType {
 public:
     EntityRule rule = DefaultRule;
-    /// The editor shows the behavior's effect (a light, a glow, reflections) on an entity whose
-    /// behavior is always on and aims at nothing else.
-    bool editorPreview = false;
 
     BehaviorType() = default;
     BehaviorType(std::string fullName, ObjectClass type) : PropertiesObjectType(std::move(fullName), type) {}
