@@ -135,6 +135,34 @@ TEST(PhysicsContacts, TeleportingReportsOnlyPairsThatReallyChanged) {
     EXPECT_EQ(log.events, (Events{"trigger enter Box", "trigger exit Box"}));
 }
 
+TEST(PhysicsContacts, TurningInPlaceKeepsASpheresOverlapsButNotAnUprightBars) {
+    // Both stand on the floor, pressed 0.05 into it, on kinematic bodies turned every step.
+    PhysicsStage stage;
+    stage.Floor();
+    SceneObject& orb = stage.Object("Orb", {0, 0.45f, 0});
+    orb.AddComponent<SphereCollider>().SetTrigger(true);
+    orb.AddComponent<Rigidbody>().SetKinematic(true);
+    SceneObject& bar = stage.Object("Bar", {5, 1.45f, 0});
+    auto& box = bar.AddComponent<BoxCollider>();
+    box.SetSize({0.2f, 3, 0.2f});
+    box.SetTrigger(true);
+    bar.AddComponent<Rigidbody>().SetKinematic(true);
+    ContactLog& orbLog = PhysicsStage::Log(orb);
+    ContactLog& barLog = PhysicsStage::Log(bar);
+    for (int i = 1; i <= 30; i++) {
+        orb.GetComponent<Rigidbody>()->MoveRotation(AngleAxis(12.0f * float(i), Vec3(0.6f, 0, 0.8f)));
+        bar.GetComponent<Rigidbody>()->MoveRotation(AngleAxis(3.0f * float(i), Vec3(0, 0, 1)));
+        stage.Steps(1);
+    }
+    EXPECT_EQ(orbLog.events, Events{"trigger enter Floor"}) << "a sphere turned about its centre covers the same";
+    EXPECT_EQ(barLog.events, (Events{"trigger enter Floor", "trigger exit Floor"}))
+        << "lying down, it leaves the floor";
+
+    orb.GetComponent<Rigidbody>()->MovePosition({0, 0.6f, 0});
+    stage.Steps(1);
+    EXPECT_EQ(orbLog.events, (Events{"trigger enter Floor", "trigger exit Floor"}));
+}
+
 TEST(PhysicsContacts, ReportsComeInTheOrderTheCollidersWereMade) {
     PhysicsStage stage;
     SceneObject& zone = stage.Zone({0, 0, 0}, {10, 1, 10});

@@ -174,11 +174,17 @@ private:
 };
 
 /// Tests a pair of the query world again only when one side moved or changed since the last
-/// test; the pairs in between keep their contacts, so overlaps at rest stay reported.
+/// test, and then afresh; the pairs in between keep their contacts, so overlaps at rest stay
+/// reported.
 class QueryDispatcher : public btCollisionDispatcher {
 public:
-    using btCollisionDispatcher::btCollisionDispatcher;
+    explicit QueryDispatcher(btCollisionConfiguration* config);
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+
+private:
+    static void TestMovedPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
+    btManifoldArray manifolds_;  // of the pair being tested
 };
 
 /// The simulation world, able to drop the speculative contacts of fast bodies after a step:
@@ -223,6 +229,7 @@ struct World {
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<Handle<Joint>> joints;
     std::map<PairKey, PairState> pairs;
+    std::vector<FoundPair> found;  // the pairs in contact after this step; kept for its storage
 
     bool LayersCollide(int a, int b) const { return a >= 0 && a < 32 && b >= 0 && b < 32 && (layerMasks[a] >> b & 1u); }
 
@@ -259,11 +266,10 @@ struct World {
     void AfterSolve(float dt);
 
     // Contacts (PhysicsWorldContacts.cpp).
-    void FindCollisions(std::vector<FoundPair>& found);
-    /// Drops the contact points of query pairs that moved, so that they are found afresh.
-    void ForgetMovedOverlaps();
-    void FindTriggerOverlaps(std::vector<FoundPair>& found);
-    void DiffPairs(std::vector<FoundPair>& found);
+    void FindCollisions();
+    void FindTriggerOverlaps();
+    /// Reports what began and ended since the last step, from the pairs in `found`.
+    void DiffPairs();
     void SendExitsOf(Collider& c);
     void DeliverSide(Collider& self, Collider& other, bool trigger, bool enter, Vec3 point, Vec3 normal,
                      Vec3 relativeVelocity);

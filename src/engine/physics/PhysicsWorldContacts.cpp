@@ -151,26 +151,58 @@ bool QueryFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphasePro
     return world_.LayersCollide(c0->seenLayer, c1->seenLayer);
 }
 
+QueryDispatcher::QueryDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+    setNearCallback(TestMovedPair);
+}
+
+void QueryDispatcher::TestMovedPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                    const btDispatcherInfo& info) {
+    auto* c0 = static_cast<const ColliderProxy*>(
+        static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)->getUserPointer());
+    auto* c1 = static_cast<const ColliderProxy*>(
+        static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)->getUserPointer());
+    if (c0 && c1 && !c0->queryMoved && !c1->queryMoved) return;
+    // Bullet keeps a pair's contact points from earlier steps and drops one only once it lies
+    // outside the shapes or has slid sideways. A point of a shape that leaves straight along the
+    // normal is kept, ever deeper, until the bounding boxes part, which reported exits some
+    // steps late. Overlaps are a question of where the shapes are now: a pair that moved is
+    // tested afresh.
+    if (pair.m_algorithm) {
+        btManifoldArray& manifolds = static_cast<QueryDispatcher&>(dispatcher).manifolds_;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); i++) manifolds[i]->clearManifold();
+    }
+    defaultNearCallback(pair, dispatcher, info);
+}
+
 bool QueryDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     auto* c0 = static_cast<const ColliderProxy*>(a->getUserPointer());
     auto* c1 = static_cast<const ColliderProxy*>(b->getUserPointer());
     return c0 && c1 && (c0->queryMoved || c1->queryMoved);
 }
 
-void World::FindCollisions(std::vector<FoundPair>& found) {
+void World::FindCollisions() {
+    // Points as far apart as a lasting contact may be are gathered; whether a pair that did not
+    // touch before has begun is told from its deepest point once all are in (DiffPairs).
     for (int i = 0; i < dispatcher.getNumManifolds(); i++) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         auto* e0 = static_cast<const Entry*>(m->getBody0()->getUserPointer());
         auto* e1 = static_cast<const Entry*>(m->getBody1()->getUserPointer());
+        size_t first = found.size();
         for (int k = 0; k < m->getNumContacts(); k++) {
             const btManifoldPoint& p = m->getContactPoint(k);
+            if (p.getDistance() >= kKeepDistance) continue;
             Collider* c0 = ColliderOf(m->getBody0(), p.m_partId0);
             Collider* c1 = ColliderOf(m->getBody1(), p.m_partId1);
             if (!c0 || !c1 || c0 == c1) continue;
             bool swap = c1->Serial() < c0->Serial();
             PairKey key{swap ? c1->Serial() : c0->Serial(), swap ? c0->Serial() : c1->Serial(), false};
-            float limit = pairs.contains(key) ? kKeepDistance : kTouchDistance;
-            if (p.getDistance() >= limit) continue;
+            // A manifold's points mostly share one pair: only the deepest of a run is kept.
+            if (found.size() > first && found.back().key == key) {
+                if (p.getDistance() >= found.back().distance) continue;
+                found.pop_back();
+            }
             // Normal from side 1 towards side 0; velocity of side 1 relative to side 0.
             Vec3 normal = ToVec(p.m_normalWorldOnB);
             Vec3 rel = VelocityAt(e1, p.getPositionWorldOnB()) - VelocityAt(e0, p.getPositionWorldOnA());
@@ -183,21 +215,7 @@ void World::FindCollisions(std::vector<FoundPair>& found) {
     }
 }
 
-void World::ForgetMovedOverlaps() {
-    // Bullet keeps a pair's contact points from earlier steps and drops one only once it lies
-    // outside the shapes or has slid sideways. A point of a shape that leaves straight along the
-    // normal is kept, ever deeper, until the bounding boxes part, which reported exits some
-    // steps late. Overlaps are a question of where the shapes are now: a pair that moved is
-    // tested afresh, and one that did not keeps what it had.
-    for (int i = 0; i < queryDispatcher.getNumManifolds(); i++) {
-        btPersistentManifold* m = queryDispatcher.getManifoldByIndexInternal(i);
-        auto* c0 = static_cast<const ColliderProxy*>(m->getBody0()->getUserPointer());
-        auto* c1 = static_cast<const ColliderProxy*>(m->getBody1()->getUserPointer());
-        if (!c0 || !c1 || c0->queryMoved || c1->queryMoved) m->clearManifold();
-    }
-}
-
-void World::FindTriggerOverlaps(std::vector<FoundPair>& found) {
+void World::FindTriggerOverlaps() {
     for (int i = 0; i < queryDispatcher.getNumManifolds(); i++) {
         btPersistentManifold* m = queryDispatcher.getManifoldByIndexInternal(i);
         auto* c0 = static_cast<const ColliderProxy*>(m->getBody0()->getUserPointer());
@@ -222,7 +240,7 @@ void World::FindTriggerOverlaps(std::vector<FoundPair>& found) {
     }
 }
 
-void World::DiffPairs(std::vector<FoundPair>& found) {
+void World::DiffPairs() {
     std::sort(found.begin(), found.end(), [](const FoundPair& x, const FoundPair& y) {
         return x.key < y.key || (x.key == y.key && x.distance < y.distance);
     });
@@ -247,6 +265,7 @@ void World::DiffPairs(std::vector<FoundPair>& found) {
             it = pairs.erase(it);
         } else if (it == pairs.end() || found[i].key < it->first) {
             const FoundPair& f = found[i++];
+            if (!f.key.trigger && f.distance >= kTouchDistance) continue;  // near, but not touching yet
             PairState s{Handle<Collider>(f.a), Handle<Collider>(f.b), false, false, f.point, f.normal};
             pairs.emplace_hint(it, f.key, s);
             enters.push_back({f.key, true, s.a, s.b, f.point, f.normal, f.velocityOfBRelativeToA});

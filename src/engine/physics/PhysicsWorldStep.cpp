@@ -43,13 +43,12 @@ void World::Step(float dt) {
     sim.stepSimulation(dt, 0, dt);
     sim.DropPredictiveContacts();
     AfterSolve(dt);
-    ForgetMovedOverlaps();
     query.performDiscreteCollisionDetection();
     for (auto& cp : colliders) cp->queryMoved = false;
-    std::vector<FoundPair> found;
-    FindCollisions(found);
-    FindTriggerOverlaps(found);
-    DiffPairs(found);
+    found.clear();
+    FindCollisions();
+    FindTriggerOverlaps();
+    DiffPairs();
     lastStepMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -180,9 +180,15 @@ void World::ReaddColliderObjects(ColliderProxy& cp) {
 }
 
 void World::UpdateQueryPose(ColliderProxy& cp, const btTransform& pose) {
+    // A pose that leaves the shape covering the same space (set again where it stood, or a
+    // sphere turned about its centre) keeps its pairs' contacts: testing them again would find
+    // the same overlaps, and spinning balls and followers set every frame would pay for nothing.
+    bool sameSpace = pose.getOrigin() == cp.worldPose.getOrigin() &&
+                     (cp.built.kind == ColliderShape::Kind::Sphere || pose.getBasis() == cp.worldPose.getBasis());
     cp.worldPose = pose;
     if (!cp.query) return;
     cp.query->setWorldTransform(pose);
+    if (sameSpace) return;
     if (cp.inQuery) query.updateSingleAabb(cp.query.get());
     cp.queryMoved = true;
 }

@@ -80,6 +80,7 @@ Vec3 PhysicsComponent::LocalArchimedesForce() const {
 }
 
 void PhysicsComponent::FixedUpdate() {
+    if (waterContacts_.empty() && !underWater) return;  // nothing to float, nothing to clear
     // With Physics and Character both on, the body floats once, not twice.
     for (PhysicsComponent* c : Object().GetComponents<PhysicsComponent>())
         if (c->IsActive()) {
