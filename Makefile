@@ -22,10 +22,11 @@ sanitize: setup
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize
 
+# The start-up rows open windows: without a display they run under a virtual one.
 bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
-	@build/bench/bench/zumbrix-bench --benchmark_counters_tabular=true
+	@$(if $(DISPLAY),,xvfb-run -a -s '-screen 0 1280x720x24') build/bench/bench/zumbrix-bench --benchmark_counters_tabular=true
 
 fuzz: setup
 	@cmake --preset fuzz >/dev/null

@@ -1,6 +1,7 @@
 // Runs every benchmark, then prints each row of the performance table beside its baseline: the
 // ratio of their times and whether it is within the row's limit.
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,14 +14,12 @@ namespace {
 
 /// One row: the work, its baseline and the most that the work may cost, in baselines.
 struct Row {
-    const char* work;
-    const char* measured;
-    const char* baseline;
+    std::string work, measured, baseline;
     double limit;
 };
 
 // Benchmark names as Google Benchmark reports them, arguments after a slash.
-const Row kRows[] = {
+const std::vector<Row> kRows = {
     {"reading the terrain into the store", "ReadTerrain", "BaselineVisitorPassOverTerrain", 25},
     {"writing the terrain", "WriteTerrain", "BaselineVisitorPassOverTerrain", 25},
     {"meshing plain faces", "MeshPlainFaces", "BaselineCopyMeshBytes", 10},
@@ -30,7 +29,18 @@ const Row kRows[] = {
     {"a frame of 2,000 entities, not drawn", "FrameOfSensingEntities/2000", "FrameOfSensingEntities/200", 12},
     {"a frame of the terrain, all in view", "FrameOfTerrain", "BaselineTerrainFromOneBuffer", 1.3},
     {"a frame of the indoor template in play", "FrameOfIndoorTemplateInPlay", "BaselineClearAndTexturedQuad", 8},
+    {"a frame of the indoor template, editor", "FrameOfIndoorTemplateInEditor", "BaselineClearAndTexturedQuad", 8},
+    {"start to the menu's first frame", "StartToMenu/iterations:8/manual_time",
+     "BaselineBareWindowFirstSwap/iterations:8/manual_time", 2},
+    {"start to the editor's first frame, terrain", "StartToEditorOnTerrain/iterations:8/manual_time",
+     "StartToEditorOnIndoorTemplate/iterations:8/manual_time", 2.5},
+    {"pulling one face in the terrain", "PullOneFaceInTerrain", "PullOneFaceInIndoorTemplate", 1.5},
+    {"fill, pull and paint 10,000 faces", "FillPullAndPaintFaces/10000", "FillPullAndPaintFaces/1000", 12},
 };
+
+/// Each demo world's frame in play is a row of its own, beside the same baseline.
+constexpr const char* kDemoPrefix = "FrameOfDemoInPlay/";
+constexpr double kDemoLimit = 16;
 
 /// The console's report, and each run's time per iteration kept by name.
 class TableReporter : public benchmark::ConsoleReporter {
@@ -75,24 +85,29 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-40s %12s %12s %8s %7s  %s\n", "work", "measured ms", "baseline ms", "ratio", "limit", "");
-    for (const Row& row : kRows) {
+    std::vector<Row> rows = kRows;
+    for (const auto& [name, seconds] : reporter.seconds)
+        if (name.starts_with(kDemoPrefix))
+            rows.push_back({"demo in play: " + name.substr(std::strlen(kDemoPrefix)), name,
+                            "BaselineClearAndTexturedQuad", kDemoLimit});
+    std::printf("\n%-42s %12s %12s %8s %7s  %s\n", "work", "measured ms", "baseline ms", "ratio", "limit", "");
+    for (const Row& row : rows) {
         auto m = reporter.seconds.find(row.measured), b = reporter.seconds.find(row.baseline);
         if (m == reporter.seconds.end() || b == reporter.seconds.end()) continue;  // filtered out
         double ratio = m->second / b->second;
-        std::printf("%-40s %12.3f %12.3f %8.2f %7.1f  %s\n", row.work, m->second * 1e3, b->second * 1e3, ratio,
+        std::printf("%-42s %12.3f %12.3f %8.2f %7.1f  %s\n", row.work.c_str(), m->second * 1e3, b->second * 1e3, ratio,
                     row.limit, ratio <= row.limit ? "pass" : "MISS");
     }
     // The terrain's frame has a second limit: how many draws it takes.
     auto terrain = reporter.counters.find("FrameOfTerrain");
     if (terrain != reporter.counters.end() && terrain->second.count("drawCalls")) {
         double calls = terrain->second.at("drawCalls");
-        std::printf("%-40s %12.0f %12s %8s %7d  %s\n", "draw calls of the terrain's frame", calls, "", "", 300,
+        std::printf("%-42s %12.0f %12s %8s %7d  %s\n", "draw calls of the terrain's frame", calls, "", "", 300,
                     calls <= 300 ? "pass" : "MISS");
     }
     auto entities = reporter.counters.find("FrameOfSensingEntities/2000");
     if (entities != reporter.counters.end() && entities->second.count("allocations/frame"))
-        std::printf("%-40s %12.1f\n", "allocations in a frame of 2,000 entities",
+        std::printf("%-42s %12.1f\n", "allocations in a frame of 2,000 entities",
                     double(entities->second.at("allocations/frame")));
     return 0;
 }

@@ -1,75 +1,26 @@
 // A frame of the hills at 1280 x 720, all in view, with the camera moving round them, beside the
 // same triangles drawn from one static buffer with the same shader, material and sun.
-#include <cmath>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchStage.h"
 #include "PlayRun.h"
 #include "RollingHills.h"
 #include "base/File.h"
 #include "engine/image/Image.h"
-#include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Engine.h"
-#include "support/OffscreenContext.h"
 #include "world/store/ChunkPresenter.h"
 
 namespace zx::bench {
 namespace {
-
-constexpr int kWidth = 1280, kHeight = 720;
-
-/// A camera high over the hills that sees all of them; `t` turns it round their middle.
-void PoseCamera(SceneObject& camera, float t) {
-    float angle = 0.6f + 0.02f * t;
-    Vec3 eye{std::sin(angle) * 190, 150, std::cos(angle) * 190};
-    camera.SetPositionAndRotation(eye, LookRotation(Vec3(0, 0, 0) - eye));
-}
-
-/// One context for the whole run, so that what one stage uploads stays valid in the next.
-testing::OffscreenContext& Context() {
-    static auto* context = new testing::OffscreenContext(kWidth, kHeight);
-    return *context;
-}
-
-/// An engine whose scene `build` makes, drawing offscreen, with a moving camera.
-struct Stage {
-    testing::OffscreenContext& context = Context();
-    Engine engine;
-    SceneObject* camera = nullptr;
-    float t = 0;
-
-    explicit Stage(std::function<void(Scene&)> build) {
-        engine.resources = Resources(ZUMBRIX_RESOURCES);
-        engine.RegisterScene("frame", [this, build = std::move(build)](Scene& scene) {
-            render::AddSun(scene, EulerToQuat({50, 150, 0}));
-            camera = &scene.CreateObject("Camera");
-            camera->AddComponent<render::Camera>().fieldOfView = 60;
-            PoseCamera(*camera, 0);
-            build(scene);
-        });
-        engine.LoadSceneNow("frame");
-        Frame();
-    }
-    void Frame() {
-        PoseCamera(*camera, t++);
-        context.Bind();
-        render::ResetStats();
-        engine.RunFrame(1 / 60.f);
-        glFinish();
-    }
-    void Run(benchmark::State& state) {
-        for (auto _ : state) Frame();
-        state.counters["drawCalls"] = render::Stats().drawCalls;
-        state.counters["triangles"] = double(render::Stats().triangles);
-    }
-};
 
 void BuildHills(Scene& scene) {
     auto& store = scene.CreateObject("World").AddComponent<VoxelArray>();
@@ -180,6 +131,21 @@ void FrameOfIndoorTemplateInPlay(benchmark::State& state) {
     PlayFrames(state, std::filesystem::path(ZUMBRIX_RESOURCES) / "Templates" / "indoor.zumbrix");
 }
 BENCHMARK(FrameOfIndoorTemplateInPlay)->Unit(benchmark::kMillisecond);
+
+// Each demo world in play, a row of its own, named after its file.
+const bool kDemoRows = [] {
+    std::vector<std::filesystem::path> demos;
+    std::error_code missing;  // no demos: no rows
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ZUMBRIX_RESOURCES) / "Demos", missing))
+        if (entry.path().extension() == ".zumbrix") demos.push_back(entry.path());
+    std::sort(demos.begin(), demos.end());
+    for (const std::filesystem::path& demo : demos)
+        benchmark::RegisterBenchmark(("FrameOfDemoInPlay/" + demo.stem().string()).c_str(),
+                                     [demo](benchmark::State& state) { PlayFrames(state, demo); })
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
 }  // namespace zx::bench

@@ -3,8 +3,11 @@
 
 #include "engine/gui/Controls.h"
 #include "engine/render/FramePicture.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/scene/SceneObject.h"
 #include "guiHarness.h"
 #include "support/RenderScenes.h"
@@ -47,10 +50,23 @@ TEST(FramePicture, TheSceneIsDrawnAgainOnlyWhenSomethingInViewChanged) {
     OnChangeOnly on;
     MeshRenderer* box = nullptr;
     Camera* camera = nullptr;
+    Light *sun = nullptr, *lamp = nullptr;
+    ReflectionProbe* probe = nullptr;
+    LineRenderer* line = nullptr;
+    auto picture = std::make_shared<Texture>(8, 8);
     testing::RenderHarness h(64, 64, [&](Scene& scene) {
         camera = &testing::AddCamera(scene, {0, 1, -4}, {0, 0, 0});
-        testing::AddSun(scene, {0.3f, -1, 0.4f});
-        box = &testing::AddMesh(scene, MakeBox({1, 1, 1}), testing::ColorMaterial(Color(1, 0, 0)), {0, 0, 0});
+        sun = &testing::AddSun(scene, {0.3f, -1, 0.4f});
+        lamp = &scene.CreateObject("Lamp").AddComponent<Light>();
+        lamp->Object().SetPosition({1, 1, -1});
+        auto shiny = testing::ColorMaterial(Color(1, 0, 0));
+        shiny->SetMainTexture(picture);
+        shiny->SetFloat("_Metallic", 1);
+        box = &testing::AddMesh(scene, MakeBox({1, 1, 1}), shiny, {0, 0, 0});
+        probe = &scene.CreateObject("Probe").AddComponent<ReflectionProbe>();
+        probe->size = Vec3(10);
+        line = &scene.CreateObject("Line").AddComponent<LineRenderer>();
+        line->points = {{-1, 1, 0}, {1, 1, 0}};
     });
     // Whether a frame drew; one that did not made no draw call either.
     auto drew = [&] {
@@ -74,6 +90,25 @@ TEST(FramePicture, TheSceneIsDrawnAgainOnlyWhenSomethingInViewChanged) {
          }},
         {"the camera's lens changed", [&] { camera->fieldOfView = 50; }},
         {"the sky changed", [&] { h.Renderer().settings.ambientIntensity = 0.5f; }},
+        {"the fog came", [&] { h.Renderer().settings.fog = true; }},
+        {"the fog thickened", [&] { h.Renderer().settings.fogDensity = 0.2f; }},
+        {"the sun's colour changed", [&] { sun->color = Color(1, 0.8f, 0.6f); }},
+        {"the lamp's range changed", [&] { lamp->range = 4; }},
+        {"the lamp dimmed", [&] { lamp->intensity = 0.5f; }},
+        {"the probe's strength changed", [&] { probe->intensity = 0.25f; }},
+        {"the probe's box shrank", [&] { probe->size = Vec3(0.5f); }},
+        {"the probe moved",
+         [&] {
+             probe->Object().SetPosition({0, 3, 0});
+         }},
+        {"the probe was asked for a new capture", [&] { probe->RequestRender(); }},
+        {"a pixel of the box's texture changed",
+         [&] {
+             picture->SetPixel(3, 4, {0, 255, 0, 255});
+         }},
+        {"the texture's sampling changed", [&] { picture->filter = FilterMode::Point; }},
+        {"the material's culling changed", [&] { box->materials[0]->cull = CullMode::Off; }},
+        {"the line's colour changed", [&] { line->color = Color(0, 0, 1); }},
         {"the box was hidden", [&] { box->SetEnabled(false); }},
     };
     for (auto& [what, change] : changes) {

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/render/FramePicture.h"
+
 namespace zx::render {
 
 Material::Material(std::shared_ptr<const Shader> shader, std::string name_)
@@ -98,6 +100,19 @@ void Material::CopyPropertiesFrom(const Material& other) {
     renderQueue_ = other.renderQueue_;
     cull = other.cull;
     ++version_;
+}
+
+uint64_t Material::PictureSignature() const {
+    uint64_t h = 0xCBF29CE484222325ull;
+    HashInto(h, version_);
+    HashInto(h, uint64_t(cull));
+    for (const Value& v : values_)
+        if (v.texture) {
+            HashInto(h, reinterpret_cast<uintptr_t>(v.texture.get()));
+            HashInto(h, v.texture->Version());
+            HashInto(h, uint64_t(v.texture->filter) | uint64_t(v.texture->wrap) << 8);
+        }
+    return h;
 }
 
 }  // namespace zx::render

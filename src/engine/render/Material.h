@@ -66,6 +66,9 @@ public:
 
     /// Grows at every change, so that what was built from the material can tell.
     uint64_t Version() const { return version_; }
+    /// A hash of everything about the material that shows in a picture: its values and culling,
+    /// and the pixels and sampling of its textures, which change without the material knowing.
+    uint64_t PictureSignature() const;
 
     bool Transparent() const { return RenderQueue() >= queue::kTransparent; }
 

@@ -36,7 +36,7 @@ struct Signature {
     void Add(const Rect& r) { Add(&r.x, 4); }
     void Add(const std::shared_ptr<Material>& m) {
         Add(m.get());
-        Add(m ? m->Version() : 0);
+        Add(m ? m->PictureSignature() : 0);
     }
 };
 
@@ -85,7 +85,8 @@ uint64_t RenderSystem::PictureSignature(const std::vector<Camera*>& cameras, std
         s.Add(uint64_t(m->Object().layer));
         s.Add(m->mesh.get());
         s.Add(m->mesh ? m->mesh->Version() : 0);
-        s.Add(m->MaterialsSignature());
+        s.Add(uint64_t(m->materials.size()));
+        for (const auto& material : m->materials) s.Add(material);
         s.Add(uint64_t(m->castShadows) | uint64_t(m->receiveShadows) << 4 | uint64_t(m->batched) << 5 |
               uint64_t(m->visible_) << 6);
         if (m->visible_)
@@ -95,11 +96,19 @@ uint64_t RenderSystem::PictureSignature(const std::vector<Camera*>& cameras, std
         s.Add(l);
         s.Add(l->Object().TransformVersion());
         s.Add(uint64_t(l->worldSpace)), s.Add(l->width);
-        s.Add(l->material);
+        s.Add(l->material), s.Add(l->color);
         for (Vec3 p : l->points) s.Add(p);
     }
-    for (const ReflectionProbe* p : probes_)
-        if (p->IsActive() && p->RenderPending()) s.Add(FramePicture::Epoch() + uint64_t(p->Captures()) + 1);
+    // A probe lights what lies in its box from where it stands. One waiting for its capture
+    // counts as captured once more: the frame that captures it then matches the next one, and a
+    // probe captured every frame changes at every frame.
+    for (const ReflectionProbe* p : probes_) {
+        s.Add(p);
+        if (!p->IsActive()) continue;
+        s.Add(p->Object().TransformVersion());
+        s.Add(p->size), s.Add(p->intensity);
+        s.Add(uint64_t(p->Captures()) + uint64_t(p->RenderPending()));
+    }
     // Water moves with the clock.
     if (animated) s.Add(std::bit_cast<uint64_t>(Time::Current().time));
     return s.h;

@@ -156,13 +156,17 @@ void RenderSystem::Render() {
         if (MeshRenderer* r = h.Get(); r && r->onVisibilityChanged) r->onVisibilityChanged(r->visible_);
 }
 
-void RenderSystem::DrawCameras(const std::vector<Camera*>& cameras, unsigned framebuffer, std::array<int, 4> viewport) {
-    for (ReflectionProbe* p : probes_)
-        if (p->IsActive() && p->RenderPending()) CaptureProbe(*p);
+void RenderSystem::UpdateBatches() {
     // Renderers marked batched after they were enabled join now.
     for (MeshRenderer* r : renderers_)
         if (r->batched != batcher_->Contains(*r)) r->batched ? batcher_->Add(*r) : batcher_->Remove(*r);
     batcher_->Update();
+}
+
+void RenderSystem::DrawCameras(const std::vector<Camera*>& cameras, unsigned framebuffer, std::array<int, 4> viewport) {
+    for (ReflectionProbe* p : probes_)
+        if (p->IsActive() && p->RenderPending()) CaptureProbe(*p);
+    UpdateBatches();
     for (Camera* c : cameras) {
         if (!c->IsActive()) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

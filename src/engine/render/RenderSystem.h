@@ -58,6 +58,9 @@ public:
     void Add(LineRenderer& l);
     void Remove(LineRenderer& l);
 
+    /// Brings the merged batches up to date with their renderers; drawing does it first.
+    void UpdateBatches();
+
     const OrderedSet<Camera*>& Cameras() const { return cameras_; }
     const OrderedSet<MeshRenderer*>& Renderers() const { return renderers_; }
     StaticBatcher& Batcher() { return *batcher_; }

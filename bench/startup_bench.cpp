@@ -1,0 +1,130 @@
+// Starting fresh processes and timing each from its start to its first frame on screen: the app's
+// menu beside a bare SDL window's first swap, and the editor on the terrain beside the editor on
+// the indoor template. The windows need a display: under `make bench` that is a virtual one.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "BenchWorlds.h"
+
+extern char** environ;
+
+namespace zx::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A folder of its own for one process's worlds, preferences and cache, removed afterwards.
+struct Scratch {
+    fs::path root;
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "zumbrix-start-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+/// Starts the first-frame program with `args` and returns the seconds from the start to its
+/// report of the first presented frame; none when it failed.
+std::optional<double> SecondsToFirstFrame(std::vector<std::string> args, const Scratch& scratch) {
+    args.insert(args.begin(), ZUMBRIX_FIRST_FRAME);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; e++) {
+        std::string_view v(*e);
+        if (!v.starts_with("XDG_DATA_HOME=") && !v.starts_with("XDG_CONFIG_HOME=") && !v.starts_with("XDG_CACHE_HOME="))
+            variables.emplace_back(v);
+    }
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        variables.push_back(std::string(name) + "=" + (scratch.root / name).string());
+    std::vector<char*> envp;
+    for (std::string& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    auto end = start;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string line;
+    if (spawned == 0) {
+        char c;
+        while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+        end = std::chrono::steady_clock::now();
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    close(out[0]);
+    if (line != "presented") return std::nullopt;
+    return std::chrono::duration<double>(end - start).count();
+}
+
+void TimeStarts(benchmark::State& state, const std::function<std::vector<std::string>(const Scratch&)>& args) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("needs a display (make bench runs under xvfb-run)");
+        return;
+    }
+    for (auto _ : state) {
+        Scratch scratch;
+        std::optional<double> seconds = SecondsToFirstFrame(args(scratch), scratch);
+        if (!seconds) {
+            state.SkipWithError("the program presented no frame");
+            return;
+        }
+        state.SetIterationTime(*seconds);
+    }
+}
+
+void BaselineBareWindowFirstSwap(benchmark::State& state) {
+    TimeStarts(state, [](const Scratch& s) { return std::vector<std::string>{"bare", (s.root / "worlds").string()}; });
+}
+BENCHMARK(BaselineBareWindowFirstSwap)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+void StartToMenu(benchmark::State& state) {
+    TimeStarts(state, [](const Scratch& s) { return std::vector<std::string>{"menu", (s.root / "worlds").string()}; });
+}
+BENCHMARK(StartToMenu)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+/// The editor's first frame on a copy of a world file, in the process's own world folder.
+void StartToEditor(benchmark::State& state, const Bytes& world) {
+    TimeStarts(state, [&world](const Scratch& s) {
+        fs::path worlds = s.root / "worlds";
+        fs::create_directories(worlds);
+        WriteFile(worlds / "bench.zumbrix", world);
+        return std::vector<std::string>{"edit", worlds.string(), (worlds / "bench.zumbrix").string()};
+    });
+}
+
+void StartToEditorOnTerrain(benchmark::State& state) {
+    StartToEditor(state, TerrainFile());
+}
+BENCHMARK(StartToEditorOnTerrain)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+void StartToEditorOnIndoorTemplate(benchmark::State& state) {
+    static const Bytes indoor = ReadFile(fs::path(ZUMBRIX_RESOURCES) / "Templates" / "indoor.zumbrix");
+    StartToEditor(state, indoor);
+}
+BENCHMARK(StartToEditorOnIndoorTemplate)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zx::bench
