@@ -9,6 +9,15 @@
 
 namespace zx {
 
+namespace {
+
+void Prefetch(const Voxel& voxel) {
+    const char* bytes = reinterpret_cast<const char*>(&voxel);
+    for (size_t offset = 0; offset < sizeof(Voxel); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
+}  // namespace
+
 VoxelFaceLoc ChunkMesh::FaceForVertex(int vertex) const {
     if (faceVertexIndices.empty()) return VoxelFaceLoc::NONE;
     auto after = std::upper_bound(faceVertexIndices.begin(), faceVertexIndices.end(), vertex,
@@ -25,18 +34,27 @@ bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> p
     mesh.subMeshes.clear();
     mesh.indices.clear();
 
+    // Find every voxel before looking into any: the lookups do not wait on one another, so their
+    // cache misses overlap, and each voxel's own bytes are fetched while the first faces are laid
+    // out.
+    for (Vec3i position : positions) {
+        const Voxel* voxel = voxels.FindVoxel(position);
+        if (voxel) Prefetch(*voxel);
+        voxels_.push_back({voxel, position});
+    }
+
     // Lay out every face first, so that every array is sized once.
     int vertexCount = 0;
     uint32_t indexCount = 0;
-    for (Vec3i position : positions) {
-        VoxelEntry& entry = voxels_.emplace_back(VoxelEntry{voxels.FindVoxel(position), position});
+    for (VoxelEntry& entry : voxels_) {
         if (!entry.voxel) continue;
+        Vec3i position = entry.position;
         for (int f = 0; f < Voxel::NUM_FACES; f++) {
             if (entry.voxel->faces[f].IsEmpty()) continue;
             mesh.faceVertexIndices.push_back({{position, f}, vertexCount});
             const FaceLayout& layout =
                 layouts_.emplace_back(GetFaceVertices(voxels, position, *entry.voxel, f, vertexCount));
-            faces_.push_back({uint32_t(voxels_.size() - 1), f});
+            faces_.push_back({uint32_t(&entry - voxels_.data()), f});
             vertexCount += FaceVertexCount(layout);
             entry.firstIndex[f] = indexCount;
             entry.indexCount[f] = uint32_t(FaceTriangleIndexCount(*entry.voxel, f, layout));
@@ -82,24 +100,24 @@ std::span<const uint32_t> ChunkMeshBuilder::FaceTriangles(size_t i, int faceI) c
     return std::span(faceIndices_).subspan(entry.firstIndex[faceI], entry.indexCount[faceI]);
 }
 
-void ChunkMeshBuilder::AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, const MaterialRef& material) const {
+void ChunkMeshBuilder::AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, MaterialRef material) const {
     if (material == nullptr || faces == 0) return;
-    SubMesh subMesh{material, uint32_t(mesh.indices.size()), 0};
+    SubMesh subMesh{std::move(material), uint32_t(mesh.indices.size()), 0};
     for (int f = 0; f < Voxel::NUM_FACES; f++) {
         if (!(faces >> f & 1)) continue;
         auto triangles = FaceTriangles(i, f);
         mesh.indices.insert(mesh.indices.end(), triangles.begin(), triangles.end());
     }
     subMesh.indexCount = uint32_t(mesh.indices.size()) - subMesh.firstIndex;
-    mesh.subMeshes.push_back(subMesh);
+    mesh.subMeshes.push_back(std::move(subMesh));
 }
 
 void ChunkMeshBuilder::AddPaintSubMeshes(ChunkMesh& mesh, size_t i) const {
     const Voxel* voxel = voxels_[i].voxel;
     if (!voxel) return;
     for (bool overlay : {false, true})
-        for (const MaterialFaces& group : PaintMaterialGroups(*voxel, overlay))
-            AddSubMesh(mesh, i, group.faces, group.material);
+        for (MaterialFaces& group : PaintMaterialGroups(*voxel, overlay))
+            AddSubMesh(mesh, i, group.faces, std::move(group.material));
 }
 
 bool BuildPaintedChunkMesh(ChunkMeshBuilder& builder, const VoxelLookup& voxels, std::span<const Vec3i> positions,

@@ -66,7 +66,7 @@ public:
 
     /// Appends a sub-mesh with the triangles of the faces of voxel i in `faces`, in face order. A
     /// missing material or an empty mask adds nothing.
-    void AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, const MaterialRef& material) const;
+    void AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, MaterialRef material) const;
     /// The sub-meshes of voxel i's paint: its base-material groups, then its overlay groups.
     void AddPaintSubMeshes(ChunkMesh& mesh, size_t i) const;
 

@@ -4,13 +4,6 @@ namespace zx {
 
 namespace {
 
-constexpr int FarAlongP(int k) {
-    return k > 1;
-}
-constexpr int FarAlongQ(int k) {
-    return k == 1 || k == 2;
-}
-
 void AssignTab(FaceCornerVertices& corner, FaceHalfEdgeVertices& half, int& vertexI) {
     if (half.tab_i != -1) return;
     half.tab_i = vertexI++;
@@ -25,21 +18,6 @@ bool CornerIsCut(const Voxel& voxel, int faceNum, int k, CornerEdges e) {
 }
 
 }  // namespace
-
-CornerEdges VertexEdges(int faceNum, int vertexI) {
-    const auto& loop = Voxel::SQUARE_LOOP_COORD_INDEX;
-    int a = faceNum / 2, s = faceNum % 2;
-    int p = (a + 1) % 3, q = (a + 2) % 3;
-    return {4 * a + vertexI, 4 * p + loop[2 * s + FarAlongP(vertexI)], 4 * q + loop[s + 2 * FarAlongQ(vertexI)]};
-}
-
-int EdgeBOtherFace(int faceNum, int vertexI) {
-    return 2 * ((faceNum / 2 + 2) % 3) + FarAlongP(vertexI);
-}
-
-int EdgeCOtherFace(int faceNum, int vertexI) {
-    return 2 * ((faceNum / 2 + 1) % 3) + FarAlongQ(vertexI);
-}
 
 int FaceVertexCount(const FaceLayout& layout) {
     return layout[0].count + layout[1].count + layout[2].count + layout[3].count;

@@ -55,10 +55,50 @@ struct CornerEdges {
     int a, b, c;
 };
 
-CornerEdges VertexEdges(int faceNum, int vertexI);
+/// What the numbering alone says of one face corner: its edges, and the other faces at its B and
+/// C edges (which are also the two faces of its A edge).
+struct FaceCorner {
+    CornerEdges edges;
+    int otherFaceB, otherFaceC;
+};
+
+namespace detail {
+
+constexpr std::array<std::array<FaceCorner, 4>, Voxel::NUM_FACES> MakeFaceCorners() {
+    std::array<std::array<FaceCorner, 4>, Voxel::NUM_FACES> table{};
+    const auto& loop = Voxel::SQUARE_LOOP_COORD_INDEX;
+    for (int f = 0; f < Voxel::NUM_FACES; f++) {
+        int a = f / 2, s = f % 2, p = (a + 1) % 3, q = (a + 2) % 3;
+        for (int k = 0; k < 4; k++) {
+            int farP = k > 1, farQ = k == 1 || k == 2;
+            table[f][k] = {
+                {4 * a + k, 4 * p + loop[2 * s + farP], 4 * q + loop[s + 2 * farQ]}, 2 * q + farP, 2 * p + farQ};
+        }
+    }
+    return table;
+}
+
+}  // namespace detail
+
+/// Indexed by face, then corner; the mesher looks a corner up for every vertex it lays out.
+inline constexpr std::array<std::array<FaceCorner, 4>, Voxel::NUM_FACES> FACE_CORNERS = detail::MakeFaceCorners();
+
+inline CornerEdges VertexEdges(int faceNum, int vertexI) {
+    return FACE_CORNERS[size_t(faceNum)][size_t(vertexI)].edges;
+}
 /// The other face at the corner's B edge, and at its C edge.
-int EdgeBOtherFace(int faceNum, int vertexI);
-int EdgeCOtherFace(int faceNum, int vertexI);
+inline int EdgeBOtherFace(int faceNum, int vertexI) {
+    return FACE_CORNERS[size_t(faceNum)][size_t(vertexI)].otherFaceB;
+}
+inline int EdgeCOtherFace(int faceNum, int vertexI) {
+    return FACE_CORNERS[size_t(faceNum)][size_t(vertexI)].otherFaceC;
+}
+/// The n-th edge around the face, joining corners n and n + 1: the B edge of both for even n, the
+/// C edge for odd n (Voxel::FaceSurroundingEdges, as a table).
+inline int FaceSideEdge(int faceNum, int n) {
+    const CornerEdges& e = FACE_CORNERS[size_t(faceNum)][size_t(n)].edges;
+    return n % 2 == 0 ? e.b : e.c;
+}
 
 /// Total vertices of a laid-out face.
 int FaceVertexCount(const FaceLayout& layout);

@@ -42,8 +42,10 @@ void TriangleWriter::AddTriangle(bool ccw, int v0, int v1, int v2) {
 size_t FaceTriangleIndexCount(const Voxel& voxel, int faceNum, const FaceLayout& layout) {
     if (voxel.faces[faceNum].IsEmpty()) return 0;
     size_t size = 0;
-    for (int edgeI : Voxel::FaceSurroundingEdges(faceNum))
-        if (voxel.edges[edgeI].HasBevel()) size += 6 * ProfilePoints(voxel.edges[edgeI]) - 6;
+    for (int n = 0; n < 4; n++) {
+        VoxelEdge edge = voxel.edges[FaceSideEdge(faceNum, n)];
+        if (edge.HasBevel()) size += 6 * ProfilePoints(edge) - 6;
+    }
     for (int k = 0; k < 4; k++) {
         const FaceCornerVertices& corner = layout[k];
         if (corner.bevelProfile_count != 0) size += 3 * corner.bevelProfile_count + 3;
@@ -62,12 +64,11 @@ bool GenerateFaceTriangles(const Voxel& voxel, int faceNum, const FaceLayout& la
     if (HasInnerQuad(voxel, faceNum))
         tris.QuadTriangles(odd, layout[0].innerQuad_i, layout[1].innerQuad_i, layout[2].innerQuad_i,
                            layout[3].innerQuad_i);
-    auto edges = Voxel::FaceSurroundingEdges(faceNum);
     for (int n = 0; n < 4; n++) {
         int u = (n + 1) % 4;
         const FaceCornerVertices& corner = layout[n];
         const FaceHalfEdgeVertices& here = Side(corner, n);
-        if (voxel.edges[edges[n]].HasBevel()) {
+        if (voxel.edges[FaceSideEdge(faceNum, n)].HasBevel()) {
             int x = here.bevel_i, y = Side(layout[u], n).bevel_i;
             for (int j = 0; j < here.bevel_count / 2; j++)
                 tris.QuadTriangles(odd, x + 2 * j, x + 2 * j + 1, y + 2 * j + 1, y + 2 * j);

@@ -11,7 +11,8 @@ namespace {
 float CollapsePlane(const Voxel& voxel, int faceNum) {
     using T = VoxelEdge::BevelType;
     float depth = 0;
-    for (int edgeI : Voxel::FaceSurroundingEdges(faceNum)) {
+    for (int n = 0; n < 4; n++) {
+        int edgeI = FaceSideEdge(faceNum, n);
         VoxelEdge e = voxel.edges[edgeI];
         T type = e.GetBevelType();
         bool stepped = type == T::SQUARE || type == T::STAIR_2 || type == T::STAIR_4;
@@ -54,7 +55,7 @@ FaceFrame::FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int
     : faceNum(face), a(face / 2), s(face % 2), p((a + 1) % 3), q((a + 2) % 3) {
     voxelPos = Vec3(position);
     positionOffset = voxelPos - chunkPosition;
-    normal = Voxel::DirectionForFaceI(face);
+    normal = FACE_NORMALS[size_t(face)];
     uint8_t orientation = voxel.faces[face].orientation;
     int r = VoxelFace::GetOrientationRotation(orientation);
     bool mirror = VoxelFace::GetOrientationMirror(orientation);

@@ -30,6 +30,9 @@ struct MeshVertexArrays {
     }
 };
 
+/// Each face's outward direction (Voxel::DirectionForFaceI, as a table).
+inline constexpr std::array<Vec3, 6> FACE_NORMALS{
+    {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}}};
 /// World directions of each face's unturned texture axes, indexed by face.
 inline constexpr std::array<Vec3, 6> POSITIVE_S_XYZ{
     {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {-1, 0, 0}}};

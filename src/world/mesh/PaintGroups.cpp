@@ -6,7 +6,7 @@ PaintGroups PaintMaterialGroups(const Voxel& voxel, bool overlay) {
     PaintGroups result;
     FaceMask used = 0;
     for (int i = 0; i < Voxel::NUM_FACES; i++) {
-        MaterialRef m = overlay ? voxel.faces[i].overlay : voxel.faces[i].material;
+        const MaterialRef& m = overlay ? voxel.faces[i].overlay : voxel.faces[i].material;
         if ((used >> i & 1) || m == nullptr) continue;
         FaceMask faces = FaceMask(1 << i);
         for (int j = i + 1; j < Voxel::NUM_FACES; j++)

@@ -22,8 +22,8 @@ struct PaintGroups {
     std::array<MaterialFaces, Voxel::NUM_FACES> groups{};
     int count = 0;
 
-    const MaterialFaces* begin() const { return groups.data(); }
-    const MaterialFaces* end() const { return groups.data() + count; }
+    MaterialFaces* begin() { return groups.data(); }
+    MaterialFaces* end() { return groups.data() + count; }
 };
 
 /// Groups the faces by base material (`overlay` false) or by overlay (true). Faces without one are

@@ -29,7 +29,7 @@ void AddVoxelSubMeshes(const ChunkMeshBuilder& builder, ChunkMesh& mesh, size_t 
     FaceMask selected = 0;
     for (int f = 0; f < Voxel::NUM_FACES; f++)
         if (voxelArray.FaceIsSelected({position, f})) selected |= FaceMask(1 << f);
-    builder.AddSubMesh(mesh, i, selected, VoxelComponent::selectedMaterial);
+    if (selected != 0) builder.AddSubMesh(mesh, i, selected, VoxelComponent::selectedMaterial);
 
     for (int f = 0; f < Voxel::NUM_FACES; f++) {
         if (!(painted >> f & 1)) continue;
