@@ -88,8 +88,9 @@ void SyncFolder(const fs::path& folder) {
 }
 
 void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> data) {
+    // Named for this process, so that two processes writing one file never share a partial one.
     fs::path temp = path;
-    temp += ".partial";
+    temp += ".partial-" + std::to_string(::getpid());
     try {
         WriteFile(temp, data);
     } catch (...) {
