@@ -24,12 +24,12 @@ void StaticBatcher::Add(MeshRenderer& r) {
 }
 
 void StaticBatcher::Remove(MeshRenderer& r) {
+    r.merged_ = false;
     auto it = entries_.find(&r);
     if (it == entries_.end()) return;
     Detach(it->second);
     order_.Erase(&it->second);
     entries_.erase(it);
-    r.merged_ = false;
 }
 
 uint64_t StaticBatcher::MaterialList(const MeshRenderer& r) {
