@@ -111,20 +111,16 @@ void GenerateFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel
         bool cE = voxel.faces[EdgeCOtherFace(faceNum, k)].IsEmpty();
         bool tabB = corner.hEdgeB.tab_i != -1, tabC = corner.hEdgeC.tab_i != -1;
 
-        Vec3 point{0};
-        point[f.a] = f.facePlane;
-        point[f.p] = ApplyBevel(sq.x, tabC && !bE && !cE ? edgeA : edgeC, 0);
-        point[f.q] = ApplyBevel(sq.y, tabB && !bE && !cE ? edgeA : edgeB, 0);
-        WriteFlat(out, corner.innerQuad_i, f, point);
+        float innerP = ApplyBevel(sq.x, tabC && !bE && !cE ? edgeA : edgeC, 0);
+        float innerQ = ApplyBevel(sq.y, tabB && !bE && !cE ? edgeA : edgeB, 0);
+        WriteFlat(out, corner.innerQuad_i, f, f.Point(f.facePlane, innerP, innerQ));
         if (tabB) {
-            point[f.p] = ApplyBevel(sq.x, edgeC.HasBevel() ? edgeC : edgeA, 0);
-            point[f.q] = sq.y;
-            WriteFlat(out, corner.hEdgeB.tab_i, f, point);
+            float tabP = ApplyBevel(sq.x, edgeC.HasBevel() ? edgeC : edgeA, 0);
+            WriteFlat(out, corner.hEdgeB.tab_i, f, f.Point(f.facePlane, tabP, sq.y));
         }
         if (tabC) {
-            point[f.p] = sq.x;
-            point[f.q] = ApplyBevel(sq.y, edgeB.HasBevel() ? edgeB : edgeA, 0);
-            WriteFlat(out, corner.hEdgeC.tab_i, f, point);
+            float tabQ = ApplyBevel(sq.y, edgeB.HasBevel() ? edgeB : edgeA, 0);
+            WriteFlat(out, corner.hEdgeC.tab_i, f, f.Point(f.facePlane, sq.x, tabQ));
         }
         if (corner.bevelProfile_i != -1) WriteCornerCut(out, f, corner, edgeA, sq);
         if (corner.hEdgeB.bevel_i != -1) GenerateBevelVertices(f, voxel, edgeB, corner.hEdgeB, false, bE, sq, e, out);
