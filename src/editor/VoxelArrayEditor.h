@@ -108,6 +108,8 @@ public:
     bool IsSelected(const zx::Selectable& thing) const override;
     bool FaceIsSelected(VoxelFaceLoc faceLoc) const override;
     bool EdgeIsSelected(VoxelEdgeLoc edgeLoc) const override;
+    bool AnyFaceSelected() const override { return TypeIsSelected(Kind::Face); }
+    bool AnyEdgeSelected() const override { return TypeIsSelected(Kind::Edge); }
     bool IsSelected(const EditorSelectable& thing) const;
 
     // The selection sets.

@@ -2,6 +2,8 @@
 // voxels move between the world and substances.
 #include <algorithm>
 #include <climits>
+#include <span>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,34 @@ TEST(OrderedMap, AgreesWithAPlainListThroughManyRandomInsertsAndErases) {
     map.Clear();
     EXPECT_TRUE(map.Empty());
     EXPECT_EQ(map.Find(expected.front().first), nullptr);
+}
+
+TEST(OrderedMap, FindsManyKeysAtOnceAsItFindsThemOneByOne) {
+    // Present, erased and never-added keys, in lists longer and shorter than the distance at which
+    // later keys are fetched ahead, and in an empty map.
+    auto key = [](int i) { return Vec3i(i % 37, i / 37 % 9, i / 333); };
+    OrderedMap<Vec3i, int> map;
+    auto check = [&map](const std::vector<Vec3i>& asked) {
+        std::vector<const int*> found(asked.size(), nullptr);
+        std::vector<size_t> order;
+        std::as_const(map).FindEach(std::span<const Vec3i>(asked), [&](size_t i, const int* v) {
+            order.push_back(i);
+            found[i] = v;
+        });
+        ASSERT_EQ(order.size(), asked.size());
+        for (size_t i = 0; i < asked.size(); i++) {
+            EXPECT_EQ(order[i], i);
+            EXPECT_EQ(found[i], map.Find(asked[i])) << "key " << i;
+        }
+    };
+    check({key(1), key(2)});
+    for (int i = 0; i < 3000; i++) map.TryEmplace(key(i), i);
+    for (int i = 0; i < 3000; i += 7) map.Erase(key(i));
+    std::vector<Vec3i> asked;
+    for (int i = 0; i < 4000; i++) asked.push_back(key(i));
+    check(asked);
+    check({key(3), key(2999), key(3500)});
+    check({});
 }
 
 TEST(ChunkOrigin, ClearsTheTwoLowBitsAlsoBelowZero) {

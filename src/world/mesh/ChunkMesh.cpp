@@ -25,22 +25,25 @@ VoxelFaceLoc ChunkMesh::FaceForVertex(int vertex) const {
     return after == faceVertexIndices.begin() ? faceVertexIndices.front().loc : std::prev(after)->loc;
 }
 
+ChunkMeshBuilder::FaceEntry::FaceEntry(const VoxelLookup& voxels, const VoxelEntry& entry, uint32_t voxelI, int f,
+                                       int vertexI)
+    : voxel(voxelI), faceI(f), layout(GetFaceVertices(voxels, entry.position, *entry.voxel, f, vertexI)) {}
+
 bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> positions, Vec3 chunkPosition,
                              ChunkMesh& mesh) {
     voxels_.clear();
     faces_.clear();
-    layouts_.clear();
     mesh.faceVertexIndices.clear();
     mesh.subMeshes.clear();
     mesh.indices.clear();
 
-    // Find every voxel before looking into any: the lookups do not wait on one another, so their
-    // cache misses overlap, and each voxel's own bytes are fetched while the first faces are laid
-    // out.
-    for (Vec3i position : positions) {
-        const Voxel* voxel = voxels.FindVoxel(position);
-        if (voxel) Prefetch(*voxel);
-        voxels_.push_back({voxel, position});
+    // Find every voxel before looking into any: the store overlaps the lookups' cache misses, and
+    // each voxel's own bytes are fetched while the first faces are laid out.
+    found_.resize(positions.size());
+    voxels.FindVoxels(positions, found_);
+    for (size_t i = 0; i < positions.size(); i++) {
+        if (found_[i]) Prefetch(*found_[i]);
+        voxels_.push_back({found_[i], positions[i]});
     }
 
     // Lay out every face first, so that every array is sized once.
@@ -53,8 +56,7 @@ bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> p
             if (entry.voxel->faces[f].IsEmpty()) continue;
             mesh.faceVertexIndices.push_back({{position, f}, vertexCount});
             const FaceLayout& layout =
-                layouts_.emplace_back(GetFaceVertices(voxels, position, *entry.voxel, f, vertexCount));
-            faces_.push_back({uint32_t(&entry - voxels_.data()), f});
+                faces_.emplace_back(voxels, entry, uint32_t(&entry - voxels_.data()), f, vertexCount).layout;
             vertexCount += FaceVertexCount(layout);
             entry.firstIndex[f] = indexCount;
             entry.indexCount[f] = uint32_t(FaceTriangleIndexCount(*entry.voxel, f, layout));
@@ -79,12 +81,12 @@ bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> p
 
     MeshVertexArrays out{mesh.positions, mesh.uvs, mesh.normals, mesh.tangents};
     bool trianglesMatch = true;
-    for (size_t k = 0; k < faces_.size(); k++) {
-        const VoxelEntry& entry = voxels_[faces_[k].voxel];
-        int f = faces_[k].faceI;
-        GenerateFaceVertices(entry.position, chunkPosition, *entry.voxel, f, layouts_[k], out);
+    for (const FaceEntry& face : faces_) {
+        const VoxelEntry& entry = voxels_[face.voxel];
+        int f = face.faceI;
+        GenerateFaceVertices(entry.position, chunkPosition, *entry.voxel, f, face.layout, out);
         auto triangles = std::span(faceIndices_).subspan(entry.firstIndex[f], entry.indexCount[f]);
-        trianglesMatch &= GenerateFaceTriangles(*entry.voxel, f, layouts_[k], triangles);
+        trianglesMatch &= GenerateFaceTriangles(*entry.voxel, f, face.layout, triangles);
     }
     // Each voxel's paint is drawn at least once and overlays a second time.
     mesh.indices.reserve(2 * size_t(indexCount));
@@ -116,8 +118,8 @@ void ChunkMeshBuilder::AddPaintSubMeshes(ChunkMesh& mesh, size_t i) const {
     const Voxel* voxel = voxels_[i].voxel;
     if (!voxel) return;
     for (bool overlay : {false, true})
-        for (MaterialFaces& group : PaintMaterialGroups(*voxel, overlay))
-            AddSubMesh(mesh, i, group.faces, std::move(group.material));
+        ForEachPaintGroup(*voxel, overlay,
+                          [&](const MaterialRef& m, FaceMask faces) { AddSubMesh(mesh, i, faces, m); });
 }
 
 bool BuildPaintedChunkMesh(ChunkMeshBuilder& builder, const VoxelLookup& voxels, std::span<const Vec3i> positions,

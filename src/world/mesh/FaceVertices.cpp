@@ -22,7 +22,35 @@ float CollapsePlane(const Voxel& voxel, int faceNum) {
     return depth;
 }
 
-void WriteFlat(MeshVertexArrays& out, int i, const FaceFrame& f, Vec3 point) {
+// The texture axes and tangent of each face under each orientation (rotation and mirror bits),
+// worked out once instead of for every face drawn.
+struct TextureAxes {
+    Vec3 u, v;
+    Vec4 tangent;
+};
+
+constexpr Vec3 Combine(Vec3 s, Vec3 t, Vec2 st) {
+    return {s.x * st.x + t.x * st.y, s.y * st.x + t.y * st.y, s.z * st.x + t.z * st.y};
+}
+
+constexpr std::array<std::array<TextureAxes, 8>, 6> MakeTextureAxes() {
+    std::array<std::array<TextureAxes, 8>, 6> table{};
+    for (int face = 0; face < 6; face++)
+        for (int orientation = 0; orientation < 8; orientation++) {
+            int r = orientation & 3;
+            bool mirror = (orientation & 4) != 0;
+            int ku = mirror ? (5 - r) % 4 : r;
+            int kv = mirror ? (6 - r) % 4 : (r + 3) % 4;
+            Vec3 S = POSITIVE_S_XYZ[size_t(face)], T = POSITIVE_T_XYZ[size_t(face)];
+            Vec3 u = Combine(S, T, POSITIVE_U_ST[size_t(ku)]), v = Combine(S, T, POSITIVE_U_ST[size_t(kv)]);
+            table[size_t(face)][size_t(orientation)] = {u, v, {u.x, u.y, u.z, mirror ? 1.0f : -1.0f}};
+        }
+    return table;
+}
+
+constexpr std::array<std::array<TextureAxes, 8>, 6> TEXTURE_AXES = MakeTextureAxes();
+
+inline void WriteFlat(MeshVertexArrays& out, int i, const FaceFrame& f, Vec3 point) {
     if (!out.InRange(i)) return;
     out.positions[i] = f.positionOffset + point;
     out.uvs[i] = CalcUV(f.voxelPos, point, f.positiveU, f.positiveV);
@@ -56,15 +84,11 @@ FaceFrame::FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int
     voxelPos = Vec3(position);
     positionOffset = voxelPos - chunkPosition;
     normal = FACE_NORMALS[size_t(face)];
-    uint8_t orientation = voxel.faces[face].orientation;
-    int r = VoxelFace::GetOrientationRotation(orientation);
-    bool mirror = VoxelFace::GetOrientationMirror(orientation);
-    int ku = mirror ? (5 - r) % 4 : r;
-    int kv = mirror ? (6 - r) % 4 : (r + 3) % 4;
-    Vec3 S = POSITIVE_S_XYZ[face], T = POSITIVE_T_XYZ[face];
-    positiveU = S * POSITIVE_U_ST[ku].x + T * POSITIVE_U_ST[ku].y;
-    positiveV = S * POSITIVE_U_ST[kv].x + T * POSITIVE_U_ST[kv].y;
-    tangent = Vec4(positiveU, mirror ? 1.0f : -1.0f);
+    // Only the rotation and mirror bits of the orientation turn the texture.
+    const TextureAxes& axes = TEXTURE_AXES[size_t(face)][voxel.faces[face].orientation & 7];
+    positiveU = axes.u;
+    positiveV = axes.v;
+    tangent = axes.tangent;
     collapsePlane = CollapsePlane(voxel, face);
     facePlane = (float(s) - 0.5f) * collapsePlane + 0.5f;
 }
@@ -87,20 +111,16 @@ void GenerateFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel
         bool cE = voxel.faces[EdgeCOtherFace(faceNum, k)].IsEmpty();
         bool tabB = corner.hEdgeB.tab_i != -1, tabC = corner.hEdgeC.tab_i != -1;
 
-        Vec3 point{0};
-        point[f.a] = f.facePlane;
-        point[f.p] = ApplyBevel(sq.x, tabC && !bE && !cE ? edgeA : edgeC, 0);
-        point[f.q] = ApplyBevel(sq.y, tabB && !bE && !cE ? edgeA : edgeB, 0);
-        WriteFlat(out, corner.innerQuad_i, f, point);
+        float innerP = ApplyBevel(sq.x, tabC && !bE && !cE ? edgeA : edgeC, 0);
+        float innerQ = ApplyBevel(sq.y, tabB && !bE && !cE ? edgeA : edgeB, 0);
+        WriteFlat(out, corner.innerQuad_i, f, f.Point(f.facePlane, innerP, innerQ));
         if (tabB) {
-            point[f.p] = ApplyBevel(sq.x, edgeC.HasBevel() ? edgeC : edgeA, 0);
-            point[f.q] = sq.y;
-            WriteFlat(out, corner.hEdgeB.tab_i, f, point);
+            float tabP = ApplyBevel(sq.x, edgeC.HasBevel() ? edgeC : edgeA, 0);
+            WriteFlat(out, corner.hEdgeB.tab_i, f, f.Point(f.facePlane, tabP, sq.y));
         }
         if (tabC) {
-            point[f.p] = sq.x;
-            point[f.q] = ApplyBevel(sq.y, edgeB.HasBevel() ? edgeB : edgeA, 0);
-            WriteFlat(out, corner.hEdgeC.tab_i, f, point);
+            float tabQ = ApplyBevel(sq.y, edgeB.HasBevel() ? edgeB : edgeA, 0);
+            WriteFlat(out, corner.hEdgeC.tab_i, f, f.Point(f.facePlane, sq.x, tabQ));
         }
         if (corner.bevelProfile_i != -1) WriteCornerCut(out, f, corner, edgeA, sq);
         if (corner.hEdgeB.bevel_i != -1) GenerateBevelVertices(f, voxel, edgeB, corner.hEdgeB, false, bE, sq, e, out);

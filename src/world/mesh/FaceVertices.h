@@ -52,6 +52,15 @@ struct FaceFrame {
     float facePlane;  // the face's coordinate on axis a, in cell units
 
     FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum);
+
+    /// The cell point at `alongA` on axis a and (`alongP`, `alongQ`) on (p, q). Made whole rather
+    /// than by writing its coordinates one by one through the axis numbers, which makes the
+    /// processor wait when the point is read back.
+    Vec3 Point(float alongA, float alongP, float alongQ) const {
+        if (a == 0) return {alongA, alongP, alongQ};
+        if (a == 1) return {alongQ, alongA, alongP};
+        return {alongP, alongQ, alongA};
+    }
 };
 
 /// Moves a cell coordinate 0 or 1 toward the cell's middle by the bevel size times (1 - bevelCoord);

@@ -10,12 +10,12 @@ namespace zx {
 void AddVoxelSubMeshes(const ChunkMeshBuilder& builder, ChunkMesh& mesh, size_t i, const VoxelArray& voxelArray,
                        bool inEditor) {
     const Voxel* voxel = builder.VoxelAt(i);
-    if (!voxel || voxel->IsEmpty()) return;
-    Vec3i position = builder.PositionAt(i);
-
+    if (!voxel) return;
     FaceMask painted = 0;
     for (int f = 0; f < Voxel::NUM_FACES; f++)
         if (!voxel->faces[f].IsEmpty()) painted |= FaceMask(1 << f);
+    if (painted == 0 && !voxel->substance) return;  // an empty voxel
+    Vec3i position = builder.PositionAt(i);
 
     bool xRay = false;
     if (const Substance* substance = voxel->substance.get()) {
@@ -26,19 +26,23 @@ void AddVoxelSubMeshes(const ChunkMeshBuilder& builder, ChunkMesh& mesh, size_t 
         if (substance->highlight != Vec4(0)) builder.AddSubMesh(mesh, i, painted, substance->highlightMaterial);
     }
 
-    FaceMask selected = 0;
-    for (int f = 0; f < Voxel::NUM_FACES; f++)
-        if (voxelArray.FaceIsSelected({position, f})) selected |= FaceMask(1 << f);
-    if (selected != 0) builder.AddSubMesh(mesh, i, selected, VoxelComponent::selectedMaterial);
+    if (voxelArray.AnyFaceSelected()) {
+        FaceMask selected = 0;
+        for (int f = 0; f < Voxel::NUM_FACES; f++)
+            if (voxelArray.FaceIsSelected({position, f})) selected |= FaceMask(1 << f);
+        if (selected != 0) builder.AddSubMesh(mesh, i, selected, VoxelComponent::selectedMaterial);
+    }
 
-    for (int f = 0; f < Voxel::NUM_FACES; f++) {
-        if (!(painted >> f & 1)) continue;
-        auto edges = Voxel::FaceSurroundingEdges(f);
-        int sides = 0;
-        for (int n = 0; n < 4; n++)
-            if (voxelArray.EdgeIsSelected({position, edges[n]})) sides |= 1 << voxel->FaceTransformedEdgeNum(f, n);
-        if (sides != 0)
-            builder.AddSubMesh(mesh, i, FaceMask(1 << f), VoxelComponent::highlightMaterials[size_t(sides)]);
+    if (voxelArray.AnyEdgeSelected()) {
+        for (int f = 0; f < Voxel::NUM_FACES; f++) {
+            if (!(painted >> f & 1)) continue;
+            int sides = 0;
+            for (int n = 0; n < 4; n++)
+                if (voxelArray.EdgeIsSelected({position, FaceSideEdge(f, n)}))
+                    sides |= 1 << voxel->FaceTransformedEdgeNum(f, n);
+            if (sides != 0)
+                builder.AddSubMesh(mesh, i, FaceMask(1 << f), VoxelComponent::highlightMaterials[size_t(sides)]);
+        }
     }
 
     if (xRay) return;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,33 @@ public:
         return e ? &e->value : nullptr;
     }
     bool Contains(const K& key) const { return Find(key) != nullptr; }
+    /// Find of every key, handed to `fn` as (index, value or null) in the keys' order. While it
+    /// looks up one key it fetches the index cells and the entries of the keys after it, so that
+    /// their cache misses overlap instead of following one another.
+    template <class Fn>
+    void FindEach(std::span<const K> keys, Fn&& fn) const {
+        constexpr size_t ahead = 8;  // keys between fetching a cell, fetching its entry and the lookup
+        uint64_t hashes[2 * ahead];
+        auto* self = const_cast<OrderedMap*>(this);
+        size_t n = keys.size();
+        // Key i's hash takes the place of key i - 2 * ahead's, so that one is looked up first.
+        for (size_t i = 0; i < n + 2 * ahead; i++) {
+            if (i >= 2 * ahead) {
+                size_t k = i - 2 * ahead;
+                const Entry* e = self->FindEntry(keys[k], hashes[k % (2 * ahead)]);
+                fn(k, e ? &e->value : nullptr);
+            }
+            if (i >= ahead && i - ahead < n && !table_.empty()) {
+                uint64_t h = hashes[(i - ahead) % (2 * ahead)];
+                Cell c = table_[Home(h)];
+                if (c.number != 0 && c.tag == Tag(h)) __builtin_prefetch(self->EntryOf(c.number - 1));
+            }
+            if (i < n) {
+                uint64_t h = hashes[i % (2 * ahead)] = HashOf(keys[i]);
+                if (!table_.empty()) __builtin_prefetch(&table_[Home(h)]);
+            }
+        }
+    }
     size_t Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
 

@@ -38,6 +38,10 @@ const Voxel* VoxelArray::FindVoxel(Vec3i position) const {
     return voxels_.Find(position);
 }
 
+void VoxelArray::FindVoxels(std::span<const Vec3i> positions, std::span<const Voxel*> out) const {
+    voxels_.FindEach(positions, [&](size_t i, const Voxel* voxel) { out[i] = voxel; });
+}
+
 VoxelFace VoxelArray::FaceAt(VoxelFaceLoc faceLoc) const {
     const Voxel* voxel = voxels_.Find(faceLoc.position);
     return voxel ? voxel->faces[size_t(faceLoc.faceI)] : VoxelFace{};

@@ -10,7 +10,8 @@
 // store's next late update, however many changes they had.
 //
 // The editor derives from this class and overrides the eight hooks (SetSubstance, VoxelModified,
-// ObjectModified, AddObject, DeleteObject and the three selection tests); the store calls them
+// ObjectModified, AddObject, DeleteObject and the three selection tests), and the two questions
+// that tell the chunk mesh whether any face or edge is selected at all; the store calls them
 // through the override as well. Play uses the store as it is and never changes voxels.
 #pragma once
 
@@ -92,6 +93,7 @@ public:
     /// one and adds it to the world group (making its chunk when missing) without marking it.
     Voxel* VoxelAt(Vec3i position, bool createIfMissing);
     const Voxel* FindVoxel(Vec3i position) const override;
+    void FindVoxels(std::span<const Vec3i> positions, std::span<const Voxel*> out) const override;
     /// The face of the voxel there; the empty face when there is none.
     VoxelFace FaceAt(VoxelFaceLoc faceLoc) const;
     /// Stores `face`, making the voxel only for a painted face. Whether a voxel is there.
@@ -163,6 +165,11 @@ public:
     virtual bool IsSelected(const Selectable& thing) const;
     virtual bool FaceIsSelected(VoxelFaceLoc faceLoc) const;
     virtual bool EdgeIsSelected(VoxelEdgeLoc edgeLoc) const;
+    /// False when FaceIsSelected (EdgeIsSelected) would answer false everywhere, so that the chunk
+    /// mesh can skip asking about every face (edge) of every voxel. Only the editor selects, so a
+    /// store outside it has nothing selected.
+    virtual bool AnyFaceSelected() const { return InEditor(); }
+    virtual bool AnyEdgeSelected() const { return InEditor(); }
     /// Whether the store is the editor's: chunks then draw the editor's materials and keep
     /// substances drawn and solid.
     virtual bool InEditor() const { return false; }
