@@ -1,5 +1,9 @@
 // Building a parsed world file into a voxel array.
+#include <algorithm>
+#include <array>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "base/Log.h"
 #include "engine/scene/KeptAngles.h"
@@ -35,10 +39,26 @@ const MpArray& ArrayAt(const MpValue& map, const char* key) {
 }
 
 /// An index into a table of `size` entries, or -1 for none.
-int TableIndex(const MpValue& v, size_t size, const char* what) {
-    int i = v.AsInt(-1, INT32_MAX);
+int TableIndex(int i, size_t size, const char* what) {
     if (i >= int(size)) throw WorldFormatError(std::string(what) + " index out of range");
     return i;
+}
+
+/// The fewest bytes of a voxel entry that makes a voxel: the entry's array and its cell of three.
+constexpr size_t kMinVoxelEntryBytes = 5;
+
+/// The cell of the voxel entry that `in` stands at, when it has one in the usual form; reads
+/// nothing. A damaged entry is left for its reading to report.
+bool PeekCell(MpReader in, Vec3i& cell) {
+    if (in.AtEnd()) return false;
+    try {
+        if (in.ArrayCount() == 0) return false;  // an empty entry
+        if (in.ArrayCount() < 3) return false;
+        for (int a = 0; a < 3; a++) cell[a] = in.Int();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -116,7 +136,7 @@ void MessagePackWorldReader::ReadWorld(SceneObject* cameraPivot, VoxelArray& vox
         }
     }
 
-    for (const MpValue& entry : ArrayAt(world, "v")) ReadVoxel(entry, voxelArray);
+    ReadVoxels(voxelArray);
 
     for (const MpValue& map : ArrayAt(world, "o")) {
         const MpValue* n = map.Find("n");
@@ -231,49 +251,88 @@ void MessagePackWorldReader::ReadObjectEntity(const MpValue& map, ObjectEntity& 
     if (const MpValue* f = map.Find("f")) {
         const MpArray& entry = f->AsArray();
         if (!entry.empty()) entry[0].AsInt();
-        object.paint = ReadFace(*f);
+        size_t k = 1;
+        object.paint = ReadFace(entry.size(), [&](int min, int max) { return entry[k++].AsInt(min, max); });
     }
 }
 
-VoxelFace MessagePackWorldReader::ReadFace(const MpValue& value) const {
-    const MpArray& e = value.AsArray();
+template <class NextInt>
+VoxelFace MessagePackWorldReader::ReadFace(uint64_t count, NextInt next) const {
     VoxelFace face;
-    if (e.size() > 1)
-        if (int i = TableIndex(e[1], materials_.size(), "a material"); i >= 0) face.material = materials_[size_t(i)];
-    if (e.size() > 2)
-        if (int i = TableIndex(e[2], overlays_.size(), "an overlay"); i >= 0) face.overlay = overlays_[size_t(i)];
-    if (e.size() > 3) face.orientation = uint8_t(e[3].AsInt(0, 7));
+    if (count > 1)
+        if (int i = TableIndex(next(-1, INT32_MAX), materials_.size(), "a material"); i >= 0)
+            face.material = materials_[size_t(i)];
+    if (count > 2)
+        if (int i = TableIndex(next(-1, INT32_MAX), overlays_.size(), "an overlay"); i >= 0)
+            face.overlay = overlays_[size_t(i)];
+    if (count > 3) face.orientation = uint8_t(next(0, 7));
     return face;
 }
 
-void MessagePackWorldReader::ReadVoxel(const MpValue& entry, VoxelArray& voxelArray) {
-    const MpArray& e = entry.AsArray();
-    if (e.empty()) return;
-    Vec3i position = ReadVector3Int(e[0]);
-    if (!InWorld(Vec3(position))) throw WorldFormatError("a cell outside the world");
-    // Everything is checked before the voxel is made, so that a bad entry leaves no trace.
-    std::vector<std::pair<int, VoxelFace>> faces;
-    if (e.size() > 1)
-        for (const MpValue& f : e[1].AsArray()) {
-            const MpArray& fe = f.AsArray();
-            int faceI = fe.empty() ? -1 : fe[0].AsInt(-1, Voxel::NUM_FACES - 1);
-            VoxelFace face = ReadFace(f);
-            if (faceI >= 0) faces.emplace_back(faceI, face);
-        }
-    int substanceI = e.size() > 2 ? TableIndex(e[2], substances_.size(), "a substance") : -1;
-    std::vector<std::pair<int, VoxelEdge>> edges;
-    if (e.size() > 3)
-        for (const MpValue& edge : e[3].AsArray()) {
-            const MpArray& ee = edge.AsArray();
-            if (ee.size() < 2) continue;
-            edges.emplace_back(ee[0].AsInt(0, Voxel::NUM_EDGES - 1), VoxelEdge(uint8_t(ee[1].AsInt(0, 255))));
-        }
+void MessagePackWorldReader::ReadVoxels(VoxelArray& voxelArray) {
+    if (voxelList_.empty()) return;
+    MpReader in(voxelList_, SIZE_MAX);  // the values were counted as the map was parsed
+    uint64_t count = in.ArrayCount();
+    // A count is only what the file claims; the bytes say how many voxels there can be.
+    voxelArray.ReserveVoxels(size_t(std::min<uint64_t>(count, voxelList_.size() / kMinVoxelEntryBytes)));
+    for (uint64_t i = 0; i < count; i++) ReadVoxel(in, voxelArray);
+}
 
+void MessagePackWorldReader::ReadVoxel(MpReader& in, VoxelArray& voxelArray) {
+    auto skip = [&](uint64_t n) {
+        for (; n > 0; n--) in.Skip();
+    };
+    uint64_t count = in.ArrayCount();
+    if (count == 0) return;
+    uint64_t cellCount = in.ArrayCount();
+    if (cellCount < 3) throw WorldFormatError(fmt::format("a cell with {} elements, fewer than 3", cellCount));
+    Vec3i position;
+    for (int a = 0; a < 3; a++) position[a] = in.Int();
+    skip(cellCount - 3);
+    if (!InWorld(Vec3(position))) throw WorldFormatError("a cell outside the world");
+
+    // Everything is checked before the voxel is made, so that a bad entry leaves no trace. Of a
+    // face or edge stored twice, the later counts.
+    std::array<VoxelFace, Voxel::NUM_FACES> faces;
+    unsigned facesRead = 0;
+    if (count > 1)
+        for (uint64_t f = 0, n = in.ArrayCount(); f < n; f++) {
+            uint64_t fieldCount = in.ArrayCount();
+            int faceI = fieldCount == 0 ? -1 : in.Int(-1, Voxel::NUM_FACES - 1);
+            VoxelFace face = ReadFace(fieldCount, [&](int min, int max) { return in.Int(min, max); });
+            skip(fieldCount > 4 ? fieldCount - 4 : 0);
+            if (faceI < 0) continue;
+            faces[size_t(faceI)] = std::move(face);
+            facesRead |= 1u << faceI;
+        }
+    int substanceI = count > 2 ? TableIndex(in.Int(-1, INT32_MAX), substances_.size(), "a substance") : -1;
+    std::array<VoxelEdge, Voxel::NUM_EDGES> edges;
+    unsigned edgesRead = 0;
+    if (count > 3)
+        for (uint64_t e = 0, n = in.ArrayCount(); e < n; e++) {
+            uint64_t fieldCount = in.ArrayCount();
+            // An entry without a bevel byte changes nothing.
+            if (fieldCount < 2) {
+                skip(fieldCount);
+                continue;
+            }
+            int edgeI = in.Int(0, Voxel::NUM_EDGES - 1);
+            edges[size_t(edgeI)] = VoxelEdge(uint8_t(in.Int(0, 255)));
+            edgesRead |= 1u << edgeI;
+            skip(fieldCount - 2);
+        }
+    skip(count > 4 ? count - 4 : 0);
+
+    // The next voxel's place in the store is fetched while this one is stored, so that the two
+    // waits on memory overlap.
+    if (Vec3i next; PeekCell(in, next)) voxelArray.PrefetchVoxel(next);
     Voxel* voxel = voxelArray.VoxelAt(position, true);
-    for (const auto& [faceI, face] : faces) voxel->faces[size_t(faceI)] = face;
+    for (int f = 0; f < Voxel::NUM_FACES; f++)
+        if (facesRead & (1u << f)) voxel->faces[size_t(f)] = std::move(faces[size_t(f)]);
     if (substanceI >= 0) voxelArray.SetSubstance(position, substances_[size_t(substanceI)]);
-    voxel = voxelArray.VoxelAt(position, true);
-    for (const auto& [edgeI, edge] : edges) voxel->edges[size_t(edgeI)] = edge;
+    // A voxel keeps its place in the store while it moves between groups.
+    for (int e = 0; e < Voxel::NUM_EDGES; e++)
+        if (edgesRead & (1u << e)) voxel->edges[size_t(e)] = edges[size_t(e)];
     voxelArray.UpdateVoxel(position);
 }
 

@@ -34,17 +34,43 @@ void MessagePackWorldReader::ReadStream(std::istream& stream) {
     ReadBody(ReadRest(stream));
 }
 
-void MessagePackWorldReader::ReadBody(std::span<const uint8_t> body) {
-    MpValue value;
+void MessagePackWorldReader::ReadBody(MpBytes body) {
+    body_ = std::move(body);
+    MpReader reader(body_);
     try {
-        value = UnpackMessage(body);
+        if (!reader.AtMap()) {
+            // Read whole all the same, so that a body cut short fails as a damaged file would.
+            reader.Value();
+            throw InvalidMapFileException();
+        }
+        MpMap map;
+        bool haveVoxels = false;
+        for (uint64_t i = 0, n = reader.MapCount(); i < n; i++) {
+            MpValue key = reader.Value(1);
+            if (key.IsString() && key.AsString() == "v") {
+                // Checked now as the rest is, and read at the build; of repeated keys the first counts.
+                size_t start = reader.Position();
+                reader.Skip(1);
+                if (!haveVoxels) voxelList_ = std::span<const uint8_t>(body_).subspan(start, reader.Position() - start);
+                haveVoxels = true;
+                continue;
+            }
+            MpValue value = reader.Value(1);
+            map.emplace_back(std::move(key), std::move(value));
+        }
+        worldObject_ = MpValue(std::move(map));
     } catch (const MpParseError& e) {
         if (e.cause == MpParseError::Cause::EndBeforeValue || e.cause == MpParseError::Cause::NeverUsedByte)
             throw InvalidMapFileException(std::current_exception());
         throw;
     }
-    if (!value.IsMap()) throw InvalidMapFileException();
-    worldObject_ = std::move(value);
+}
+
+void MessagePackWorldReader::UseMessagePackObject(MpValue worldObject) {
+    worldObject_ = std::move(worldObject);
+    body_.clear();
+    if (const MpValue* v = worldObject_.Find("v")) PackInto(body_, *v);
+    voxelList_ = body_;
 }
 
 void MessagePackWorldReader::CheckWorldValid() {

@@ -1,6 +1,9 @@
 // The reader of world files: the byte "m", then one MessagePack map. It parses the map, checks
 // the versions, and then builds the world, or lists the file's embedded data or custom textures
 // without building. Worlds from older writers are adjusted while they are built.
+//
+// The voxel list, most of a large world's bytes, is checked while the map is parsed but read in
+// place while the world is built, so that it is never held as a tree of values.
 #pragma once
 
 #include <map>
@@ -33,14 +36,14 @@ public:
     /// one that ends inside a value throws the parse error itself.
     void ReadStream(std::istream& stream) override;
     /// Takes an already built world map instead of a stream.
-    void UseMessagePackObject(MpValue worldObject) { worldObject_ = std::move(worldObject); }
+    void UseMessagePackObject(MpValue worldObject);
 
     std::vector<std::string> BuildWorld(SceneObject* cameraPivot, VoxelArray& voxelArray, bool editor) override;
     std::vector<EmbeddedDataEntry> FindEmbeddedData(EmbeddedDataType type) override;
     std::vector<MaterialRef> FindCustomTextures(bool overlay) override;
 
-    /// Parses bytes after the marker; what ReadStream does with the stream's rest.
-    void ReadBody(std::span<const uint8_t> body);
+    /// Parses bytes after the marker, and keeps them; what ReadStream does with the stream's rest.
+    void ReadBody(MpBytes body);
     int FileWriterVersion() const { return fileWriterVersion_; }
 
 private:
@@ -50,12 +53,19 @@ private:
     void ReadEntity(const MpValue& map, Entity& entity);
     void MigrateLightHalo(Entity& entity, EntityBehavior& light);
     void ReadObjectEntity(const MpValue& map, ObjectEntity& object);
-    /// A face entry's paint; its face index is the caller's.
-    VoxelFace ReadFace(const MpValue& entry) const;
-    void ReadVoxel(const MpValue& entry, VoxelArray& voxelArray);
+    /// A face entry's paint from an entry of `count` elements, whose index has been read:
+    /// `next(min, max)` reads the next element, an integer within [min, max].
+    template <class NextInt>
+    VoxelFace ReadFace(uint64_t count, NextInt next) const;
+    void ReadVoxels(VoxelArray& voxelArray);
+    void ReadVoxel(MpReader& in, VoxelArray& voxelArray);
 
     WorldFileContext context_;
+    /// The world map, without its voxel list.
     MpValue worldObject_;
+    /// The bytes of the voxel list ("v"), unparsed: a part of `body_`.
+    MpBytes body_;
+    std::span<const uint8_t> voxelList_;
     int fileWriterVersion_ = 0;
     std::vector<std::string> warnings_;
     bool editor_ = false;

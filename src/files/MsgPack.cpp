@@ -81,126 +81,169 @@ void MpValue::Set(std::string_view key, MpValue value) {
 
 // Reading.
 
-class MpReader {
-public:
-    MpReader(std::span<const uint8_t> data, size_t maxValues) : data_(data), valuesLeft_(maxValues) {}
+MpReader::Head MpReader::ReadHead() {
+    using K = MpValue::Kind;
+    if (pos_ >= data_.size())
+        throw MpParseError(MpParseError::Cause::EndBeforeValue,
+                           fmt::format("data ends at byte {} where a value should begin", pos_));
+    if (valuesLeft_-- == 0)
+        throw MpParseError(MpParseError::Cause::TooMany, fmt::format("too many values at byte {}", pos_));
+    uint8_t b = data_[pos_++];
+    auto integer = [](int64_t v) { return Head{K::Int, false, uint64_t(v)}; };
+    if (b <= 0x7F) return integer(b);
+    if (b >= 0xE0) return integer(int8_t(b));
+    if ((b & 0xF0) == 0x80) return {K::Map, false, uint64_t(b & 0x0F)};
+    if ((b & 0xF0) == 0x90) return {K::Array, false, uint64_t(b & 0x0F)};
+    if ((b & 0xE0) == 0xA0) return {K::String, false, uint64_t(b & 0x1F)};
+    switch (b) {
+        case 0xC0: return {K::Nil, false, 0};
+        case 0xC1:
+            throw MpParseError(MpParseError::Cause::NeverUsedByte,
+                               fmt::format("byte 0xC1 at {} starts no value", pos_ - 1));
+        case 0xC2: return {K::Bool, false, 0};
+        case 0xC3: return {K::Bool, false, 1};
+        case 0xC4: return {K::Binary, false, Unsigned(1)};
+        case 0xC5: return {K::Binary, false, Unsigned(2)};
+        case 0xC6: return {K::Binary, false, Unsigned(4)};
+        // An extension's length leaves out its type byte.
+        case 0xC7: return {K::Extension, false, Unsigned(1) + 1};
+        case 0xC8: return {K::Extension, false, Unsigned(2) + 1};
+        case 0xC9: return {K::Extension, false, Unsigned(4) + 1};
+        case 0xCA: return {K::Float, true, Unsigned(4)};
+        case 0xCB: return {K::Float, false, Unsigned(8)};
+        case 0xCC: return integer(int64_t(Unsigned(1)));
+        case 0xCD: return integer(int64_t(Unsigned(2)));
+        case 0xCE: return integer(int64_t(Unsigned(4)));
+        case 0xCF: {
+            uint64_t u = Unsigned(8);
+            return {K::Int, u > uint64_t(INT64_MAX), u};
+        }
+        case 0xD0: return integer(int8_t(Unsigned(1)));
+        case 0xD1: return integer(int16_t(Unsigned(2)));
+        case 0xD2: return integer(int32_t(Unsigned(4)));
+        case 0xD3: return integer(int64_t(Unsigned(8)));
+        case 0xD4: return {K::Extension, false, 2};
+        case 0xD5: return {K::Extension, false, 3};
+        case 0xD6: return {K::Extension, false, 5};
+        case 0xD7: return {K::Extension, false, 9};
+        case 0xD8: return {K::Extension, false, 17};
+        case 0xD9: return {K::String, false, Unsigned(1)};
+        case 0xDA: return {K::String, false, Unsigned(2)};
+        case 0xDB: return {K::String, false, Unsigned(4)};
+        case 0xDC: return {K::Array, false, Unsigned(2)};
+        case 0xDD: return {K::Array, false, Unsigned(4)};
+        case 0xDE: return {K::Map, false, Unsigned(2)};
+        default: return {K::Map, false, Unsigned(4)};  // 0xDF
+    }
+}
 
-    MpValue Value(int depth) {
-        if (pos_ >= data_.size())
-            throw MpParseError(MpParseError::Cause::EndBeforeValue,
-                               fmt::format("data ends at byte {} where a value should begin", pos_));
-        if (valuesLeft_-- == 0)
-            throw MpParseError(MpParseError::Cause::TooMany, fmt::format("too many values at byte {}", pos_));
-        uint8_t b = data_[pos_++];
-        if (b <= 0x7F) return MpValue(int64_t(b));
-        if (b >= 0xE0) return MpValue(int64_t(int8_t(b)));
-        if ((b & 0xF0) == 0x80) return Map(b & 0x0F, depth);
-        if ((b & 0xF0) == 0x90) return Array(b & 0x0F, depth);
-        if ((b & 0xE0) == 0xA0) return MpValue(Text(b & 0x1F));
-        switch (b) {
-            case 0xC0: return {};
-            case 0xC1:
-                throw MpParseError(MpParseError::Cause::NeverUsedByte,
-                                   fmt::format("byte 0xC1 at {} starts no value", pos_ - 1));
-            case 0xC2: return MpValue(false);
-            case 0xC3: return MpValue(true);
-            case 0xC4: return MpValue(Bytes(Unsigned(1)));
-            case 0xC5: return MpValue(Bytes(Unsigned(2)));
-            case 0xC6: return MpValue(Bytes(Unsigned(4)));
-            case 0xC7: return SkipExtension(Unsigned(1) + 1);
-            case 0xC8: return SkipExtension(Unsigned(2) + 1);
-            case 0xC9: return SkipExtension(Unsigned(4) + 1);
-            case 0xCA: return MpValue(std::bit_cast<float>(uint32_t(Unsigned(4))));
-            case 0xCB: return MpValue(std::bit_cast<double>(Unsigned(8)));
-            case 0xCC: return MpValue(int64_t(Unsigned(1)));
-            case 0xCD: return MpValue(int64_t(Unsigned(2)));
-            case 0xCE: return MpValue(int64_t(Unsigned(4)));
-            case 0xCF: {
-                uint64_t u = Unsigned(8);
-                return u > uint64_t(INT64_MAX) ? MpValue::HugeUnsigned() : MpValue(int64_t(u));
+void MpReader::EndInside() const {
+    throw MpParseError(MpParseError::Cause::EndInsideValue,
+                       fmt::format("data ends inside a value at byte {}", data_.size()));
+}
+
+uint64_t MpReader::Unsigned(int n) {
+    Need(uint64_t(n));
+    uint64_t v = 0;
+    for (int i = 0; i < n; i++) v = v << 8 | data_[pos_++];
+    return v;
+}
+
+void MpReader::Enter(int depth) const {
+    if (depth >= MP_MAX_DEPTH)
+        throw MpParseError(MpParseError::Cause::TooDeep,
+                           fmt::format("values nested deeper than {} at byte {}", MP_MAX_DEPTH, pos_));
+}
+
+MpValue MpReader::Value(int depth) {
+    using K = MpValue::Kind;
+    Head h = ReadHead();
+    switch (h.kind) {
+        case K::Nil: return {};
+        case K::Bool: return MpValue(h.n != 0);
+        case K::Int: return h.flag ? MpValue::HugeUnsigned() : MpValue(int64_t(h.n));
+        case K::Float:
+            if (h.flag) return MpValue(std::bit_cast<float>(uint32_t(h.n)));
+            return MpValue(std::bit_cast<double>(h.n));
+        case K::String: {
+            Need(h.n);
+            std::string s(reinterpret_cast<const char*>(data_.data() + pos_), size_t(h.n));
+            pos_ += size_t(h.n);
+            return MpValue(std::move(s));
+        }
+        case K::Binary: {
+            Need(h.n);
+            MpBytes b(data_.begin() + ptrdiff_t(pos_), data_.begin() + ptrdiff_t(pos_ + h.n));
+            pos_ += size_t(h.n);
+            return MpValue(std::move(b));
+        }
+        case K::Extension:
+            Need(h.n);
+            pos_ += size_t(h.n);
+            return MpValue::Extension();
+        // Containers grow as their items arrive: a declared count is only an upper bound.
+        case K::Array: {
+            Enter(depth);
+            MpArray a;
+            for (uint64_t i = 0; i < h.n; i++) a.push_back(Value(depth + 1));
+            return MpValue(std::move(a));
+        }
+        case K::Map: {
+            Enter(depth);
+            MpMap m;
+            for (uint64_t i = 0; i < h.n; i++) {
+                MpValue k = Value(depth + 1);
+                MpValue v = Value(depth + 1);
+                m.emplace_back(std::move(k), std::move(v));
             }
-            case 0xD0: return MpValue(int64_t(int8_t(Unsigned(1))));
-            case 0xD1: return MpValue(int64_t(int16_t(Unsigned(2))));
-            case 0xD2: return MpValue(int64_t(int32_t(Unsigned(4))));
-            case 0xD3: return MpValue(int64_t(Unsigned(8)));
-            case 0xD4: return SkipExtension(2);
-            case 0xD5: return SkipExtension(3);
-            case 0xD6: return SkipExtension(5);
-            case 0xD7: return SkipExtension(9);
-            case 0xD8: return SkipExtension(17);
-            case 0xD9: return MpValue(Text(Unsigned(1)));
-            case 0xDA: return MpValue(Text(Unsigned(2)));
-            case 0xDB: return MpValue(Text(Unsigned(4)));
-            case 0xDC: return Array(Unsigned(2), depth);
-            case 0xDD: return Array(Unsigned(4), depth);
-            case 0xDE: return Map(Unsigned(2), depth);
-            default: return Map(Unsigned(4), depth);  // 0xDF
+            return MpValue(std::move(m));
         }
     }
+    return {};
+}
 
-private:
-    [[noreturn]] void EndInside() const {
-        throw MpParseError(MpParseError::Cause::EndInsideValue,
-                           fmt::format("data ends inside a value at byte {}", data_.size()));
+void MpReader::Skip(int depth) {
+    Head h = ReadHead();
+    switch (h.kind) {
+        case MpValue::Kind::String:
+        case MpValue::Kind::Binary:
+        case MpValue::Kind::Extension:
+            Need(h.n);
+            pos_ += size_t(h.n);
+            break;
+        case MpValue::Kind::Array:
+            Enter(depth);
+            for (uint64_t i = 0; i < h.n; i++) Skip(depth + 1);
+            break;
+        case MpValue::Kind::Map:
+            Enter(depth);
+            for (uint64_t i = 0; i < h.n; i++) {
+                Skip(depth + 1);
+                Skip(depth + 1);
+            }
+            break;
+        default: break;
     }
-    void Need(uint64_t n) const {
-        if (n > data_.size() - pos_) EndInside();
-    }
-    uint64_t Unsigned(int n) {
-        Need(uint64_t(n));
-        uint64_t v = 0;
-        for (int i = 0; i < n; i++) v = v << 8 | data_[pos_++];
-        return v;
-    }
-    std::string Text(uint64_t n) {
-        Need(n);
-        std::string s(reinterpret_cast<const char*>(data_.data() + pos_), size_t(n));
-        pos_ += size_t(n);
-        return s;
-    }
-    MpBytes Bytes(uint64_t n) {
-        Need(n);
-        MpBytes b(data_.begin() + ptrdiff_t(pos_), data_.begin() + ptrdiff_t(pos_ + n));
-        pos_ += size_t(n);
-        return b;
-    }
-    MpValue SkipExtension(uint64_t n) {
-        Need(n);
-        pos_ += size_t(n);
-        return MpValue::Extension();
-    }
-    void Enter(int depth) const {
-        if (depth >= MP_MAX_DEPTH)
-            throw MpParseError(MpParseError::Cause::TooDeep,
-                               fmt::format("values nested deeper than {} at byte {}", MP_MAX_DEPTH, pos_));
-    }
-    // Containers grow as their items arrive: a declared count is only an upper bound, so that a
-    // five-byte header claiming four billion items costs nothing before the data runs out.
-    MpValue Array(uint64_t n, int depth) {
-        Enter(depth);
-        MpArray a;
-        for (uint64_t i = 0; i < n; i++) a.push_back(Value(depth + 1));
-        return MpValue(std::move(a));
-    }
-    MpValue Map(uint64_t n, int depth) {
-        Enter(depth);
-        MpMap m;
-        for (uint64_t i = 0; i < n; i++) {
-            MpValue k = Value(depth + 1);
-            MpValue v = Value(depth + 1);
-            m.emplace_back(std::move(k), std::move(v));
-        }
-        return MpValue(std::move(m));
-    }
+}
 
-    std::span<const uint8_t> data_;
-    size_t pos_ = 0;
-    size_t valuesLeft_;
-};
+uint64_t MpReader::Count(MpValue::Kind kind, int depth) {
+    Head h = ReadHead();
+    if (h.kind != kind) throw MpTypeError(kind == MpValue::Kind::Map ? "not a map" : "not an array");
+    Enter(depth);
+    return h.n;
+}
+
+int MpReader::WideInt(int min, int max) {
+    Head h = ReadHead();
+    if (h.kind != MpValue::Kind::Int) throw MpTypeError("not an integer");
+    if (h.flag) throw MpTypeError("integer out of range");
+    auto v = int64_t(h.n);
+    if (v < min || v > max) throw MpTypeError(fmt::format("integer {} out of range {}..{}", v, min, max));
+    return int(v);
+}
 
 MpValue UnpackMessage(std::span<const uint8_t> data, size_t maxValues) {
-    MpReader reader(data, maxValues);
-    return reader.Value(0);
+    return MpReader(data, maxValues).Value();
 }
 
 // Writing.

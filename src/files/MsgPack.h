@@ -4,6 +4,7 @@
 // unsigned ones), floats always as float 32, text as str, byte blocks as bin. The reader takes
 // any valid MessagePack, never allocates from a length it has not yet seen bytes for, stops at a
 // nesting depth of 64, and says whether the data ended where a value should begin or inside one.
+// It builds values as trees or reads them in place, so that a large list need not be held twice.
 #pragma once
 
 #include <cstdint>
@@ -105,7 +106,6 @@ private:
     };
     std::variant<std::monostate, bool, Integer, Number, std::string, MpBytes, MpArray, MpMap, Ext> v_;
 
-    friend class MpReader;
     friend MpBytes PackMessage(const MpValue& value);
     friend void PackInto(MpBytes& out, const MpValue& value);
 };
@@ -128,6 +128,75 @@ inline constexpr int MP_MAX_DEPTH = 64;
 /// Each value costs some forty bytes in memory however small its bytes, so a world of a few
 /// million voxels fits and a file of nothing but empty arrays cannot take gigabytes.
 inline constexpr size_t MP_MAX_VALUES = size_t(1) << 24;
+
+/// Reads MessagePack values one after another, in place: builds one as a tree, passes over one,
+/// or takes an array's count or an integer without building anything. Every read checks what the
+/// data claims against the bytes that are there, counts values against `maxValues` and stops at a
+/// nesting depth of MP_MAX_DEPTH (`depth` is where the value stands within the data), so that a
+/// five-byte header claiming four billion items costs nothing before the data runs out.
+class MpReader {
+public:
+    explicit MpReader(std::span<const uint8_t> data, size_t maxValues = MP_MAX_VALUES)
+        : data_(data), valuesLeft_(maxValues) {}
+
+    /// The next value, built. Throws MpParseError.
+    MpValue Value(int depth = 0);
+    /// Passes over the next value, checking it as Value does.
+    void Skip(int depth = 0);
+    /// Whether the next value is a map; reads nothing.
+    bool AtMap() const {
+        if (pos_ >= data_.size()) return false;
+        uint8_t b = data_[pos_];
+        return (b & 0xF0) == 0x80 || b == 0xDE || b == 0xDF;
+    }
+    /// The count of the next value, which must be a map, or an array; its items come next. The
+    /// count is what the data claims, not what it holds. Throws MpTypeError for another kind.
+    uint64_t MapCount(int depth = 0) { return Count(MpValue::Kind::Map, depth); }
+    uint64_t ArrayCount(int depth = 0) {
+        if (pos_ < data_.size() && valuesLeft_ > 0 && (data_[pos_] & 0xF0) == 0x90 && depth < MP_MAX_DEPTH) {
+            --valuesLeft_;
+            return data_[pos_++] & 0x0F;
+        }
+        return Count(MpValue::Kind::Array, depth);
+    }
+    /// The next value, which must be an integer within [min, max]: throws MpTypeError otherwise.
+    int Int(int min = INT32_MIN, int max = INT32_MAX) {
+        if (pos_ < data_.size() && valuesLeft_ > 0) {
+            int v = int(int8_t(data_[pos_]));  // a fixint is its own byte
+            if (v >= -32 && v >= min && v <= max) {
+                --valuesLeft_;
+                ++pos_;
+                return v;
+            }
+        }
+        return WideInt(min, max);
+    }
+    /// Where the next value begins.
+    size_t Position() const { return pos_; }
+    bool AtEnd() const { return pos_ >= data_.size(); }
+
+private:
+    /// A value's first byte and the length or number after it, with its payload still to come.
+    struct Head {
+        MpValue::Kind kind;
+        bool flag;   // Int: unsigned above INT64_MAX; Float: float 32
+        uint64_t n;  // Bool, Int, Float: the value's bits; String, Binary, Extension: bytes; Array,
+                     // Map: items or pairs
+    };
+    Head ReadHead();
+    uint64_t Count(MpValue::Kind kind, int depth);
+    int WideInt(int min, int max);
+    [[noreturn]] void EndInside() const;
+    void Need(uint64_t n) const {
+        if (n > data_.size() - pos_) EndInside();
+    }
+    uint64_t Unsigned(int n);
+    void Enter(int depth) const;
+
+    std::span<const uint8_t> data_;
+    size_t pos_ = 0;
+    size_t valuesLeft_;
+};
 
 /// Reads one value from the start of `data`; bytes after it are left unread. Throws MpParseError.
 MpValue UnpackMessage(std::span<const uint8_t> data, size_t maxValues = MP_MAX_VALUES);

@@ -44,11 +44,6 @@ Vec3 ReadVector3(const MpValue& v) {
     return {a[0].AsFloat(), a[1].AsFloat(), a[2].AsFloat()};
 }
 
-Vec3i ReadVector3Int(const MpValue& v) {
-    const MpArray& a = ArrayOfAtLeast(v, 3, "a cell");
-    return {a[0].AsInt(), a[1].AsInt(), a[2].AsInt()};
-}
-
 Color ReadColor(const MpValue& v) {
     const MpArray& a = ArrayOfAtLeast(v, 3, "a colour");
     return {a[0].AsFloat(), a[1].AsFloat(), a[2].AsFloat(), a.size() == 4 ? a[3].AsFloat() : 1.0f};

@@ -37,7 +37,6 @@ MpValue WriteColor(Color c);
 
 /// Three numbers (any MessagePack number).
 Vec3 ReadVector3(const MpValue& v);
-Vec3i ReadVector3Int(const MpValue& v);
 /// Elements 0 to 2 are r, g, b; a is element 3 when there are exactly four, else 1.
 Color ReadColor(const MpValue& v);
 

@@ -94,14 +94,20 @@ TEST(MsgPack, DamagedDataFailsWithItsCauseWithoutAllocatingFromLengths) {
         {"short extension", Hex({0xD8, 0x01, 0x02}), C::EndInsideValue},
         {"too deep", deep, C::TooDeep},
     };
-    for (const Case& c : cases) {
-        try {
-            UnpackMessage(c.bytes);
-            ADD_FAILURE() << c.name << ": no error";
-        } catch (const MpParseError& e) {
-            EXPECT_EQ(e.cause, c.cause) << c.name << ": " << e.what();
+    // Passing over a value checks it as building it does.
+    for (const Case& c : cases)
+        for (bool build : {true, false}) {
+            try {
+                MpReader reader(c.bytes);
+                if (build)
+                    reader.Value();
+                else
+                    reader.Skip();
+                ADD_FAILURE() << c.name << ": no error";
+            } catch (const MpParseError& e) {
+                EXPECT_EQ(e.cause, c.cause) << c.name << (build ? "" : ", skipped") << ": " << e.what();
+            }
         }
-    }
     MpBytes atLimit(MP_MAX_DEPTH, 0x91);
     atLimit.push_back(0x00);
     EXPECT_NO_THROW(UnpackMessage(atLimit));
@@ -114,6 +120,25 @@ TEST(MsgPack, DamagedDataFailsWithItsCauseWithoutAllocatingFromLengths) {
         ADD_FAILURE() << "no limit";
     } catch (const MpParseError& e) {
         EXPECT_EQ(e.cause, C::TooMany);
+    }
+    MpReader skipping(many, 5);
+    EXPECT_THROW(skipping.Skip(), MpParseError);
+}
+
+TEST(MsgPack, ReadsCountsAndIntegersInPlace) {
+    const MpBytes list = Hex({0x94, 0xCD, 0x01, 0x00, 0xD0, 0x9C, 0x81, 0xA1, 'k', 0x92, 0x01, 0x02, 0x7F});
+    MpReader r(list);
+    EXPECT_EQ(r.ArrayCount(), 4u);
+    EXPECT_EQ(r.Int(), 256);
+    EXPECT_EQ(r.Int(-100, 0), -100);
+    r.Skip();  // the map, with its array
+    EXPECT_EQ(r.Position(), 12u);
+    EXPECT_THROW(r.Int(0, 100), MpTypeError);  // 127
+    // Values of another kind, and an unsigned integer beyond the signed range.
+    for (const MpBytes& other : {Hex({0xA1, 'a'}), Hex({0xDE, 0x00, 0x01}), Hex({0xCF, 0x80, 0, 0, 0, 0, 0, 0, 0})}) {
+        MpReader asInt(other), asArray(other);
+        EXPECT_THROW(asInt.Int(), MpTypeError);
+        EXPECT_THROW(asArray.ArrayCount(), MpTypeError);
     }
 }
 

@@ -168,6 +168,11 @@ TEST_F(WorldReader, DamagedFilesFailWithTheirMessageInBoundedTime) {
         {"face index 6", voxels({A(cell(0), A(A(6)))}), worldError},
         {"face index -2", voxels({A(cell(0), A(A(-2)))}), worldError},
         {"edge index 12", voxels({A(cell(0), A(), -1, A(A(12, 1)))}), worldError},
+        {"edge entry not an array", voxels({A(cell(0), A(), -1, A(5))}), worldError},
+        {"face entry not an array", voxels({A(cell(0), A(5))}), worldError},
+        {"voxel list not an array", File(Minimal({{"v", 5}})), worldError},
+        {"voxel list of four billion", {'m', 0x81, 0xA1, 'v', 0xDD, 0xFF, 0xFF, 0xFF, 0xFF}, notWorld},
+        {"cell beyond 64 bits", voxels({A(A(MpValue::HugeUnsigned(), 0, 0))}), worldError},
         {"bevel byte 256", voxels({A(cell(0), A(), -1, A(A(0, 256)))}), worldError},
         {"material index out of range", voxels({A(cell(0), A(A(0, 0)))}), worldError},
         {"orientation 8", voxels({A(cell(0), A(A(0, -1, -1, 8)))}), worldError},
@@ -238,6 +243,38 @@ TEST_F(WorldReader, RepeatedCellsMergeAndTrailingBytesAreIgnored) {
     EXPECT_EQ(v->faces[1].material, assets.Pack("GLASS"));
     EXPECT_EQ(v->edges[3].bevel, 0x21);
     EXPECT_EQ(w.VoxelCount(), 1u);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(WorldReader, VoxelEntriesTakeEveryIntegerWidthAndPassOverWhatTheyDoNotUse) {
+    MpBytes voxels = {
+        0x93,  // three entries
+        0x95,  // [cell, faces, substance, edges, more]
+        0x94, 0xCC, 200,  0xD1, 0xFE, 0xD4, 0xD3, 0,    0, 0,    0, 0,    0,   0, 7,  // 200, -300, 7 and
+        0xCA, 0x3F, 0xC0, 0,    0,                                                    // a fourth number
+        0x91, 0x95, 0xCC, 3,    0xD2, 0,    0,    0,    0, 0xFF, 5, 0xA1, 'x',        // [3, 0, -1, 5, "x"]
+        0xD0, 0xFF,                                                                   // no substance, as int 8
+        0x93, 0x93, 2,    0x21, 0xC0, 0x91, 5,    0x90,                               // [2, 0x21, nil], [5], []
+        0x81, 0xA1, 'x',  0x92, 1,    2,                                              // {"x": [1, 2]}
+        0x90,                                                                         // an empty entry
+        0x92, 0x93, 1,    1,    1,    0x91, 0x92, 0,    0,                            // [[1, 1, 1], [[0, 0]]]
+    };
+    MpBytes bytes = File(Minimal({{"m", A(MpMap{{"n", "MATTE"}})}}));
+    bytes[1] += 2;  // "v" twice: the first counts
+    for (const MpBytes& list : {voxels, PackMessage(A(A(A(9, 9, 9))))}) {
+        bytes.insert(bytes.end(), {0xA1, 'v'});
+        bytes.insert(bytes.end(), list.begin(), list.end());
+    }
+    VoxelArray& w = Read(bytes);
+    EXPECT_EQ(w.VoxelCount(), 2u);
+    const Voxel* v = w.FindVoxel({200, -300, 7});
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->faces[3], (VoxelFace{assets.Pack("MATTE"), nullptr, 5}));
+    EXPECT_EQ(v->edges[2].bevel, 0x21);
+    EXPECT_FALSE(v->edges[5].HasBevel());
+    EXPECT_EQ(v->substance, nullptr);
+    ASSERT_TRUE(w.FindVoxel({1, 1, 1}));
+    EXPECT_EQ(w.FindVoxel({1, 1, 1})->faces[0].material, assets.Pack("MATTE"));
     EXPECT_TRUE(warnings.empty());
 }
 

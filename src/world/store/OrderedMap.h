@@ -133,6 +133,11 @@ public:
         size_ = holes_ = 0;
         used_ = 0;
     }
+    /// Starts fetching the part of the index where `key` is looked up, for a lookup soon after.
+    /// Always inlined: a compiler that finds the call free of effects would otherwise drop it.
+    [[gnu::always_inline]] void Prefetch(const K& key) const {
+        if (!table_.empty()) __builtin_prefetch(&table_[Home(HashOf(key))]);
+    }
     void Reserve(size_t n) {
         order_.reserve(n);
         if (Crowded(n)) Grow(n);
@@ -223,7 +228,8 @@ private:
             free_.pop_back();
             return n;
         }
-        if (used_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Block>());
+        // A block is raw storage for entries made in place; zeroing it first would write it twice.
+        if (used_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique_for_overwrite<Block>());
         return uint32_t(used_++);
     }
 

@@ -120,6 +120,11 @@ public:
     /// substance itself is left as it is.
     void DeleteSubstance(const std::shared_ptr<Substance>& substance);
 
+    /// Makes room for `count` voxels more, so that adding them does not grow the store's map on the way.
+    void ReserveVoxels(size_t count) { voxels_.Reserve(voxels_.Size() + count); }
+    /// Starts fetching where the voxel at `position` would be found, for a lookup soon after: a
+    /// reader of many voxels overlaps the wait for one with the work on another.
+    [[gnu::always_inline]] void PrefetchVoxel(Vec3i position) const { voxels_.Prefetch(position); }
     /// No voxel at all; objects do not count.
     bool IsEmpty() const { return voxels_.Empty(); }
     size_t VoxelCount() const { return voxels_.Size(); }

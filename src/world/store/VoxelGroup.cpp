@@ -17,44 +17,55 @@ void VoxelGroup::Clear() {
         chunk->updateFlag = false;
         DestroyChunkObject(*chunk);
     }
+    recent_ = nullptr;
     chunks_.Clear();
 }
 
+const std::shared_ptr<VoxelChunk>* VoxelGroup::Find(Vec3i origin) const {
+    if (recent_ && (*recent_)->origin == origin) return recent_;
+    const std::shared_ptr<VoxelChunk>* chunk = chunks_.Find(origin);
+    if (chunk) recent_ = chunk;
+    return chunk;
+}
+
 VoxelChunk* VoxelGroup::ChunkAt(Vec3i position) const {
-    const std::shared_ptr<VoxelChunk>* chunk = chunks_.Find(ChunkOrigin(position));
+    const std::shared_ptr<VoxelChunk>* chunk = Find(ChunkOrigin(position));
     return chunk ? chunk->get() : nullptr;
 }
 
 VoxelComponent* VoxelGroup::ComponentAt(Vec3i position, VoxelArray* createInArray) {
-    Vec3i origin = ChunkOrigin(position);
-    if (const std::shared_ptr<VoxelChunk>* chunk = chunks_.Find(origin)) {
-        VoxelComponent* component = (*chunk)->component.Get();
-        return component && !component->Destroyed() ? component : nullptr;
-    }
-    if (!createInArray || createInArray->Destroyed()) return nullptr;
+    VoxelChunk* chunk = ChunkAt(position);
+    if (!chunk && createInArray) chunk = MakeChunk(ChunkOrigin(position), *createInArray);
+    if (!chunk) return nullptr;
+    VoxelComponent* component = chunk->component.Get();
+    return component && !component->Destroyed() ? component : nullptr;
+}
 
+VoxelChunk* VoxelGroup::MakeChunk(Vec3i origin, VoxelArray& voxelArray) {
+    if (voxelArray.Destroyed()) return nullptr;
     auto chunk = std::make_shared<VoxelChunk>();
     chunk->origin = origin;
-    chunk->voxelArray = Handle<VoxelArray>(createInArray);
+    chunk->voxelArray = Handle<VoxelArray>(&voxelArray);
     chunk->group = this;
     chunks_.TryEmplace(origin, chunk);
-    SceneObject& root = createInArray->Object();
+    SceneObject& root = voxelArray.Object();
     SceneObject& object =
         root.GetScene().CreateObject(fmt::format("({}, {}, {})", origin.x, origin.y, origin.z), &root);
     VoxelComponent& component = object.AddComponent<VoxelComponent>(chunk);
     chunk->component = Handle<VoxelComponent>(component);
-    createInArray->NotifyChunkCreated(component);
-    return &component;
+    voxelArray.NotifyChunkCreated(component);
+    return chunk.get();
 }
 
 void VoxelGroup::AddVoxel(Vec3i position, VoxelArray& voxelArray) {
-    ComponentAt(position, &voxelArray);
-    if (VoxelChunk* chunk = ChunkAt(position)) chunk->positions.push_back(position);
+    VoxelChunk* chunk = ChunkAt(position);
+    if (!chunk) chunk = MakeChunk(ChunkOrigin(position), voxelArray);
+    if (chunk) chunk->positions.push_back(position);
 }
 
 void VoxelGroup::RemoveVoxel(Vec3i position) {
     Vec3i origin = ChunkOrigin(position);
-    std::shared_ptr<VoxelChunk>* found = chunks_.Find(origin);
+    const std::shared_ptr<VoxelChunk>* found = Find(origin);
     if (!found) return;
     std::shared_ptr<VoxelChunk> chunk = *found;
     auto it = std::find(chunk->positions.begin(), chunk->positions.end(), position);
@@ -65,12 +76,13 @@ void VoxelGroup::RemoveVoxel(Vec3i position) {
     }
     chunk->group = nullptr;
     chunk->updateFlag = false;
+    recent_ = nullptr;
     chunks_.Erase(origin);
     DestroyChunkObject(*chunk);
 }
 
 void VoxelGroup::UpdateVoxel(Vec3i position) {
-    if (const std::shared_ptr<VoxelChunk>* chunk = chunks_.Find(ChunkOrigin(position))) MarkChunk(*chunk);
+    if (const std::shared_ptr<VoxelChunk>* chunk = Find(ChunkOrigin(position))) MarkChunk(*chunk);
 }
 
 void VoxelGroup::UpdateAll() {

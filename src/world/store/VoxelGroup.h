@@ -68,9 +68,16 @@ public:
     void ForEachPositionInBox(Vec3i min, Vec3i max, const std::function<void(Vec3i)>& fn) const;
 
 private:
+    /// The chunk at `origin`, or null.
+    const std::shared_ptr<VoxelChunk>* Find(Vec3i origin) const;
+    /// A new chunk at `origin` with its scene object; none in a destroyed store.
+    VoxelChunk* MakeChunk(Vec3i origin, VoxelArray& voxelArray);
     void DestroyChunkObject(VoxelChunk& chunk);
 
     OrderedMap<Vec3i, std::shared_ptr<VoxelChunk>> chunks_;
+    // The chunk found last: a voxel added and then marked, and its neighbours after it, are
+    // mostly in one chunk. Values of the map keep their address until erased.
+    mutable const std::shared_ptr<VoxelChunk>* recent_ = nullptr;
 };
 
 }  // namespace zx
