@@ -8,8 +8,8 @@
 // triggers never reach the solver and each hit names its own collider and triangle.
 #pragma once
 
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
@@ -61,6 +61,7 @@ struct Entry {
 /// The shape of one collider, built at its current scale.
 struct BuiltShape {
     ColliderShape::Kind kind = ColliderShape::Kind::Box;
+    bool concave = false;
     Vec3 halfExtents{0.5f};  // box
     float radius = 0.5f;     // sphere, capsule
     float halfSegment = 0;   // capsule: half the distance between the centres of its ends
@@ -71,13 +72,23 @@ struct BuiltShape {
     std::vector<int> indices;
     Vec3 centroid{0};  // in the collider's frame
     float volume = 1;
-    bool concave = false;
 };
 
 struct ColliderProxy {
+    // What every step reads of every collider comes first, to share as few cache lines as can be.
     Collider* collider = nullptr;
     uint64_t serial = 0;
     BodyProxy* owner = nullptr;
+    const SceneObject* seenParent = nullptr;
+    uint64_t seenVersion = ~0ull;
+    uint64_t movedForPass = 0;  // the query world's pass that must test its pairs again
+    int seenLayer = 0;
+    bool needsOwner = true;
+    bool seenTrigger = false;
+    bool builtForDynamic = false;
+    bool shapeDirty = true;
+    bool readdQuery = false;  // its pairs in the query world must be filtered again
+    bool inQuery = false;
     BuiltShape built;
     CollisionMeshPtr mesh;                         // the mesh the shape was built from
     std::unique_ptr<btCollisionObject> query;      // in the query world
@@ -86,30 +97,15 @@ struct ColliderProxy {
     btTransform worldPose = btTransform::getIdentity();  // collider frame in the world
     btTransform localToBody = btTransform::getIdentity();
     int childIndex = -1;  // among the owner's solids
-    const SceneObject* seenParent = nullptr;
-    bool needsOwner = true;
-    uint64_t seenVersion = ~0ull;
-    int seenLayer = 0;
     Vec3 seenScale{1};
-    bool seenTrigger = false;
-    bool builtForDynamic = false;
-    bool shapeDirty = true;
-    bool queryMoved = true;   // the query world must test its pairs again
-    bool readdQuery = false;  // its pairs in the query world must be filtered again
-    bool inQuery = false;
     size_t index = 0;  // in World::colliders
     LiveCount<ColliderProxy> live;
 };
 
 struct BodyProxy {
+    // What every step reads of every body comes first, as for colliders.
     Rigidbody* rb = nullptr;
     std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCompoundShape> compound;
-    btEmptyShape emptyShape;
-    std::vector<ColliderProxy*> colliders;  // every owned collider
-    std::vector<ColliderProxy*> solids;     // the owned solid ones, in the body's shape order
-    Entry entry;
-    Vec3 com{0};  // centre of mass in the pivot's frame
     uint64_t seenVersion = ~0ull;
     int seenLayer = 0;
     bool inWorld = false;
@@ -118,10 +114,16 @@ struct BodyProxy {
     bool dynamic = false;
     bool movedByRequest = false;
     bool velocityOverridden = false;
-    Vec3 savedVelocity{0}, savedAngular{0};
-    Vec3 preVelocity{0}, preAngular{0};  // before the solver, for reports
+    Vec3 com{0};  // centre of mass in the pivot's frame
     btTransform pivot = btTransform::getIdentity();
     btTransform startPivot = btTransform::getIdentity();  // where the step began
+    Vec3 preVelocity{0}, preAngular{0};                   // before the solver, for reports
+    Vec3 savedVelocity{0}, savedAngular{0};
+    std::vector<ColliderProxy*> colliders;  // every owned collider
+    std::vector<ColliderProxy*> solids;     // the owned solid ones, in the body's shape order
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape emptyShape;
+    Entry entry;
     size_t index = 0;
     LiveCount<BodyProxy> live;
 };
@@ -181,10 +183,18 @@ public:
     explicit QueryDispatcher(btCollisionConfiguration* config);
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 
+    /// Has the collider's pairs tested afresh in the next pass. A pass number rather than a
+    /// flag, so that nothing has to walk every collider to clear it after the pass.
+    void MarkMoved(ColliderProxy& cp) const { cp.movedForPass = pass_; }
+    bool Moved(const ColliderProxy& cp) const { return cp.movedForPass == pass_; }
+    /// Runs the pass: tests the pairs of the colliders marked moved.
+    void RunPass(btCollisionWorld& world);
+
 private:
     static void TestMovedPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
     btManifoldArray manifolds_;  // of the pair being tested
+    uint64_t pass_ = 1;
 };
 
 /// The simulation world, able to drop the speculative contacts of fast bodies after a step:
@@ -228,7 +238,10 @@ struct World {
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<Handle<Joint>> joints;
-    std::map<PairKey, PairState> pairs;
+    // The pairs in contact, sorted by key: a step walks them beside `found` from front to back,
+    // and most steps change none of them.
+    std::vector<std::pair<PairKey, PairState>> pairs;
+    std::vector<std::pair<PairKey, PairState>> mergedPairs;  // kept for its storage
     std::vector<FoundPair> found;  // the pairs in contact after this step; kept for its storage
 
     bool LayersCollide(int a, int b) const { return a >= 0 && a < 32 && b >= 0 && b < 32 && (layerMasks[a] >> b & 1u); }
@@ -270,6 +283,7 @@ struct World {
     void FindTriggerOverlaps();
     /// Reports what began and ended since the last step, from the pairs in `found`.
     void DiffPairs();
+    std::vector<std::pair<PairKey, PairState>>::iterator FindPair(const PairKey& key);
     void SendExitsOf(Collider& c);
     void DeliverSide(Collider& self, Collider& other, bool trigger, bool enter, Vec3 point, Vec3 normal,
                      Vec3 relativeVelocity);

@@ -28,6 +28,7 @@ void World::AddCollider(Collider& c) {
     cp->serial = c.Serial();
     cp->simEntry = {this, nullptr, cp.get()};
     cp->index = colliders.size();
+    queryDispatcher.MarkMoved(*cp);
     c.proxy_ = cp.get();
     colliders.push_back(std::move(cp));
     structureDirty = true;
