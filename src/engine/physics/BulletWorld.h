@@ -81,7 +81,6 @@ struct ColliderProxy {
     BodyProxy* owner = nullptr;
     const SceneObject* seenParent = nullptr;
     uint64_t seenVersion = ~0ull;
-    uint64_t movedForPass = 0;  // the query world's pass that must test its pairs again
     int seenLayer = 0;
     bool needsOwner = true;
     bool seenTrigger = false;
@@ -150,6 +149,12 @@ struct FoundPair {
     float distance;
 };
 
+/// A trigger overlap as a pass of the query world found it, between these two query objects.
+struct TriggerOverlap {
+    FoundPair pair;
+    const btCollisionObject* objects[2];
+};
+
 struct Report {
     PairKey key;
     bool enter;
@@ -183,17 +188,28 @@ public:
     explicit QueryDispatcher(btCollisionConfiguration* config);
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 
-    /// Has the collider's pairs tested afresh in the next pass. A pass number rather than a
-    /// flag, so that nothing has to walk every collider to clear it after the pass.
-    void MarkMoved(ColliderProxy& cp) const { cp.movedForPass = pass_; }
-    bool Moved(const ColliderProxy& cp) const { return cp.movedForPass == pass_; }
+    /// Has a query object's pairs tested afresh in the next pass. The pass's number is kept on
+    /// the object itself, beside what the pair walk reads of it anyway, rather than as a flag,
+    /// so that nothing has to walk every collider to clear it after the pass. (Numbers that
+    /// wrap round can only make a pair be tested once more than it needs.)
+    void MarkMoved(btCollisionObject& query) const { query.setUserIndex(PassTag()); }
+    bool Moved(const btCollisionObject& query) const { return query.getUserIndex() == PassTag(); }
     /// Runs the pass: tests the pairs of the colliders marked moved.
     void RunPass(btCollisionWorld& world);
+    /// Whether a query object was marked moved for the pass that ran last.
+    bool MovedInLastPass(const btCollisionObject& query) const {
+        return query.getUserIndex() == int(uint32_t(pass_ - 1));
+    }
+    /// The manifolds of the pairs that the last pass tested.
+    const btManifoldArray& TestedManifolds() const { return tested_; }
 
 private:
     static void TestMovedPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
+    int PassTag() const { return int(uint32_t(pass_)); }
+
     btManifoldArray manifolds_;  // of the pair being tested
+    btManifoldArray tested_;
     uint64_t pass_ = 1;
 };
 
@@ -242,7 +258,8 @@ struct World {
     // and most steps change none of them.
     std::vector<std::pair<PairKey, PairState>> pairs;
     std::vector<std::pair<PairKey, PairState>> mergedPairs;  // kept for its storage
-    std::vector<FoundPair> found;  // the pairs in contact after this step; kept for its storage
+    std::vector<FoundPair> found;                 // the pairs in contact after this step; kept for its storage
+    std::vector<TriggerOverlap> triggerOverlaps;  // as the last step found them
 
     bool LayersCollide(int a, int b) const { return a >= 0 && a < 32 && b >= 0 && b < 32 && (layerMasks[a] >> b & 1u); }
 
@@ -281,6 +298,8 @@ struct World {
     // Contacts (PhysicsWorldContacts.cpp).
     void FindCollisions();
     void FindTriggerOverlaps();
+    /// Drops what the last step found of a query object that is about to go.
+    void ForgetTriggerOverlaps(const btCollisionObject& query);
     /// Reports what began and ended since the last step, from the pairs in `found`.
     void DiffPairs();
     std::vector<std::pair<PairKey, PairState>>::iterator FindPair(const PairKey& key);

@@ -28,7 +28,6 @@ void World::AddCollider(Collider& c) {
     cp->serial = c.Serial();
     cp->simEntry = {this, nullptr, cp.get()};
     cp->index = colliders.size();
-    queryDispatcher.MarkMoved(*cp);
     c.proxy_ = cp.get();
     colliders.push_back(std::move(cp));
     structureDirty = true;
@@ -45,6 +44,7 @@ void World::RemoveCollider(Collider& c) {
         sim.removeCollisionObject(cp->simStatic.get());
     }
     if (cp->inQuery) query.removeCollisionObject(cp->query.get());
+    if (cp->query) ForgetTriggerOverlaps(*cp->query);
     c.proxy_ = nullptr;
     c.world_ = nullptr;
     SwapRemove(colliders, *cp);

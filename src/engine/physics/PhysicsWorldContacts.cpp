@@ -157,12 +157,10 @@ QueryDispatcher::QueryDispatcher(btCollisionConfiguration* config) : btCollision
 
 void QueryDispatcher::TestMovedPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                     const btDispatcherInfo& info) {
-    auto* c0 = static_cast<const ColliderProxy*>(
-        static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)->getUserPointer());
-    auto* c1 = static_cast<const ColliderProxy*>(
-        static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)->getUserPointer());
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     auto& self = static_cast<QueryDispatcher&>(dispatcher);
-    if (c0 && c1 && !self.Moved(*c0) && !self.Moved(*c1)) return;
+    if (o0->getUserPointer() && o1->getUserPointer() && !self.Moved(*o0) && !self.Moved(*o1)) return;
     // Bullet keeps a pair's contact points from earlier steps and drops one only once it lies
     // outside the shapes or has slid sideways. A point of a shape that leaves straight along the
     // normal is kept, ever deeper, until the bounding boxes part, which reported exits some
@@ -175,15 +173,17 @@ void QueryDispatcher::TestMovedPair(btBroadphasePair& pair, btCollisionDispatche
         for (int i = 0; i < manifolds.size(); i++) manifolds[i]->clearManifold();
     }
     defaultNearCallback(pair, dispatcher, info);
+    if (pair.m_algorithm) pair.m_algorithm->getAllContactManifolds(self.tested_);
 }
 
 bool QueryDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     auto* c0 = static_cast<const ColliderProxy*>(a->getUserPointer());
     auto* c1 = static_cast<const ColliderProxy*>(b->getUserPointer());
-    return c0 && c1 && (Moved(*c0) || Moved(*c1));
+    return c0 && c1 && (Moved(*a) || Moved(*b));
 }
 
 void QueryDispatcher::RunPass(btCollisionWorld& world) {
+    tested_.resize(0);
     // The query world's objects never move by themselves: their boxes are updated as the
     // colliders move, so Bullet's walk over every object for the active ones is left out.
     world.computeOverlappingPairs();
@@ -225,8 +225,15 @@ void World::FindCollisions() {
 }
 
 void World::FindTriggerOverlaps() {
-    for (int i = 0; i < queryDispatcher.getNumManifolds(); i++) {
-        btPersistentManifold* m = queryDispatcher.getManifoldByIndexInternal(i);
+    // A pair that the pass did not test keeps its contacts, and so its overlap, from the step
+    // before: only those of the tested pairs are read again, so that a step in a world of
+    // triggers at rest does not visit each of their manifolds.
+    std::erase_if(triggerOverlaps, [this](const TriggerOverlap& o) {
+        return queryDispatcher.MovedInLastPass(*o.objects[0]) || queryDispatcher.MovedInLastPass(*o.objects[1]);
+    });
+    const btManifoldArray& tested = queryDispatcher.TestedManifolds();
+    for (int i = 0; i < tested.size(); i++) {
+        const btPersistentManifold* m = tested[i];
         auto* c0 = static_cast<const ColliderProxy*>(m->getBody0()->getUserPointer());
         auto* c1 = static_cast<const ColliderProxy*>(m->getBody1()->getUserPointer());
         if (!c0 || !c1) continue;
@@ -239,14 +246,21 @@ void World::FindTriggerOverlaps() {
         const ColliderProxy* a = swap ? c1 : c0;
         const ColliderProxy* b = swap ? c0 : c1;
         Vec3 normal = ToVec(deepest->m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-        found.push_back({{a->serial, b->serial, true},
-                         a->collider,
-                         b->collider,
-                         ToVec(deepest->getPositionWorldOnB()),
-                         normal,
-                         Vec3(0),
-                         deepest->getDistance()});
+        triggerOverlaps.push_back({{{a->serial, b->serial, true},
+                                    a->collider,
+                                    b->collider,
+                                    ToVec(deepest->getPositionWorldOnB()),
+                                    normal,
+                                    Vec3(0),
+                                    deepest->getDistance()},
+                                   {m->getBody0(), m->getBody1()}});
     }
+    for (const TriggerOverlap& o : triggerOverlaps) found.push_back(o.pair);
+}
+
+void World::ForgetTriggerOverlaps(const btCollisionObject& query) {
+    std::erase_if(triggerOverlaps,
+                  [&](const TriggerOverlap& o) { return o.objects[0] == &query || o.objects[1] == &query; });
 }
 
 void World::DiffPairs() {

@@ -131,7 +131,7 @@ void World::RebuildColliderShape(ColliderProxy& cp) {
         sim.updateSingleAabb(cp.simStatic.get());
         WakeAround(*cp.simStatic);
     }
-    queryDispatcher.MarkMoved(cp);
+    if (cp.query) queryDispatcher.MarkMoved(*cp.query);
     EnsureSimStatic(cp);
 }
 
@@ -170,7 +170,7 @@ void World::ReaddColliderObjects(ColliderProxy& cp) {
     // Query objects are never moved by Bullet: their boxes are updated as they move.
     cp.query->forceActivationState(ISLAND_SLEEPING);
     cp.inQuery = true;
-    queryDispatcher.MarkMoved(cp);
+    queryDispatcher.MarkMoved(*cp.query);
     EnsureSimStatic(cp);
     if (cp.simStatic && cp.simStatic->getBroadphaseHandle()) {
         sim.removeCollisionObject(cp.simStatic.get());
@@ -190,7 +190,7 @@ void World::UpdateQueryPose(ColliderProxy& cp, const btTransform& pose) {
     cp.query->setWorldTransform(pose);
     if (sameSpace) return;
     if (cp.inQuery) query.updateSingleAabb(cp.query.get());
-    queryDispatcher.MarkMoved(cp);
+    queryDispatcher.MarkMoved(*cp.query);
 }
 
 void World::SyncBodyPose(BodyProxy& bp) {
