@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,19 @@ TEST_F(SceneTest, TransformsComposeThroughParentsAndAZeroScaleStaysFinite) {
     child.SetPosition({7, 7, 7});
     EXPECT_TRUE(IsFinite(child.LocalPosition()));
     EXPECT_TRUE(IsFinite(child.Position()));
+}
+
+TEST(EngineTest, TheEngineMadeLastIsCurrentAndTheOneBeforeItReturnsWhenItEnds) {
+    Engine outer;
+    {
+        auto first = std::make_unique<Engine>();
+        auto second = std::make_unique<Engine>();
+        first.reset();  // ending out of order leaves the newest current
+        EXPECT_EQ(&Engine::Current(), second.get());
+        EXPECT_EQ(&Time::Current(), &second->time);
+    }
+    EXPECT_EQ(&Engine::Current(), &outer);
+    EXPECT_EQ(&Time::Current(), &outer.time);
 }
 
 }  // namespace

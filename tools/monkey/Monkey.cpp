@@ -200,6 +200,15 @@ bool Monkey::ReadBack() {
     if (!paused_) Run("pause");
     Run("resume");
     paused_ = false;
+    // A file still waiting to be received takes the editor to the receive screen as soon as it
+    // opens, so it would meet every world opened below: turn such files away first, as back does.
+    for (int turn = 0; turn < kMostTurnedAway; turn++) {
+        Run("frames 2");
+        if (Where() == "receive")
+            Run("press Escape");
+        else if (!driver_.GetApp().Received().Pending())
+            break;
+    }
     std::vector<fs::path> worlds;
     for (const auto& entry : fs::directory_iterator(dataFolder_))
         if (WorldFiles::IsWorldFile(entry.path())) worlds.push_back(entry.path());

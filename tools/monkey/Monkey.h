@@ -50,6 +50,8 @@ public:
     const std::map<std::string, uint64_t>& Visits() const { return visits_; }
 
     static constexpr size_t kTrail = 40;
+    /// How many waiting files a read-back turns away before it opens the saved worlds.
+    static constexpr int kMostTurnedAway = 20;
 
 private:
     std::string NextCommand();

@@ -1,21 +1,32 @@
 #include "engine/scene/Engine.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "base/Log.h"
 
 namespace zx {
 
-static Engine*& CurrentEngine() {
-    static Engine* current = nullptr;
-    return current;
+// The engines alive, oldest first. The newest is current; when it ends, the one made before it
+// is current again, whatever order the others end in.
+static std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+
+static Engine* CurrentEngine() {
+    return LiveEngines().empty() ? nullptr : LiveEngines().back();
+}
+
+void Engine::MakeCurrent(Engine* engine) {
+    Time::SetCurrent(engine ? &engine->time : nullptr);
+    RoutineScheduler::SetCurrent(engine ? &engine->scheduler : nullptr);
+    Input::SetCurrent(engine ? &engine->input : nullptr);
 }
 
 Engine::Engine() {
-    CurrentEngine() = this;
-    Time::SetCurrent(&time);
-    RoutineScheduler::SetCurrent(&scheduler);
-    Input::SetCurrent(&input);
+    LiveEngines().push_back(this);
+    MakeCurrent(this);
 }
 
 Engine::~Engine() {
@@ -23,12 +34,9 @@ Engine::~Engine() {
     if (scene_) scene_->Teardown();
     scene_.reset();
     scheduler.Clear();
-    if (CurrentEngine() == this) {
-        CurrentEngine() = nullptr;
-        Time::SetCurrent(nullptr);
-        RoutineScheduler::SetCurrent(nullptr);
-        Input::SetCurrent(nullptr);
-    }
+    bool wasCurrent = CurrentEngine() == this;
+    std::erase(LiveEngines(), this);
+    if (wasCurrent) MakeCurrent(CurrentEngine());
 }
 
 Engine& Engine::Current() {

@@ -61,10 +61,13 @@ public:
     /// Hooks around the scene's own drawing, for the layers above (the GUI draws last).
     std::function<void()> onAfterRender;
 
+    /// The engine made last of those alive; when it ends, the one made before it is current again.
     static Engine& Current();
     static Engine* CurrentOrNull();
 
 private:
+    /// Points the clock, scheduler and input that components reach statically at `engine`'s.
+    static void MakeCurrent(Engine* engine);
     void SwitchScene();
 
     std::map<std::string, SceneBuilder, std::less<>> builders_;

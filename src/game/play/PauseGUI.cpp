@@ -45,17 +45,18 @@ const gui::Style& PauseGUI::GetStyle() {
 
 void PauseGUI::WindowGUI() {
     if (OverflowMenuGUI* menu = pauseMenu_.Get(); menu && !menu->Destroyed()) menu->BringToFront();
+    if (!healthCounter_ || !scoreCounter_) return;  // made at the start, with the texts
     gui::Row row;
     PlayerComponent* player = PlayerComponent::instance;
     alive_ = player != nullptr;
     if (player) {
         wasAlive_ = true;
-        healthCounter_.value().Update(HealthForDisplay(player->health));
+        healthCounter_->Update(HealthForDisplay(player->health));
         if (auto* score = player->Object().GetComponent<ScoreCounter>(); score && score->hasScore)
-            scoreCounter_.value().Update(score->score);
+            scoreCounter_->Update(score->score);
     } else if (wasAlive_) {
         ActionBarLabel(StringSet().YouDied());
-        scoreCounter_.value().Display();
+        scoreCounter_->Display();
     }
     gui::FlexibleSpace();
     if (ActionBarButton(IconSet().pause)) PauseGame();
