@@ -22,23 +22,25 @@ constexpr Color kInk = Color::Hex(0xeceff3);  // the skin's text colour, as font
 /// Whether a point of the unit square (y down) is inside a shape.
 using Shape = std::function<bool(Vec2)>;
 
-/// Renders a shape with 4 × 4 samples a pixel, so that its edges are smooth when scaled.
-gui::TexturePtr Render(const Shape& inside, Color ink) {
-    auto t = std::make_shared<gui::Texture>(kPictureSize, kPictureSize);
-    constexpr int kSamples = 4;
-    for (int y = 0; y < kPictureSize; y++)
-        for (int x = 0; x < kPictureSize; x++) {
-            int hits = 0;
-            for (int sy = 0; sy < kSamples; sy++)
-                for (int sx = 0; sx < kSamples; sx++) {
-                    Vec2 p((float(x) + (float(sx) + 0.5f) / kSamples) / kPictureSize,
-                           (float(y) + (float(sy) + 0.5f) / kSamples) / kPictureSize);
-                    hits += inside(p) ? 1 : 0;
+/// Renders a shape with 4 × 4 samples a pixel, so that its edges are smooth when scaled; only
+/// once the picture is first shown.
+gui::TexturePtr Render(Shape inside, Color ink) {
+    return gui::Texture::DrawnOnFirstUse(
+        kPictureSize, kPictureSize, [inside = std::move(inside), ink](int width, int height, uint32_t* pixels) {
+            constexpr int kSamples = 4;
+            for (int y = 0; y < height; y++)
+                for (int x = 0; x < width; x++) {
+                    int hits = 0;
+                    for (int sy = 0; sy < kSamples; sy++)
+                        for (int sx = 0; sx < kSamples; sx++) {
+                            Vec2 p((float(x) + (float(sx) + 0.5f) / kSamples) / float(width),
+                                   (float(y) + (float(sy) + 0.5f) / kSamples) / float(height));
+                            hits += inside(p) ? 1 : 0;
+                        }
+                    pixels[size_t(y) * size_t(width) + size_t(x)] =
+                        ink.WithAlpha(ink.a * float(hits) / (kSamples * kSamples)).Packed();
                 }
-            t->SetPixel(x, y, ink.WithAlpha(ink.a * float(hits) / (kSamples * kSamples)));
-        }
-    t->Apply();
-    return t;
+        });
 }
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
@@ -242,8 +244,8 @@ Shape Bevel(Profile profile, float size, int steps = 0) {
     };
 }
 
-Image Drawn(std::string name, const Shape& shape, Color ink = kInk) {
-    return {Render(shape, ink), std::move(name)};
+Image Drawn(std::string name, Shape shape, Color ink = kInk) {
+    return {Render(std::move(shape), ink), std::move(name)};
 }
 
 const std::map<std::string, Image, std::less<>>& TypePictures() {
