@@ -133,6 +133,56 @@ TEST(RenderDrawing, InstancingAndBatchingDrawTheSamePictureInFarFewerCalls) {
     EXPECT_NE(moved, picture);
 }
 
+TEST(RenderDrawing, ABatchHoldsOnlyTheVerticesOfItsSubMeshesAndFollowsItsMembersChanges) {
+    // Boxes whose faces are sub-meshes, painted red and blue in turn, and each front face again
+    // in red at the end: the red sub-meshes use half the vertices, and two of them share theirs.
+    auto mesh = [](float size) {
+        auto box = MakeBox(Vec3(size));
+        std::vector<uint32_t> all = box->Triangles(0);
+        box->SetSubMeshCount(7);
+        for (int f = 0; f < 7; f++) box->SetTriangles({all.begin() + f % 6 * 6, all.begin() + f % 6 * 6 + 6}, f);
+        return box;
+    };
+    auto red = ColorMaterial(Color(1, 0, 0)), blue = ColorMaterial(Color(0, 0, 1));
+    auto green = ColorMaterial(Color(0, 1, 0));
+    auto scene = [&](bool batched) {
+        return [&, batched](Scene& s) {
+            FlatScene(s, {2, 3.5f, -4}, {4, 1, 4});
+            for (int i = 0; i < 3; i++) {
+                auto& r = AddMesh(s, mesh(1), red, {2.0f + 1.6f * float(i), 1, 4}, AngleAxis(0.5f, kUp));
+                r.materials = {red, blue, red, blue, red, blue, red};
+                r.batched = batched;
+            }
+        };
+    };
+    testing::RenderHarness plain(64, 64, scene(false));
+    testing::RenderHarness merged(64, 64, scene(true));
+    auto renderer = [](testing::RenderHarness& h, int i) { return *std::next(h.Renderer().Renderers().begin(), i); };
+    Image before = plain.Frame();
+    EXPECT_LT(Differing(before, merged.Frame()), 8);
+    ASSERT_EQ(merged.Renderer().Batcher().Batches().size(), 2u);
+    for (auto& b : merged.Renderer().Batcher().Batches()) {
+        EXPECT_EQ(b->mesh.VertexCount(), 36u) << "three faces of four corners a box";
+        EXPECT_EQ(b->mesh.Triangles(0).size(), b->material == red ? 72u : 54u);
+    }
+
+    // The middle box grows: it leaves its place in each batch, and the last box's triangles
+    // move down with their vertices.
+    for (testing::RenderHarness* h : {&plain, &merged}) renderer(*h, 1)->mesh = mesh(1.4f);
+    Image grown = plain.Frame();
+    EXPECT_GT(Differing(before, grown), 20);
+    EXPECT_LT(Differing(grown, merged.Frame()), 8);
+    EXPECT_EQ(Stats().batchRebuilds, 2);
+
+    // A material made before the last frame, swapped in while no material changes.
+    for (testing::RenderHarness* h : {&plain, &merged})
+        for (int r = 0; r < 3; r++)
+            for (size_t i : {1, 3, 5}) renderer(*h, r)->materials[i] = green;
+    Image swapped = plain.Frame();
+    EXPECT_GT(Differing(grown, swapped), 20);
+    EXPECT_LT(Differing(swapped, merged.Frame()), 8);
+}
+
 TEST(RenderDrawing, AMeshUploadsOnlyTheStreamsThatChanged) {
     std::shared_ptr<Mesh> mesh = MakeBox();
     testing::RenderHarness h(16, 16, [&](Scene& scene) {

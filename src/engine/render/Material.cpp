@@ -6,9 +6,18 @@
 
 namespace zx::render {
 
+uint64_t Material::changes_ = 0;
+
 Material::Material(std::shared_ptr<const Shader> shader, std::string name_)
     : name(std::move(name_)), shader_(std::move(shader)) {
     assert(shader_);
+    // A new material may take the place of a freed one: count it as a change.
+    ++changes_;
+}
+
+void Material::Changed() {
+    ++version_;
+    ++changes_;
 }
 
 Material::Material(std::string_view shaderName, std::string name_)
@@ -17,12 +26,12 @@ Material::Material(std::string_view shaderName, std::string name_)
 void Material::SetShader(std::shared_ptr<const Shader> shader) {
     assert(shader);
     shader_ = std::move(shader);
-    ++version_;
+    Changed();
 }
 
 void Material::SetRenderQueue(int q) {
     renderQueue_ = q < 0 ? -1 : q;
-    ++version_;
+    Changed();
 }
 
 const Material::Value* Material::Find(std::string_view n) const {
@@ -32,7 +41,7 @@ const Material::Value* Material::Find(std::string_view n) const {
 }
 
 Material::Value& Material::Slot(std::string_view n) {
-    ++version_;
+    Changed();
     for (Value& v : values_)
         if (v.name == n) return v;
     values_.push_back({std::string(n)});
@@ -99,7 +108,7 @@ void Material::CopyPropertiesFrom(const Material& other) {
     values_ = other.values_;
     renderQueue_ = other.renderQueue_;
     cull = other.cull;
-    ++version_;
+    Changed();
 }
 
 uint64_t Material::PictureSignature() const {

@@ -66,6 +66,8 @@ public:
 
     /// Grows at every change, so that what was built from the material can tell.
     uint64_t Version() const { return version_; }
+    /// Grows whenever any material is made or changed: while it stands still, no version moved.
+    static uint64_t Changes() { return changes_; }
     /// A hash of everything about the material that shows in a picture: its values and culling,
     /// and the pixels and sampling of its textures, which change without the material knowing.
     uint64_t PictureSignature() const;
@@ -80,6 +82,7 @@ private:
         Vec4 scaleOffset{1, 1, 0, 0};
         bool hasValue = false, hasTexture = false, hasScaleOffset = false;
     };
+    void Changed();
     const Value* Find(std::string_view name) const;
     Value& Slot(std::string_view name);
 
@@ -87,6 +90,7 @@ private:
     std::vector<Value> values_;
     int renderQueue_ = -1;
     uint64_t version_ = 1;
+    static uint64_t changes_;
 };
 
 }  // namespace zx::render

@@ -16,10 +16,34 @@ Mesh::~Mesh() {
     }
 }
 
+uint64_t Mesh::NextVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Mesh::Clear() {
     positions_.clear(), normals_.clear(), tangents_.clear(), uvs_.clear(), colors_.clear();
     subMeshes_.clear();
     for (int s = 0; s < kStreams; s++) Changed(Stream(s));
+}
+
+Mesh::Streams Mesh::TakeStreams() {
+    Streams s{std::move(positions_), std::move(normals_), std::move(tangents_),
+              std::move(uvs_),       std::move(colors_),  {}};
+    if (!subMeshes_.empty()) s.triangles = std::move(subMeshes_[0]);
+    Clear();
+    return s;
+}
+
+void Mesh::SetStreams(Streams s) {
+    Clear();
+    SetVertices(std::move(s.positions));
+    SetNormals(std::move(s.normals));
+    SetTangents(std::move(s.tangents));
+    SetUvs(std::move(s.uvs));
+    SetColors(std::move(s.colors));
+    SetSubMeshCount(1);
+    SetTriangles(std::move(s.triangles), 0);
 }
 
 void Mesh::SetVertices(std::vector<Vec3> positions) {

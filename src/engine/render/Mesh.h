@@ -42,6 +42,19 @@ public:
     const std::vector<Color32>& Colors() const { return colors_; }
     size_t VertexCount() const { return positions_.size(); }
 
+    /// Every stream and one sub-mesh's triangles, for an owner that edits a mesh in place.
+    struct Streams {
+        std::vector<Vec3> positions, normals;
+        std::vector<Vec4> tangents;
+        std::vector<Vec2> uvs;
+        std::vector<Color32> colors;
+        std::vector<uint32_t> triangles;
+    };
+    /// Moves the streams and the first sub-mesh's triangles out, leaving the mesh cleared.
+    Streams TakeStreams();
+    /// Sets every stream and makes the triangles the only sub-mesh, as the setters do.
+    void SetStreams(Streams streams);
+
     /// Sets how many sub-meshes there are; new ones are empty, extra ones are dropped.
     void SetSubMeshCount(int count);
     int SubMeshCount() const { return int(subMeshes_.size()); }
@@ -58,7 +71,8 @@ public:
 
     /// The box around the positions (zero for an empty mesh).
     const Bounds& GetBounds() const;
-    /// Grows at every change.
+    /// Grows at every change. Versions come from one counter, so a mesh made where a freed one
+    /// lay never shows that one's version.
     uint64_t Version() const { return version_; }
 
     // Drawing, for the renderer: binds the vertex array (uploading what changed) and tells where
@@ -72,10 +86,11 @@ private:
     enum Stream { kPositions, kNormals, kTangents, kUvs, kColors, kIndices, kStreams };
     void Changed(Stream s) {
         dirty_ |= 1u << s;
-        ++version_;
+        version_ = NextVersion();
         boundsValid_ = false;
     }
     void Upload();
+    static uint64_t NextVersion();
 
     std::vector<Vec3> positions_, normals_;
     std::vector<Vec4> tangents_;
@@ -85,7 +100,7 @@ private:
     std::vector<size_t> offsets_, counts_;
     mutable Bounds bounds_;
     mutable bool boundsValid_ = false;
-    uint64_t version_ = 1;
+    uint64_t version_ = NextVersion();
     unsigned dirty_ = ~0u;
     unsigned vao_ = 0, buffers_[kStreams]{};
     size_t capacity_[kStreams]{};

@@ -14,7 +14,13 @@ const std::shared_ptr<Material>& MeshRenderer::MaterialFor(int subMesh) const {
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh) return {Object().Position(), Object().Position()};
-    return TransformBounds(mesh->GetBounds(), Object().LocalToWorld());
+    // Kept while the mesh and the transform stay as they were: visibility asks every frame.
+    uint64_t transform = Object().TransformVersion();
+    if (mesh.get() != boundsMesh_ || mesh->Version() != boundsMeshVersion_ || transform != boundsTransform_) {
+        worldBounds_ = TransformBounds(mesh->GetBounds(), Object().LocalToWorld());
+        boundsMesh_ = mesh.get(), boundsMeshVersion_ = mesh->Version(), boundsTransform_ = transform;
+    }
+    return worldBounds_;
 }
 
 uint64_t MeshRenderer::MaterialsSignature() const {

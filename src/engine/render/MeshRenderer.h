@@ -46,7 +46,12 @@ protected:
 
 private:
     friend class RenderSystem;
+    friend class StaticBatcher;
     bool visible_ = false;
+    bool merged_ = false;  // a member of the render system's batcher
+    mutable Bounds worldBounds_;
+    mutable const Mesh* boundsMesh_ = nullptr;
+    mutable uint64_t boundsMeshVersion_ = 0, boundsTransform_ = 0;
 };
 
 }  // namespace zx::render

@@ -1,6 +1,7 @@
 #include "engine/render/StaticBatcher.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/render/RenderStats.h"
 #include "engine/scene/SceneObject.h"
@@ -15,32 +16,53 @@ size_t StaticBatcher::KeyHash::operator()(const Key& k) const {
 }
 
 void StaticBatcher::Add(MeshRenderer& r) {
-    if (!order_.Insert(&r)) return;
-    entries_[&r];  // attached at the next update
+    auto [it, made] = entries_.try_emplace(&r);
+    if (!made) return;
+    it->second.renderer = &r;  // attached at the next update
+    order_.Insert(&it->second);
+    r.merged_ = true;
 }
 
 void StaticBatcher::Remove(MeshRenderer& r) {
+    r.merged_ = false;
     auto it = entries_.find(&r);
     if (it == entries_.end()) return;
-    Detach(&r, it->second);
+    Detach(it->second);
+    order_.Erase(&it->second);
     entries_.erase(it);
-    order_.Erase(&r);
 }
 
-void StaticBatcher::Detach(MeshRenderer* r, Entry& e) {
+uint64_t StaticBatcher::MaterialList(const MeshRenderer& r) {
+    // A chunk lists a material per sub-mesh, and every member is asked every frame: the terms
+    // are independent of each other, so that the loads overlap instead of waiting on a chain.
+    // Each place has an odd factor of its own, so any one material swapped, or two swapping
+    // places, changes the sum.
+    uint64_t h = r.materials.size();
+    for (size_t i = 0; i < r.materials.size(); i++)
+        h += reinterpret_cast<uintptr_t>(r.materials[i].get()) * (0x9E3779B97F4A7C15ull + 2 * i);
+    return h;
+}
+
+void StaticBatcher::Detach(Entry& e) {
     for (size_t b : e.batches) {
         Batch& batch = *batches_[b];
-        std::erase_if(batch.members, [r](auto& m) { return m.first == r; });
+        auto mine = [r = e.renderer](auto& m) { return m.first == r; };
+        batch.merged -=
+            size_t(std::count_if(batch.members.begin(), batch.members.begin() + std::ptrdiff_t(batch.merged), mine));
+        std::erase_if(batch.members, mine);
+        batch.gone.push_back(e.renderer);
         batch.dirty = true;
     }
     e.batches.clear();
 }
 
-void StaticBatcher::Attach(MeshRenderer* r, Entry& e) {
+void StaticBatcher::Attach(Entry& e) {
+    MeshRenderer* r = e.renderer;
     e.mesh = r->mesh.get();
     e.meshVersion = e.mesh ? e.mesh->Version() : 0;
     e.transformVersion = r->Object().TransformVersion();
     e.materials = r->MaterialsSignature();
+    e.materialList = MaterialList(*r);
     e.layer = r->Object().layer;
     e.shadows = r->castShadows, e.receive = r->receiveShadows;
     if (!e.mesh || e.mesh->VertexCount() == 0) return;
@@ -63,17 +85,20 @@ void StaticBatcher::Attach(MeshRenderer* r, Entry& e) {
 }
 
 void StaticBatcher::Update() {
-    for (MeshRenderer* r : order_) {
-        Entry& e = entries_[r];
+    bool materialsMoved = Material::Changes() != materialChanges_;
+    materialChanges_ = Material::Changes();
+    for (Entry* e : order_) {
+        MeshRenderer* r = e->renderer;
         const Mesh* mesh = r->mesh.get();
-        bool changed = e.mesh != mesh || (mesh && mesh->Version() != e.meshVersion) ||
-                       r->Object().TransformVersion() != e.transformVersion || r->MaterialsSignature() != e.materials ||
-                       r->Object().layer != e.layer || r->castShadows != e.shadows || r->receiveShadows != e.receive ||
-                       e.fresh;
+        bool changed =
+            e->fresh || e->mesh != mesh || (mesh && mesh->Version() != e->meshVersion) ||
+            r->Object().TransformVersion() != e->transformVersion ||
+            (materialsMoved ? r->MaterialsSignature() != e->materials : MaterialList(*r) != e->materialList) ||
+            r->Object().layer != e->layer || r->castShadows != e->shadows || r->receiveShadows != e->receive;
         if (!changed) continue;
-        Detach(r, e);
-        Attach(r, e);
-        e.fresh = false;
+        Detach(*e);
+        Attach(*e);
+        e->fresh = false;
     }
     for (auto& b : batches_)
         if (b->dirty) Merge(*b);
@@ -82,55 +107,134 @@ void StaticBatcher::Update() {
 void StaticBatcher::Merge(Batch& batch) {
     batch.dirty = false;
     Stats().batchRebuilds++;
-    size_t vertices = 0, indices = 0;
+    std::sort(batch.gone.begin(), batch.gone.end());
+    auto gone = [&batch](const MeshRenderer* r) { return std::binary_search(batch.gone.begin(), batch.gone.end(), r); };
+    // The streams that the members need: a change to them merges the whole batch again.
     bool colors = false, tangents = false;
-    for (auto& [r, s] : batch.members) {
-        vertices += r->mesh->VertexCount();
-        indices += r->mesh->Triangles(s).size();
-        colors |= r->mesh->Colors().size() == r->mesh->VertexCount();
-        tangents |= r->mesh->Tangents().size() == r->mesh->VertexCount();
+    for (const Batch::Part& part : batch.parts)
+        if (!gone(part.renderer)) colors |= part.colors, tangents |= part.tangents;
+    for (size_t i = batch.merged; i < batch.members.size(); i++) {
+        const Mesh& m = *batch.members[i].first->mesh;
+        colors |= m.Colors().size() == m.VertexCount();
+        tangents |= m.Tangents().size() == m.VertexCount();
     }
-    std::vector<Vec3> positions, normals;
-    std::vector<Vec4> tangentList;
-    std::vector<Vec2> uvs;
-    std::vector<Color32> colorList;
-    std::vector<uint32_t> triangles;
-    positions.reserve(vertices), normals.reserve(vertices), uvs.reserve(vertices), triangles.reserve(indices);
-    if (tangents) tangentList.reserve(vertices);
-    if (colors) colorList.reserve(vertices);
-    // A member's whole vertex list goes in once, however many of its sub-meshes share the batch.
-    std::unordered_map<const MeshRenderer*, uint32_t> base;
-    for (auto& [r, s] : batch.members) {
-        const Mesh& m = *r->mesh;
-        auto [it, fresh] = base.try_emplace(r, uint32_t(positions.size()));
-        if (fresh) {
-            Mat4 world = r->Object().LocalToWorld();
-            Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(world)));
-            Mat3 linear(world);
-            size_t n = m.VertexCount();
-            bool hasNormals = m.Normals().size() == n, hasTangents = m.Tangents().size() == n;
-            bool hasUvs = m.Uvs().size() == n, hasColors = m.Colors().size() == n;
-            for (size_t i = 0; i < n; i++) {
-                positions.push_back(Vec3(world * Vec4(m.Vertices()[i], 1)));
-                normals.push_back(hasNormals ? normalMatrix * m.Normals()[i] : kUp);
-                uvs.push_back(hasUvs ? m.Uvs()[i] : Vec2(0));
-                if (tangents)
-                    tangentList.push_back(hasTangents ? Vec4(linear * Vec3(m.Tangents()[i]), m.Tangents()[i].w)
-                                                      : Vec4(1, 0, 0, 1));
-                if (colors) colorList.push_back(hasColors ? m.Colors()[i] : Color32{255, 255, 255, 255});
+    Mesh::Streams out;
+    size_t first = 0;
+    if (colors == batch.colors && tangents == batch.tangents && !batch.parts.empty()) {
+        // The parts that stay move up over those that leave, their indices with them.
+        out = batch.mesh.TakeStreams();
+        uint32_t readVertex = 0, writeVertex = 0;
+        size_t readIndex = 0, writeIndex = 0, kept = 0;
+        for (const Batch::Part& part : batch.parts) {
+            if (!gone(part.renderer)) {
+                auto move = [&](auto& stream) {
+                    if (stream.empty()) return;
+                    std::copy(stream.begin() + readVertex, stream.begin() + readVertex + part.vertices,
+                              stream.begin() + writeVertex);
+                };
+                if (readVertex != writeVertex) {
+                    move(out.positions), move(out.normals), move(out.tangents), move(out.uvs), move(out.colors);
+                }
+                uint32_t shift = readVertex - writeVertex;
+                for (size_t i = 0; i < part.indices; i++)
+                    out.triangles[writeIndex + i] = out.triangles[readIndex + i] - shift;
+                writeVertex += part.vertices, writeIndex += part.indices;
+                batch.parts[kept++] = part;
             }
+            readVertex += part.vertices, readIndex += part.indices;
         }
-        for (uint32_t i : m.Triangles(s)) triangles.push_back(i + it->second);
+        batch.parts.resize(kept);
+        auto cut = [&](auto& stream) {
+            if (!stream.empty()) stream.resize(writeVertex);
+        };
+        cut(out.positions), cut(out.normals), cut(out.tangents), cut(out.uvs), cut(out.colors);
+        out.triangles.resize(writeIndex);
+        first = batch.merged;
+    } else {
+        batch.parts.clear();
     }
-    batch.mesh.Clear();
-    batch.mesh.SetVertices(std::move(positions));
-    batch.mesh.SetNormals(std::move(normals));
-    batch.mesh.SetUvs(std::move(uvs));
-    if (tangents) batch.mesh.SetTangents(std::move(tangentList));
-    if (colors) batch.mesh.SetColors(std::move(colorList));
-    batch.mesh.SetSubMeshCount(1);
-    batch.mesh.SetTriangles(std::move(triangles), 0);
+    batch.colors = colors, batch.tangents = tangents;
+    batch.gone.clear();
+    Append(batch, first, out);
+    batch.merged = batch.members.size();
+    batch.mesh.SetStreams(std::move(out));
     batch.bounds = batch.mesh.GetBounds();
+}
+
+void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
+    // Only the vertices that the batch's sub-meshes use go in: a chunk's mesh holds every one of
+    // its materials, and each of its batches needs a part of it. A member's sub-meshes in the
+    // batch follow each other, and each uses a run of the vertices; runs that touch are joined,
+    // so that no vertex goes in twice for one member.
+    spans_.clear(), runs_.clear();
+    size_t vertices = out.positions.size(), indices = out.triangles.size();
+    for (size_t i = first; i < batch.members.size();) {
+        MeshRenderer* r = batch.members[i].first;
+        const Mesh& m = *r->mesh;
+        size_t firstSpan = spans_.size();
+        size_t runIndices = 0;
+        for (; i < batch.members.size() && batch.members[i].first == r; i++) {
+            const std::vector<uint32_t>& t = m.Triangles(batch.members[i].second);
+            runIndices += t.size();
+            if (t.empty()) continue;
+            auto [low, high] = std::minmax_element(t.begin(), t.end());
+            spans_.push_back({*low, *high + 1, 0});
+        }
+        std::sort(spans_.begin() + std::ptrdiff_t(firstSpan), spans_.end(),
+                  [](const Span& a, const Span& b) { return a.begin < b.begin; });
+        size_t joined = firstSpan;
+        for (size_t k = firstSpan; k < spans_.size(); k++) {
+            if (joined > firstSpan && spans_[k].begin <= spans_[joined - 1].end)
+                spans_[joined - 1].end = std::max(spans_[joined - 1].end, spans_[k].end);
+            else
+                spans_[joined++] = spans_[k];
+        }
+        spans_.resize(joined);
+        runs_.emplace_back(firstSpan, joined);
+        size_t runVertices = 0;
+        for (size_t k = firstSpan; k < joined; k++) {
+            spans_[k].base = uint32_t(vertices + runVertices);
+            runVertices += spans_[k].end - spans_[k].begin;
+        }
+        batch.parts.push_back({r, uint32_t(runVertices), uint32_t(runIndices), m.Colors().size() == m.VertexCount(),
+                               m.Tangents().size() == m.VertexCount()});
+        vertices += runVertices, indices += runIndices;
+    }
+    const bool colors = batch.colors, tangents = batch.tangents;
+    out.positions.reserve(vertices), out.normals.reserve(vertices), out.uvs.reserve(vertices);
+    out.triangles.reserve(indices);
+    if (tangents) out.tangents.reserve(vertices);
+    if (colors) out.colors.reserve(vertices);
+    for (size_t i = first, run = 0; i < batch.members.size(); run++) {
+        MeshRenderer* r = batch.members[i].first;
+        const Mesh& m = *r->mesh;
+        auto spans = std::span(spans_).subspan(runs_[run].first, runs_[run].second - runs_[run].first);
+        Mat4 world = r->Object().LocalToWorld();
+        Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(world)));
+        Mat3 linear(world);
+        size_t n = m.VertexCount();
+        bool hasNormals = m.Normals().size() == n, hasTangents = m.Tangents().size() == n;
+        bool hasUvs = m.Uvs().size() == n, hasColors = m.Colors().size() == n;
+        for (const Span& part : spans)
+            for (uint32_t v = part.begin; v < part.end; v++) {
+                out.positions.push_back(Vec3(world * Vec4(m.Vertices()[v], 1)));
+                out.normals.push_back(hasNormals ? normalMatrix * m.Normals()[v] : kUp);
+                out.uvs.push_back(hasUvs ? m.Uvs()[v] : Vec2(0));
+                if (tangents)
+                    out.tangents.push_back(hasTangents ? Vec4(linear * Vec3(m.Tangents()[v]), m.Tangents()[v].w)
+                                                       : Vec4(1, 0, 0, 1));
+                if (colors) out.colors.push_back(hasColors ? m.Colors()[v] : Color32{255, 255, 255, 255});
+            }
+        for (; i < batch.members.size() && batch.members[i].first == r; i++) {
+            const std::vector<uint32_t>& t = m.Triangles(batch.members[i].second);
+            if (t.empty()) continue;
+            // The joined run that holds one of the sub-mesh's indices holds all of them.
+            auto holder = std::prev(std::upper_bound(spans.begin(), spans.end(), t[0],
+                                                     [](uint32_t index, const Span& s) { return index < s.begin; }));
+            uint32_t shift = holder->base - holder->begin;  // wraps, and wraps back when added
+            for (uint32_t index : t) out.triangles.push_back(index + shift);
+        }
+    }
 }
 
 }  // namespace zx::render

@@ -2,6 +2,9 @@
 // small meshes (one sub-mesh per voxel and material) costs a few draw calls per region. Each
 // frame it looks at every member's mesh, materials and transform, and merges again only the
 // batches whose members changed. Transparent sub-meshes are never merged: they must be sorted.
+// A batch holds only the vertices that its sub-meshes use, member after member; a member that
+// changes leaves its place and goes in again at the end, so that an edit moves the batch's
+// streams along instead of gathering every member's triangles again.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +30,24 @@ public:
         bool receiveShadows = true;
         bool dirty = true;
         std::vector<std::pair<MeshRenderer*, int>> members;  // renderer and sub-mesh
+
+    private:
+        friend class StaticBatcher;
+        /// What one member put into the merged mesh, in the members' order.
+        struct Part {
+            const MeshRenderer* renderer;
+            uint32_t vertices, indices;
+            bool colors, tangents;  // whether its mesh has them
+        };
+        std::vector<Part> parts;
+        std::vector<const MeshRenderer*> gone;  // members whose part leaves at the next merge
+        size_t merged = 0;                      // the members that the parts hold
+        bool colors = false, tangents = false;  // the streams of the merged mesh
     };
 
     void Add(MeshRenderer& renderer);
     void Remove(MeshRenderer& renderer);
-    bool Contains(const MeshRenderer& renderer) const { return entries_.contains(&renderer); }
+    bool Contains(const MeshRenderer& renderer) const { return renderer.merged_; }
 
     /// Notices what changed and merges the batches that need it.
     void Update();
@@ -51,7 +67,10 @@ private:
         size_t operator()(const Key& k) const;
     };
     struct Entry {
-        uint64_t meshVersion = 0, transformVersion = 0, materials = 0;
+        MeshRenderer* renderer = nullptr;
+        // The materials' signature, and a hash of which materials alone: while no material
+        // changes, that is all that can.
+        uint64_t meshVersion = 0, transformVersion = 0, materials = 0, materialList = 0;
         const Mesh* mesh = nullptr;
         int layer = 0;
         ShadowCasting shadows{};
@@ -59,15 +78,28 @@ private:
         bool fresh = true;
         std::vector<size_t> batches;  // where its sub-meshes went
     };
-    void Detach(MeshRenderer* renderer, Entry& entry);
-    void Attach(MeshRenderer* renderer, Entry& entry);
+    void Detach(Entry& entry);
+    void Attach(Entry& entry);
+    static uint64_t MaterialList(const MeshRenderer& renderer);
     void Merge(Batch& batch);
+    /// Appends the members from `first` on to the merged streams, and their parts.
+    void Append(Batch& batch, size_t first, Mesh::Streams& out);
+
+    /// A run of one member's vertices, [begin, end), and where it starts in the merged mesh.
+    struct Span {
+        uint32_t begin, end, base;
+    };
 
     float regionSize_;
     std::unordered_map<const MeshRenderer*, Entry> entries_;
-    OrderedSet<MeshRenderer*> order_;
+    OrderedSet<Entry*> order_;      // the entries in the order their renderers were added
+    uint64_t materialChanges_ = 0;  // Material::Changes() at the last update
     std::unordered_map<Key, size_t, KeyHash> index_;
     std::vector<std::unique_ptr<Batch>> batches_;
+    // Scratch of Merge, kept so that it does not allocate: the runs, and each member's first
+    // and last run.
+    std::vector<Span> spans_;
+    std::vector<std::pair<size_t, size_t>> runs_;
 };
 
 }  // namespace zx::render

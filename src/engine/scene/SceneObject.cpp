@@ -36,9 +36,14 @@ uint64_t SceneObject::TransformVersion() const {
 }
 
 Mat4 SceneObject::LocalToWorld() const {
+    // Kept until this object or an ancestor is moved: a large world asks for it every frame.
+    uint64_t version = TransformVersion();
+    if (version == worldVersion_) return world_;
     Mat4 local =
         glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    world_ = parent_ ? parent_->LocalToWorld() * local : local;
+    worldVersion_ = version;
+    return world_;
 }
 
 Mat4 SceneObject::WorldToLocal() const {

@@ -121,6 +121,8 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
     uint64_t version_ = 0;
+    mutable Mat4 world_{1};
+    mutable uint64_t worldVersion_ = ~0ull;  // the TransformVersion that world_ was made at
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
