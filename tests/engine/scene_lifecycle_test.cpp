@@ -133,6 +133,44 @@ TEST_F(SceneTest, AddingAndDestroyingDuringDispatchIsSafeAndNewComponentsStartBe
     EXPECT_EQ(std::count(log.begin(), log.end(), "victim:update"), 0);
 }
 
+/// Takes part in physics steps only: the frame's updates are no use to it.
+class Stepper : public Component {
+public:
+    explicit Stepper(std::vector<std::string>* log) : log_(log) {}
+
+protected:
+    void FixedUpdate() override { log_->push_back("stepper:fixed"); }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+TEST_F(SceneTest, EachHookReachesOnlyAndAllTheComponentsThatUseItInTheOrderTheyWereAdded) {
+    SceneObject& o = scene().CreateObject("o");
+    Probe& a = o.AddComponent<Probe>(&log, "a");
+    o.AddComponent<Stepper>(&log);
+    o.AddComponent<Probe>(&log, "b");
+    Frame();
+    Frame();  // the hooks that a component does not use are behind us
+    // One added and one destroyed after that, and one switched off and on again.
+    scene().CreateObject("late").AddComponent<Probe>(&log, "c");
+    a.Destroy();
+    Probe& d = o.AddComponent<Probe>(&log, "d");
+    Frame();
+    d.SetEnabled(false);
+    Frame();
+    d.SetEnabled(true);
+    log.clear();
+    for (int i = 0; i < 3; i++) Frame();
+    std::vector<std::string> frames, steps;
+    for (auto& l : log) (l == "stepper:fixed" ? steps : frames).push_back(l);
+    std::vector<std::string> once = {"b:update", "c:update", "d:update", "b:late", "c:late", "d:late"};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3; i++) expected.insert(expected.end(), once.begin(), once.end());
+    EXPECT_EQ(frames, expected);
+    EXPECT_GE(steps.size(), 2u);  // a step a frame, give or take the clock's rounding
+}
+
 TEST_F(SceneTest, StartsAreDrainedFirstInFirstOut) {
     SceneObject& o = scene().CreateObject("o");
     Probe& a = o.AddComponent<Probe>(&log, "a");

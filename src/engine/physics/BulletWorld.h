@@ -8,8 +8,8 @@
 // triggers never reach the solver and each hit names its own collider and triangle.
 #pragma once
 
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
@@ -61,6 +61,7 @@ struct Entry {
 /// The shape of one collider, built at its current scale.
 struct BuiltShape {
     ColliderShape::Kind kind = ColliderShape::Kind::Box;
+    bool concave = false;
     Vec3 halfExtents{0.5f};  // box
     float radius = 0.5f;     // sphere, capsule
     float halfSegment = 0;   // capsule: half the distance between the centres of its ends
@@ -71,13 +72,22 @@ struct BuiltShape {
     std::vector<int> indices;
     Vec3 centroid{0};  // in the collider's frame
     float volume = 1;
-    bool concave = false;
 };
 
 struct ColliderProxy {
+    // What every step reads of every collider comes first, to share as few cache lines as can be.
     Collider* collider = nullptr;
     uint64_t serial = 0;
     BodyProxy* owner = nullptr;
+    const SceneObject* seenParent = nullptr;
+    uint64_t seenVersion = ~0ull;
+    int seenLayer = 0;
+    bool needsOwner = true;
+    bool seenTrigger = false;
+    bool builtForDynamic = false;
+    bool shapeDirty = true;
+    bool readdQuery = false;  // its pairs in the query world must be filtered again
+    bool inQuery = false;
     BuiltShape built;
     CollisionMeshPtr mesh;                         // the mesh the shape was built from
     std::unique_ptr<btCollisionObject> query;      // in the query world
@@ -86,30 +96,15 @@ struct ColliderProxy {
     btTransform worldPose = btTransform::getIdentity();  // collider frame in the world
     btTransform localToBody = btTransform::getIdentity();
     int childIndex = -1;  // among the owner's solids
-    const SceneObject* seenParent = nullptr;
-    bool needsOwner = true;
-    uint64_t seenVersion = ~0ull;
-    int seenLayer = 0;
     Vec3 seenScale{1};
-    bool seenTrigger = false;
-    bool builtForDynamic = false;
-    bool shapeDirty = true;
-    bool queryMoved = true;   // the query world must test its pairs again
-    bool readdQuery = false;  // its pairs in the query world must be filtered again
-    bool inQuery = false;
     size_t index = 0;  // in World::colliders
     LiveCount<ColliderProxy> live;
 };
 
 struct BodyProxy {
+    // What every step reads of every body comes first, as for colliders.
     Rigidbody* rb = nullptr;
     std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCompoundShape> compound;
-    btEmptyShape emptyShape;
-    std::vector<ColliderProxy*> colliders;  // every owned collider
-    std::vector<ColliderProxy*> solids;     // the owned solid ones, in the body's shape order
-    Entry entry;
-    Vec3 com{0};  // centre of mass in the pivot's frame
     uint64_t seenVersion = ~0ull;
     int seenLayer = 0;
     bool inWorld = false;
@@ -118,10 +113,16 @@ struct BodyProxy {
     bool dynamic = false;
     bool movedByRequest = false;
     bool velocityOverridden = false;
-    Vec3 savedVelocity{0}, savedAngular{0};
-    Vec3 preVelocity{0}, preAngular{0};  // before the solver, for reports
+    Vec3 com{0};  // centre of mass in the pivot's frame
     btTransform pivot = btTransform::getIdentity();
     btTransform startPivot = btTransform::getIdentity();  // where the step began
+    Vec3 preVelocity{0}, preAngular{0};                   // before the solver, for reports
+    Vec3 savedVelocity{0}, savedAngular{0};
+    std::vector<ColliderProxy*> colliders;  // every owned collider
+    std::vector<ColliderProxy*> solids;     // the owned solid ones, in the body's shape order
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape emptyShape;
+    Entry entry;
     size_t index = 0;
     LiveCount<BodyProxy> live;
 };
@@ -146,6 +147,12 @@ struct FoundPair {
     Vec3 point, normal;
     Vec3 velocityOfBRelativeToA{0};
     float distance;
+};
+
+/// A trigger overlap as a pass of the query world found it, between these two query objects.
+struct TriggerOverlap {
+    FoundPair pair;
+    const btCollisionObject* objects[2];
 };
 
 struct Report {
@@ -181,10 +188,29 @@ public:
     explicit QueryDispatcher(btCollisionConfiguration* config);
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 
+    /// Has a query object's pairs tested afresh in the next pass. The pass's number is kept on
+    /// the object itself, beside what the pair walk reads of it anyway, rather than as a flag,
+    /// so that nothing has to walk every collider to clear it after the pass. (Numbers that
+    /// wrap round can only make a pair be tested once more than it needs.)
+    void MarkMoved(btCollisionObject& query) const { query.setUserIndex(PassTag()); }
+    bool Moved(const btCollisionObject& query) const { return query.getUserIndex() == PassTag(); }
+    /// Runs the pass: tests the pairs of the colliders marked moved.
+    void RunPass(btCollisionWorld& world);
+    /// Whether a query object was marked moved for the pass that ran last.
+    bool MovedInLastPass(const btCollisionObject& query) const {
+        return query.getUserIndex() == int(uint32_t(pass_ - 1));
+    }
+    /// The manifolds of the pairs that the last pass tested.
+    const btManifoldArray& TestedManifolds() const { return tested_; }
+
 private:
     static void TestMovedPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
+    int PassTag() const { return int(uint32_t(pass_)); }
+
     btManifoldArray manifolds_;  // of the pair being tested
+    btManifoldArray tested_;
+    uint64_t pass_ = 1;
 };
 
 /// The simulation world, able to drop the speculative contacts of fast bodies after a step:
@@ -228,8 +254,12 @@ struct World {
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<Handle<Joint>> joints;
-    std::map<PairKey, PairState> pairs;
-    std::vector<FoundPair> found;  // the pairs in contact after this step; kept for its storage
+    // The pairs in contact, sorted by key: a step walks them beside `found` from front to back,
+    // and most steps change none of them.
+    std::vector<std::pair<PairKey, PairState>> pairs;
+    std::vector<std::pair<PairKey, PairState>> mergedPairs;  // kept for its storage
+    std::vector<FoundPair> found;                 // the pairs in contact after this step; kept for its storage
+    std::vector<TriggerOverlap> triggerOverlaps;  // as the last step found them
 
     bool LayersCollide(int a, int b) const { return a >= 0 && a < 32 && b >= 0 && b < 32 && (layerMasks[a] >> b & 1u); }
 
@@ -268,8 +298,11 @@ struct World {
     // Contacts (PhysicsWorldContacts.cpp).
     void FindCollisions();
     void FindTriggerOverlaps();
+    /// Drops what the last step found of a query object that is about to go.
+    void ForgetTriggerOverlaps(const btCollisionObject& query);
     /// Reports what began and ended since the last step, from the pairs in `found`.
     void DiffPairs();
+    std::vector<std::pair<PairKey, PairState>>::iterator FindPair(const PairKey& key);
     void SendExitsOf(Collider& c);
     void DeliverSide(Collider& self, Collider& other, bool trigger, bool enter, Vec3 point, Vec3 normal,
                      Vec3 relativeVelocity);

@@ -44,6 +44,7 @@ void World::RemoveCollider(Collider& c) {
         sim.removeCollisionObject(cp->simStatic.get());
     }
     if (cp->inQuery) query.removeCollisionObject(cp->query.get());
+    if (cp->query) ForgetTriggerOverlaps(*cp->query);
     c.proxy_ = nullptr;
     c.world_ = nullptr;
     SwapRemove(colliders, *cp);

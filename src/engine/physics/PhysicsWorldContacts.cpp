@@ -157,29 +157,38 @@ QueryDispatcher::QueryDispatcher(btCollisionConfiguration* config) : btCollision
 
 void QueryDispatcher::TestMovedPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                     const btDispatcherInfo& info) {
-    auto* c0 = static_cast<const ColliderProxy*>(
-        static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)->getUserPointer());
-    auto* c1 = static_cast<const ColliderProxy*>(
-        static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)->getUserPointer());
-    if (c0 && c1 && !c0->queryMoved && !c1->queryMoved) return;
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    auto& self = static_cast<QueryDispatcher&>(dispatcher);
+    if (o0->getUserPointer() && o1->getUserPointer() && !self.Moved(*o0) && !self.Moved(*o1)) return;
     // Bullet keeps a pair's contact points from earlier steps and drops one only once it lies
     // outside the shapes or has slid sideways. A point of a shape that leaves straight along the
     // normal is kept, ever deeper, until the bounding boxes part, which reported exits some
     // steps late. Overlaps are a question of where the shapes are now: a pair that moved is
     // tested afresh.
     if (pair.m_algorithm) {
-        btManifoldArray& manifolds = static_cast<QueryDispatcher&>(dispatcher).manifolds_;
+        btManifoldArray& manifolds = self.manifolds_;
         manifolds.resize(0);
         pair.m_algorithm->getAllContactManifolds(manifolds);
         for (int i = 0; i < manifolds.size(); i++) manifolds[i]->clearManifold();
     }
     defaultNearCallback(pair, dispatcher, info);
+    if (pair.m_algorithm) pair.m_algorithm->getAllContactManifolds(self.tested_);
 }
 
 bool QueryDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     auto* c0 = static_cast<const ColliderProxy*>(a->getUserPointer());
     auto* c1 = static_cast<const ColliderProxy*>(b->getUserPointer());
-    return c0 && c1 && (c0->queryMoved || c1->queryMoved);
+    return c0 && c1 && (Moved(*a) || Moved(*b));
+}
+
+void QueryDispatcher::RunPass(btCollisionWorld& world) {
+    tested_.resize(0);
+    // The query world's objects never move by themselves: their boxes are updated as the
+    // colliders move, so Bullet's walk over every object for the active ones is left out.
+    world.computeOverlappingPairs();
+    dispatchAllCollisionPairs(world.getBroadphase()->getOverlappingPairCache(), world.getDispatchInfo(), this);
+    ++pass_;
 }
 
 void World::FindCollisions() {
@@ -216,8 +225,15 @@ void World::FindCollisions() {
 }
 
 void World::FindTriggerOverlaps() {
-    for (int i = 0; i < queryDispatcher.getNumManifolds(); i++) {
-        btPersistentManifold* m = queryDispatcher.getManifoldByIndexInternal(i);
+    // A pair that the pass did not test keeps its contacts, and so its overlap, from the step
+    // before: only those of the tested pairs are read again, so that a step in a world of
+    // triggers at rest does not visit each of their manifolds.
+    std::erase_if(triggerOverlaps, [this](const TriggerOverlap& o) {
+        return queryDispatcher.MovedInLastPass(*o.objects[0]) || queryDispatcher.MovedInLastPass(*o.objects[1]);
+    });
+    const btManifoldArray& tested = queryDispatcher.TestedManifolds();
+    for (int i = 0; i < tested.size(); i++) {
+        const btPersistentManifold* m = tested[i];
         auto* c0 = static_cast<const ColliderProxy*>(m->getBody0()->getUserPointer());
         auto* c1 = static_cast<const ColliderProxy*>(m->getBody1()->getUserPointer());
         if (!c0 || !c1) continue;
@@ -230,14 +246,21 @@ void World::FindTriggerOverlaps() {
         const ColliderProxy* a = swap ? c1 : c0;
         const ColliderProxy* b = swap ? c0 : c1;
         Vec3 normal = ToVec(deepest->m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-        found.push_back({{a->serial, b->serial, true},
-                         a->collider,
-                         b->collider,
-                         ToVec(deepest->getPositionWorldOnB()),
-                         normal,
-                         Vec3(0),
-                         deepest->getDistance()});
+        triggerOverlaps.push_back({{{a->serial, b->serial, true},
+                                    a->collider,
+                                    b->collider,
+                                    ToVec(deepest->getPositionWorldOnB()),
+                                    normal,
+                                    Vec3(0),
+                                    deepest->getDistance()},
+                                   {m->getBody0(), m->getBody1()}});
     }
+    for (const TriggerOverlap& o : triggerOverlaps) found.push_back(o.pair);
+}
+
+void World::ForgetTriggerOverlaps(const btCollisionObject& query) {
+    std::erase_if(triggerOverlaps,
+                  [&](const TriggerOverlap& o) { return o.objects[0] == &query || o.objects[1] == &query; });
 }
 
 void World::DiffPairs() {
@@ -255,26 +278,38 @@ void World::DiffPairs() {
         bool toA, toB;
     };
     std::vector<Exit> ended;
-    auto it = pairs.begin();
-    size_t i = 0;
-    while (it != pairs.end() || i < found.size()) {
-        if (i == found.size() || (it != pairs.end() && it->first < found[i].key)) {
-            const PairState& s = it->second;
+    // Both lists are sorted by key and walked together. Pairs that last are updated in place;
+    // only from the first pair that begins or ends on are they copied into a new list, so a step
+    // that changes nothing copies nothing.
+    size_t k = 0, i = 0;
+    bool merging = false;
+    auto startMerging = [&] {
+        if (merging) return;
+        merging = true;
+        mergedPairs.assign(pairs.begin(), pairs.begin() + std::ptrdiff_t(k));
+    };
+    while (k < pairs.size() || i < found.size()) {
+        if (i == found.size() || (k < pairs.size() && pairs[k].first < found[i].key)) {
+            startMerging();
+            const auto& [key, s] = pairs[k++];
             if (s.deliveredA || s.deliveredB)
-                ended.push_back({{it->first, false, s.a, s.b, s.point, s.normal, Vec3(0)}, s.deliveredA, s.deliveredB});
-            it = pairs.erase(it);
-        } else if (it == pairs.end() || found[i].key < it->first) {
+                ended.push_back({{key, false, s.a, s.b, s.point, s.normal, Vec3(0)}, s.deliveredA, s.deliveredB});
+        } else if (k == pairs.size() || found[i].key < pairs[k].first) {
             const FoundPair& f = found[i++];
             if (!f.key.trigger && f.distance >= kTouchDistance) continue;  // near, but not touching yet
+            startMerging();
             PairState s{Handle<Collider>(f.a), Handle<Collider>(f.b), false, false, f.point, f.normal};
-            pairs.emplace_hint(it, f.key, s);
+            mergedPairs.emplace_back(f.key, s);
             enters.push_back({f.key, true, s.a, s.b, f.point, f.normal, f.velocityOfBRelativeToA});
         } else {
-            it->second.point = found[i].point;
-            it->second.normal = found[i].normal;
-            ++it, ++i;
+            PairState& s = pairs[k].second;
+            s.point = found[i].point;
+            s.normal = found[i].normal;
+            if (merging) mergedPairs.push_back(pairs[k]);
+            ++k, ++i;
         }
     }
+    if (merging) pairs.swap(mergedPairs);
 
     for (const Exit& e : ended) {
         Collider* a = e.report.a.Get();
@@ -287,7 +322,7 @@ void World::DiffPairs() {
     for (const Report& r : enters) {
         // Each side hears of the enter only while the pair lasts: a side whose collider went
         // meanwhile has had its exits already, and must not get an enter after them.
-        auto p = pairs.find(r.key);
+        auto p = FindPair(r.key);
         if (p == pairs.end()) continue;
         Collider* a = r.a.Get();
         Collider* b = r.b.Get();
@@ -295,7 +330,7 @@ void World::DiffPairs() {
         p->second.deliveredA = true;
         DeliverSide(*a, *b, r.key.trigger, true, r.point, r.normal, r.velocityOfBRelativeToA);
         // The delivery may have ended the pair or freed either collider.
-        p = pairs.find(r.key);
+        p = FindPair(r.key);
         a = r.a.Get();
         b = r.b.Get();
         if (p == pairs.end() || !a || !b) continue;
@@ -304,17 +339,22 @@ void World::DiffPairs() {
     }
 }
 
+std::vector<std::pair<PairKey, PairState>>::iterator World::FindPair(const PairKey& key) {
+    auto it =
+        std::lower_bound(pairs.begin(), pairs.end(), key,
+                         [](const std::pair<PairKey, PairState>& pair, const PairKey& k) { return pair.first < k; });
+    return it != pairs.end() && it->first == key ? it : pairs.end();
+}
+
 void World::SendExitsOf(Collider& c) {
     uint64_t serial = c.Serial();
+    auto involved = [serial](const std::pair<PairKey, PairState>& pair) {
+        return pair.first.a == serial || pair.first.b == serial;
+    };
     std::vector<std::pair<PairKey, PairState>> ended;
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->first.a == serial || it->first.b == serial) {
-            ended.emplace_back(*it);
-            it = pairs.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (const auto& pair : pairs)
+        if (involved(pair)) ended.push_back(pair);
+    std::erase_if(pairs, involved);
     if (tearingDown) return;
     for (auto& [key, s] : ended) {
         Collider* a = s.a.Get();

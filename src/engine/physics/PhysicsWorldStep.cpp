@@ -43,8 +43,7 @@ void World::Step(float dt) {
     sim.stepSimulation(dt, 0, dt);
     sim.DropPredictiveContacts();
     AfterSolve(dt);
-    query.performDiscreteCollisionDetection();
-    for (auto& cp : colliders) cp->queryMoved = false;
+    queryDispatcher.RunPass(query);
     found.clear();
     FindCollisions();
     FindTriggerOverlaps();

@@ -71,8 +71,8 @@ void World::SyncCollider(ColliderProxy& cp) {
         Attach(cp, rb && rb->proxy_ ? rb->proxy_ : nullptr);
     }
     if (moved && !ApproxEqual(o.LossyScale(), cp.seenScale)) cp.shapeDirty = true;
-    bool wantDynamicMesh = cp.owner && !cp.owner->rb->IsKinematic();
-    if (wantDynamicMesh != cp.builtForDynamic && cp.built.concave) cp.shapeDirty = true;
+    // Only a mesh is built differently for a moving body; the body is not looked at otherwise.
+    if (cp.built.concave && (cp.owner && !cp.owner->rb->IsKinematic()) != cp.builtForDynamic) cp.shapeDirty = true;
     if (o.layer != cp.seenLayer) cp.readdQuery = true;
     bool rebuilt = cp.shapeDirty;
     if (rebuilt) RebuildColliderShape(cp);
@@ -131,7 +131,7 @@ void World::RebuildColliderShape(ColliderProxy& cp) {
         sim.updateSingleAabb(cp.simStatic.get());
         WakeAround(*cp.simStatic);
     }
-    cp.queryMoved = true;
+    if (cp.query) queryDispatcher.MarkMoved(*cp.query);
     EnsureSimStatic(cp);
 }
 
@@ -170,7 +170,7 @@ void World::ReaddColliderObjects(ColliderProxy& cp) {
     // Query objects are never moved by Bullet: their boxes are updated as they move.
     cp.query->forceActivationState(ISLAND_SLEEPING);
     cp.inQuery = true;
-    cp.queryMoved = true;
+    queryDispatcher.MarkMoved(*cp.query);
     EnsureSimStatic(cp);
     if (cp.simStatic && cp.simStatic->getBroadphaseHandle()) {
         sim.removeCollisionObject(cp.simStatic.get());
@@ -190,7 +190,7 @@ void World::UpdateQueryPose(ColliderProxy& cp, const btTransform& pose) {
     cp.query->setWorldTransform(pose);
     if (sameSpace) return;
     if (cp.inQuery) query.updateSingleAabb(cp.query.get());
-    cp.queryMoved = true;
+    queryDispatcher.MarkMoved(*cp.query);
 }
 
 void World::SyncBodyPose(BodyProxy& bp) {

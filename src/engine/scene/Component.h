@@ -10,6 +10,7 @@
 //    of the frame. Adding or destroying during any dispatch is safe.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,9 +55,6 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
     virtual void OnDestroy() {}
     /// Draws this component's GUI; called once for each GUI event of a frame (the layout, each
     /// input event, the repaint), after the scene has been drawn.
@@ -68,6 +66,15 @@ private:
     friend class SceneObject;
     friend class Scene;
 
+    /// The hooks that run for every component in every frame or step. A default here tells the
+    /// scene that its component has no use for the hook, and the scene stops calling it there, so
+    /// a frame visits only the components that do something in it. They are private so that no
+    /// override can call a default and be taken for one without the hook.
+    enum Hook : uint8_t { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
+    virtual void FixedUpdate() { unusedHooks_ |= 1u << kFixedUpdateHook; }
+    virtual void Update() { unusedHooks_ |= 1u << kUpdateHook; }
+    virtual void LateUpdate() { unusedHooks_ |= 1u << kLateUpdateHook; }
+
     void RefreshActive();
     void RunDestroyHooks();
 
@@ -78,6 +85,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool awake_ = false;
+    uint8_t unusedHooks_ = 0;  // bits of Hook
     std::vector<Routine> routines_;
     std::shared_ptr<bool> routinesAlive_;
 };

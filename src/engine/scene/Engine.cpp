@@ -72,10 +72,13 @@ void Engine::SwitchScene() {
     switching_ = true;
     // The old scene stays current while it is torn down; scenes it requests meanwhile are ignored.
     if (scene_) scene_->Teardown();
+    // The next scene is made before the old one is freed, so that it never takes the old one's
+    // address and a pointer kept from the old scene cannot be taken for the new one.
+    auto next = std::make_unique<Scene>(*this, name);
     scene_.reset();
     scheduler.Clear();
     stepAccumulator_ = 0;
-    scene_ = std::make_unique<Scene>(*this, name);
+    scene_ = std::move(next);
     switching_ = false;
     builders_.at(name)(*scene_);
     scene_->DrainStarts();

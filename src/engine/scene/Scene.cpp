@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Engine.h"
 
@@ -31,6 +32,7 @@ void Scene::Teardown() {
         if (!objects_[i]->Parent()) objects_[i]->Destroy();
     // Free children before parents: destroy the objects in reverse order of creation.
     components_.clear();
+    for (auto& list : hooked_) list.clear();
     while (!objects_.empty()) objects_.pop_back();
     systems_.clear();
     systemIndex_.clear();
@@ -78,22 +80,37 @@ void Scene::DrainStarts() {
     }
 }
 
+void Scene::Register(Component& c) {
+    components_.push_back(&c);
+    for (auto& list : hooked_) list.push_back(&c);
+}
+
 template <class F>
-void Scene::Dispatch(F&& f) {
-    // Components added meanwhile are not started yet, so the current size bounds the walk.
-    size_t n = components_.size();
+void Scene::Dispatch(const std::vector<Component*>& list, F&& f) {
+    // Components added meanwhile are not started yet, so the current size bounds the walk; the
+    // list may grow during it, so it is walked by index.
+    size_t n = list.size();
     for (size_t i = 0; i < n; i++) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c->active_ && c->started_) f(*c);
     }
 }
 
+void Scene::DispatchHook(Component::Hook hook, void (Component::*fn)()) {
+    // Components are freed only at the end of the frame, so each can be asked after its call
+    // whether the hook was its own.
+    Dispatch(hooked_[hook], [&](Component& c) {
+        (c.*fn)();
+        if (c.unusedHooks_ >> hook & 1u) hooksUnused_ = true;
+    });
+}
+
 void Scene::ForEachActive(const std::function<void(Component&)>& fn) {
-    Dispatch(fn);
+    Dispatch(components_, fn);
 }
 
 void Scene::FixedUpdate() {
-    Dispatch([](Component& c) { c.FixedUpdate(); });
+    DispatchHook(Component::kFixedUpdateHook, &Component::FixedUpdate);
     DrainStarts();
 }
 
@@ -103,12 +120,12 @@ void Scene::Step(float dt) {
 }
 
 void Scene::Update() {
-    Dispatch([](Component& c) { c.Update(); });
+    DispatchHook(Component::kUpdateHook, &Component::Update);
     DrainStarts();
 }
 
 void Scene::LateUpdate() {
-    Dispatch([](Component& c) { c.LateUpdate(); });
+    DispatchHook(Component::kLateUpdateHook, &Component::LateUpdate);
     DrainStarts();
 }
 
@@ -117,7 +134,7 @@ void Scene::Render() {
 }
 
 void Scene::OnGUI() {
-    Dispatch([](Component& c) { c.OnGUI(); });
+    Dispatch(components_, [](Component& c) { c.OnGUI(); });
 }
 
 void Scene::ApplicationPause(bool paused) {
@@ -134,8 +151,12 @@ void Scene::ApplicationQuit() {
 
 void Scene::FreeDestroyed() {
     retiredRoutines_.clear();
-    if (!hasDestroyed_) return;
-    hasDestroyed_ = false;
+    if (!hasDestroyed_ && !hooksUnused_) return;
+    bool destroyed = std::exchange(hasDestroyed_, false);
+    hooksUnused_ = false;
+    for (int hook = 0; hook < Component::kHookCount; hook++)
+        std::erase_if(hooked_[hook], [hook](Component* c) { return c->Destroyed() || (c->unusedHooks_ >> hook & 1u); });
+    if (!destroyed) return;
     std::erase_if(components_, [](Component* c) { return c->Destroyed(); });
     for (auto& o : objects_) o->FreeDestroyedComponents();
     // Unlink destroyed objects from living parents, then free them, children before parents.

@@ -97,16 +97,20 @@ private:
     friend class SceneObject;
     friend class Component;
 
-    void Register(Component& c) { components_.push_back(&c); }
+    void Register(Component& c);
     void QueueStart(Component& c) { pendingStarts_.push_back(Handle<Component>(c)); }
     void NoteDestroyed() { hasDestroyed_ = true; }
     template <class F>
-    void Dispatch(F&& f);
+    void Dispatch(const std::vector<Component*>& list, F&& f);
+    void DispatchHook(Component::Hook hook, void (Component::*fn)());
 
     Engine* engine_;
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    // Per hook, the components that may use it, in the order of components_.
+    std::vector<Component*> hooked_[Component::kHookCount];
+    bool hooksUnused_ = false;  // some component in hooked_ turned out not to use its hook
     std::deque<Handle<Component>> pendingStarts_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, SceneSystem*> systemIndex_;

@@ -49,6 +49,10 @@ protected:
     void LateUpdate() override { NewFrame(); }
 
 private:
+    // Whether a commit has anything to do: something is staged, or the last commit's new and
+    // removed sets are still to be emptied. Most sensors of a world stay as they are from one
+    // frame to the next, and their commit then touches none of the sets.
+    bool pending_ = false;
     ActivatorSet activators_, newActivators_, newActivatorsNext_, removedActivators_, removedActivatorsNext_;
 };
 

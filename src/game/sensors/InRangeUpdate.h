@@ -7,6 +7,7 @@
 
 namespace zx {
 
+class EntityComponent;
 class TouchComponent;
 
 class InRangeUpdate final : public Component {
@@ -16,6 +17,12 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    /// The entity component of the sphere's entity, as EntityComponent::FindEntityComponent finds it.
+    EntityComponent* Entity(const SceneObject& p);
+
+    Handle<EntityComponent> entity_;
 };
 
 }  // namespace zx
