@@ -162,7 +162,8 @@ public:
     /// The next value, which must be an integer within [min, max]: throws MpTypeError otherwise.
     int Int(int min = INT32_MIN, int max = INT32_MAX) {
         if (pos_ < data_.size() && valuesLeft_ > 0) {
-            int v = int(int8_t(data_[pos_]));  // a fixint is its own byte
+            // A fixint is its own byte, read as signed: 0x00 to 0x7f, and 0xe0 to 0xff for -32 to -1.
+            int v = data_[pos_] < 0x80 ? int(data_[pos_]) : int(data_[pos_]) - 256;
             if (v >= -32 && v >= min && v <= max) {
                 --valuesLeft_;
                 ++pos_;
