@@ -13,6 +13,10 @@
 
 namespace zx::desktop {
 
+/// Asks SDL for the context the app draws with (OpenGL ES 3.0, depth, stencil, double buffer), for
+/// the next window made.
+void RequestAppContext();
+
 class SdlWindow final : public platform::Window {
 public:
     SdlWindow(SDL_Window* window, SDL_GLContext context, bool touch);
