@@ -111,7 +111,6 @@ struct BodyProxy {
     bool shapeDirty = true;
     bool configDirty = true;
     bool dynamic = false;
-    bool movedByRequest = false;
     bool velocityOverridden = false;
     Vec3 com{0};  // centre of mass in the pivot's frame
     btTransform pivot = btTransform::getIdentity();
@@ -294,6 +293,10 @@ struct World {
     void BeforeSolve(float dt);
     void StepJoints(float dt);
     void AfterSolve(float dt);
+    /// The velocities that contacts are reported with: a body's as the solver gets it.
+    void KeepPreSolveVelocity(BodyProxy& bp);
+    /// Sets a body's object, and its colliders in the query world, at the body's pivot.
+    void WritePose(BodyProxy& bp);
 
     // Contacts (PhysicsWorldContacts.cpp).
     void FindCollisions();

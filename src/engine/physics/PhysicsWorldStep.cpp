@@ -36,10 +36,6 @@ void World::Step(float dt) {
     Sync();
     BeforeSolve(dt);
     StepJoints(dt);
-    for (auto& bp : bodies) {
-        bp->preVelocity = ToVec(bp->body->getLinearVelocity());
-        bp->preAngular = ToVec(bp->body->getAngularVelocity());
-    }
     sim.stepSimulation(dt, 0, dt);
     sim.DropPredictiveContacts();
     AfterSolve(dt);
@@ -52,8 +48,16 @@ void World::Step(float dt) {
 }
 
 void World::BeforeSolve(float dt) {
-    for (auto& owned : bodies) {
-        BodyProxy& bp = *owned;
+    for (size_t i = 0; i < bodies.size(); i++) {
+        // As in the sync: the records of the bodies a few ahead are fetched meanwhile.
+        if (i + 8 < bodies.size()) __builtin_prefetch(bodies[i + 8].get());
+        if (i + 4 < bodies.size()) {
+            const BodyProxy& ahead = *bodies[i + 4];
+            __builtin_prefetch(ahead.rb);
+            __builtin_prefetch(ahead.body.get());
+        }
+        if (i + 2 < bodies.size()) bodies[i + 2]->rb->Object().PrefetchTransform();
+        BodyProxy& bp = *bodies[i];
         Rigidbody& rb = *bp.rb;
         btRigidBody& body = *bp.body;
         bp.startPivot = bp.pivot;
@@ -66,7 +70,6 @@ void World::BeforeSolve(float dt) {
         bool move = rb.movePosition_ || rb.moveRotation_;
         rb.movePosition_.reset();
         rb.moveRotation_.reset();
-        bp.movedByRequest = false;
         bp.velocityOverridden = false;
 
         if (!bp.dynamic) {
@@ -86,9 +89,11 @@ void World::BeforeSolve(float dt) {
                 rb.velocity_ = v;
                 rb.angularVelocity_ = w;
                 bp.pivot = MakeTransform(targetPos, targetRot);
-                bp.movedByRequest = true;
                 body.forceActivationState(ACTIVE_TAG);
                 if (bp.inWorld) sim.updateSingleAabb(&body);
+                // The solver moves a kinematic body exactly where it was asked to, so its object
+                // takes that pose now, while the records are at hand, rather than after the solve.
+                WritePose(bp);
             } else {
                 rb.velocity_ = rb.angularVelocity_ = Vec3(0);
                 body.setLinearVelocity(btVector3(0, 0, 0));
@@ -96,6 +101,8 @@ void World::BeforeSolve(float dt) {
                 // A kinematic body at rest sleeps, so that what rests on it can sleep too.
                 if (body.getActivationState() != ISLAND_SLEEPING) body.forceActivationState(ISLAND_SLEEPING);
             }
+            rb.sleeping_ = false;
+            KeepPreSolveVelocity(bp);
             continue;
         }
 
@@ -139,43 +146,47 @@ void World::BeforeSolve(float dt) {
             bp.velocityOverridden = true;
             body.activate(true);
         }
+        KeepPreSolveVelocity(bp);
+    }
+}
+
+void World::KeepPreSolveVelocity(BodyProxy& bp) {
+    bp.preVelocity = ToVec(bp.body->getLinearVelocity());
+    bp.preAngular = ToVec(bp.body->getAngularVelocity());
+}
+
+void World::WritePose(BodyProxy& bp) {
+    SceneObject& o = bp.rb->Object();
+    o.SetPositionAndRotation(ToVec(bp.pivot.getOrigin()), ToQuat(bp.pivot.getRotation()));
+    bp.seenVersion = o.TransformVersion();
+    for (ColliderProxy* cp : bp.colliders) {
+        UpdateQueryPose(*cp, bp.pivot * cp->localToBody);
+        cp->seenVersion = cp->collider->Object().TransformVersion();
     }
 }
 
 void World::AfterSolve(float /*dt*/) {
+    // Kinematic bodies were written back before the solve.
     for (auto& owned : bodies) {
         BodyProxy& bp = *owned;
+        if (!bp.dynamic) continue;
         Rigidbody& rb = *bp.rb;
         btRigidBody& body = *bp.body;
-        bool poseChanged = bp.movedByRequest;
-        if (bp.dynamic) {
-            Vec3 v = ToVec(body.getLinearVelocity());
-            Vec3 w = ToVec(body.getAngularVelocity());
-            if (bp.velocityOverridden) v = bp.savedVelocity, w = bp.savedAngular;
-            v = Capped(v, rb.maxSpeed);
-            w = Capped(w, rb.maxAngularSpeed);
-            if (!IsFinite(v) || !IsFinite(w)) v = w = Vec3(0);
-            body.setLinearVelocity(ToBt(v));
-            body.setAngularVelocity(ToBt(w));
-            rb.velocity_ = v;
-            rb.angularVelocity_ = w;
-            rb.sleeping_ = body.getActivationState() == ISLAND_SLEEPING;
-            btTransform pivot = body.getWorldTransform() * ComOffset(bp).inverse();
-            if (!(pivot.getOrigin() == bp.pivot.getOrigin() && pivot.getRotation() == bp.pivot.getRotation())) {
-                bp.pivot = pivot;
-                poseChanged = true;
-            }
-        } else {
-            rb.sleeping_ = false;
-        }
-        if (!poseChanged) continue;
-        SceneObject& o = rb.Object();
-        o.SetPositionAndRotation(ToVec(bp.pivot.getOrigin()), ToQuat(bp.pivot.getRotation()));
-        bp.seenVersion = o.TransformVersion();
-        for (ColliderProxy* cp : bp.colliders) {
-            UpdateQueryPose(*cp, bp.pivot * cp->localToBody);
-            cp->seenVersion = cp->collider->Object().TransformVersion();
-        }
+        Vec3 v = ToVec(body.getLinearVelocity());
+        Vec3 w = ToVec(body.getAngularVelocity());
+        if (bp.velocityOverridden) v = bp.savedVelocity, w = bp.savedAngular;
+        v = Capped(v, rb.maxSpeed);
+        w = Capped(w, rb.maxAngularSpeed);
+        if (!IsFinite(v) || !IsFinite(w)) v = w = Vec3(0);
+        body.setLinearVelocity(ToBt(v));
+        body.setAngularVelocity(ToBt(w));
+        rb.velocity_ = v;
+        rb.angularVelocity_ = w;
+        rb.sleeping_ = body.getActivationState() == ISLAND_SLEEPING;
+        btTransform pivot = body.getWorldTransform() * ComOffset(bp).inverse();
+        if (pivot.getOrigin() == bp.pivot.getOrigin() && pivot.getRotation() == bp.pivot.getRotation()) continue;
+        bp.pivot = pivot;
+        WritePose(bp);
     }
 }
 
@@ -230,6 +241,7 @@ void World::StepJoints(float dt) {
             a.body->setLinearVelocity(ToBt(v));
             a.body->setAngularVelocity(ToBt(w));
             a.body->activate(true);
+            KeepPreSolveVelocity(a);
         } else if (auto* spring = dynamic_cast<SpringJoint*>(j)) {
             btVector3 anchorB = pivotB(ToBt(j->connectedAnchor));
             btVector3 d = anchorB - anchorA;
@@ -255,7 +267,8 @@ void World::StepJoints(float dt) {
             a.body->applyImpulse(-n * impulse, relA);
             if (b && b->dynamic) b->body->applyImpulse(n * impulse, relB);
             a.body->activate(true);
-            if (b && b->dynamic) b->body->activate(true);
+            KeepPreSolveVelocity(a);
+            if (b && b->dynamic) b->body->activate(true), KeepPreSolveVelocity(*b);
         }
     }
 }

@@ -36,8 +36,21 @@ void World::Sync() {
         for (auto& bp : bodies) bp->configDirty = true;
     }
     if (structureDirty) ResolveOwners();
-    for (size_t i = 0; i < colliders.size(); i++) SyncCollider(*colliders[i]);
-    for (size_t i = 0; i < bodies.size(); i++) SyncBodyPose(*bodies[i]);
+    // Every collider and body looks at its object, and in a world of thousands their records lie
+    // far apart: each is fetched a few ahead, and what it points at once it has come, so that the
+    // waits on memory overlap instead of following one another.
+    for (size_t i = 0; i < colliders.size(); i++) {
+        if (i + 8 < colliders.size()) __builtin_prefetch(colliders[i + 8].get());
+        if (i + 4 < colliders.size()) __builtin_prefetch(colliders[i + 4]->collider);
+        if (i + 2 < colliders.size()) colliders[i + 2]->collider->Object().PrefetchTransform();
+        SyncCollider(*colliders[i]);
+    }
+    for (size_t i = 0; i < bodies.size(); i++) {
+        if (i + 8 < bodies.size()) __builtin_prefetch(bodies[i + 8].get());
+        if (i + 4 < bodies.size()) __builtin_prefetch(bodies[i + 4]->rb);
+        if (i + 2 < bodies.size()) bodies[i + 2]->rb->Object().PrefetchTransform();
+        SyncBodyPose(*bodies[i]);
+    }
 }
 
 void World::ResolveOwners() {

@@ -91,6 +91,8 @@ void Scene::Dispatch(const std::vector<Component*>& list, F&& f) {
     // list may grow during it, so it is walked by index.
     size_t n = list.size();
     for (size_t i = 0; i < n; i++) {
+        // Thousands of components lie far apart: the one a few ahead is fetched meanwhile.
+        if (i + 4 < n) __builtin_prefetch(list[i + 4]);
         Component* c = list[i];
         if (c->active_ && c->started_) f(*c);
     }

@@ -16,6 +16,25 @@ namespace zx {
 class Scene;
 
 class SceneObject : public HandleTarget {
+    // What the walks of every step read of every object (its parent, pose, version, layer and
+    // state) lies together in 64 bytes: a world of thousands of moving entities reads it for each
+    // collider, body and sensor of each of them, and a miss per field would dominate the step.
+    // (Aligning the objects to whole lines spread the heap and cost more than it saved.)
+    SceneObject* parent_ = nullptr;
+    uint64_t version_ = 0;
+    Vec3 localPosition_{0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1};
+
+public:
+    int layer = 0;
+
+private:
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    bool hasDestroyedComponents_ = false;
+
 public:
     SceneObject(Scene& scene, std::string name);
     SceneObject(const SceneObject&) = delete;
@@ -24,7 +43,6 @@ public:
 
     std::string name;
     std::string tag;
-    int layer = 0;
 
     Scene& GetScene() const { return *scene_; }
 
@@ -51,6 +69,12 @@ public:
     Vec3 Right() const { return Rotation() * kRight; }
     /// Grows whenever this object's or an ancestor's transform is set.
     uint64_t TransformVersion() const;
+    /// Asks for the lines that hold the parent, pose, version, layer and state, ahead of a walk
+    /// over many objects that will read them.
+    void PrefetchTransform() const {
+        __builtin_prefetch(&parent_);
+        __builtin_prefetch(&hasDestroyedComponents_);
+    }
 
     SceneObject* Parent() const { return parent_; }
     /// Re-parents, keeping the world pose unless `keepWorld` is false.
@@ -114,19 +138,10 @@ private:
     void FreeDestroyedComponents();
 
     Scene* scene_;
-    SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    Vec3 localPosition_{0};
-    Quat localRotation_{1, 0, 0, 0};
-    Vec3 localScale_{1};
-    uint64_t version_ = 0;
     mutable Mat4 world_{1};
     mutable uint64_t worldVersion_ = ~0ull;  // the TransformVersion that world_ was made at
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyed_ = false;
-    bool hasDestroyedComponents_ = false;
 };
 
 }  // namespace zx

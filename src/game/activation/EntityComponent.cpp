@@ -94,7 +94,7 @@ void EntityComponent::Update() {
         SetAll(offComponents_, true);
     }
     sensorWasOn_ = on;
-    if (sensor->GetNewActivators().Empty() && sensor->GetRemovedActivators().Empty()) return;  // as in most frames
+    if (!sensor->Changed()) return;  // as in most frames
 
     // Snapshots: making and destroying components may run hooks that stage new activators.
     for (const Activator& a : sensor->GetNewActivators().ToVector()) {

@@ -17,6 +17,12 @@ namespace zx {
 class EntityBehavior;
 
 class EntityComponent : public EntityPlayComponent {
+    // What the look at the sensor in every frame reads comes first, away from the lists.
+    Handle<Component> sensorComponent_;
+    ISensorComponent* sensor_ = nullptr;  // valid while sensorComponent_ lives
+    bool sensorWasOn_ = false;
+    bool dying_ = false;
+
 public:
     std::shared_ptr<Entity> entity;
 
@@ -47,10 +53,6 @@ private:
     std::vector<std::shared_ptr<EntityBehavior>> activatorBehaviors_;
     std::unordered_map<HandleId, std::vector<Handle<Component>>> activatorComponents_;
     std::vector<HandleId> activatorOrder_;  // the keys in order of arrival
-    Handle<Component> sensorComponent_;
-    ISensorComponent* sensor_ = nullptr;  // valid while sensorComponent_ lives
-    bool sensorWasOn_ = false;
-    bool dying_ = false;
 };
 
 /// An entity component with health, hurting, healing and death.

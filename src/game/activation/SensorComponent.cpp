@@ -31,7 +31,9 @@ void SensorComponentBase::NewFrame() {
     newActivatorsNext_.Clear();
     removedActivators_.Swap(removedActivatorsNext_);
     removedActivatorsNext_.Clear();
-    pending_ = !newActivators_.Empty() || !removedActivators_.Empty();
+    on_ = !activators_.Empty();
+    changed_ = !newActivators_.Empty() || !removedActivators_.Empty();
+    pending_ = changed_;
 }
 
 }  // namespace zx

@@ -15,6 +15,8 @@ class ISensorComponent {
 public:
     virtual ~ISensorComponent() = default;
     virtual bool IsOn() const = 0;
+    /// Whether the last commit added or removed an activator: the new or the removed set is not empty.
+    virtual bool Changed() const = 0;
     virtual const ActivatorSet& GetActivators() const = 0;
     virtual const ActivatorSet& GetNewActivators() const = 0;
     virtual const ActivatorSet& GetRemovedActivators() const = 0;
@@ -25,7 +27,8 @@ public:
 /// The staging and commit shared by all sensor components.
 class SensorComponentBase : public Component, public ISensorComponent {
 public:
-    bool IsOn() const final { return !activators_.Empty(); }
+    bool IsOn() const final { return on_; }
+    bool Changed() const final { return changed_; }
     const ActivatorSet& GetActivators() const final { return activators_; }
     const ActivatorSet& GetNewActivators() const final { return newActivators_; }
     const ActivatorSet& GetRemovedActivators() const final { return removedActivators_; }
@@ -53,6 +56,10 @@ private:
     // removed sets are still to be emptied. Most sensors of a world stay as they are from one
     // frame to the next, and their commit then touches none of the sets.
     bool pending_ = false;
+    // The committed sets in brief, beside the flag above, so that an entity's look at its sensor
+    // in every frame reads one line of it rather than one for each set.
+    bool on_ = false;
+    bool changed_ = false;
     ActivatorSet activators_, newActivators_, newActivatorsNext_, removedActivators_, removedActivatorsNext_;
 };
 
