@@ -191,10 +191,16 @@ public:
     /// the object itself, beside what the pair walk reads of it anyway, rather than as a flag,
     /// so that nothing has to walk every collider to clear it after the pass. (Numbers that
     /// wrap round can only make a pair be tested once more than it needs.)
-    void MarkMoved(btCollisionObject& query) const { query.setUserIndex(PassTag()); }
+    void MarkMoved(btCollisionObject& query) const {
+        query.setUserIndex(PassTag());
+        marked_++;
+    }
     bool Moved(const btCollisionObject& query) const { return query.getUserIndex() == PassTag(); }
-    /// Runs the pass: tests the pairs of the colliders marked moved.
+    /// Runs the pass: tests the pairs of the colliders marked moved. With none marked, every pair
+    /// keeps its contacts, and the walk over the pairs is left out.
     void RunPass(btCollisionWorld& world);
+    /// Whether any query object was marked moved for the pass that ran last.
+    bool AnyMovedInLastPass() const { return markedInLastPass_ > 0; }
     /// Whether a query object was marked moved for the pass that ran last.
     bool MovedInLastPass(const btCollisionObject& query) const {
         return query.getUserIndex() == int(uint32_t(pass_ - 1));
@@ -210,6 +216,8 @@ private:
     btManifoldArray manifolds_;  // of the pair being tested
     btManifoldArray tested_;
     uint64_t pass_ = 1;
+    mutable size_t marked_ = 0;  // calls of MarkMoved for the coming pass
+    size_t markedInLastPass_ = 0;
 };
 
 /// The simulation world, able to drop the speculative contacts of fast bodies after a step:

@@ -1,6 +1,7 @@
 // Contacts: which colliders touch after a step, told apart per collider pair even inside a
 // body's compound shape, compared with the step before, and reported to both sides.
 #include <algorithm>
+#include <utility>
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
@@ -187,7 +188,10 @@ void QueryDispatcher::RunPass(btCollisionWorld& world) {
     // The query world's objects never move by themselves: their boxes are updated as the
     // colliders move, so Bullet's walk over every object for the active ones is left out.
     world.computeOverlappingPairs();
-    dispatchAllCollisionPairs(world.getBroadphase()->getOverlappingPairCache(), world.getDispatchInfo(), this);
+    // A pair begins only where a box changed or an object came, and both mark the object moved.
+    if (marked_ > 0)
+        dispatchAllCollisionPairs(world.getBroadphase()->getOverlappingPairCache(), world.getDispatchInfo(), this);
+    markedInLastPass_ = std::exchange(marked_, 0);
     ++pass_;
 }
 
@@ -228,9 +232,10 @@ void World::FindTriggerOverlaps() {
     // A pair that the pass did not test keeps its contacts, and so its overlap, from the step
     // before: only those of the tested pairs are read again, so that a step in a world of
     // triggers at rest does not visit each of their manifolds.
-    std::erase_if(triggerOverlaps, [this](const TriggerOverlap& o) {
-        return queryDispatcher.MovedInLastPass(*o.objects[0]) || queryDispatcher.MovedInLastPass(*o.objects[1]);
-    });
+    if (queryDispatcher.AnyMovedInLastPass())
+        std::erase_if(triggerOverlaps, [this](const TriggerOverlap& o) {
+            return queryDispatcher.MovedInLastPass(*o.objects[0]) || queryDispatcher.MovedInLastPass(*o.objects[1]);
+        });
     const btManifoldArray& tested = queryDispatcher.TestedManifolds();
     for (int i = 0; i < tested.size(); i++) {
         const btPersistentManifold* m = tested[i];
