@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,8 +102,8 @@ using Arguments = std::function<std::vector<std::string>(const Scratch&)>;
 
 /// Fills `shaderCache` with untimed starts, each waiting a while after its first frame so that
 /// the driver writes what it compiled, until a start adds nothing: what a user's earlier starts
-/// leave. The driver writes its cache from a thread of the lowest priority, which a start that
-/// leaves at once can cut short on a busy machine. False when a start failed.
+/// leave. The driver writes its cache from a thread of its own, which a start that leaves at once
+/// can cut short. False when a start failed.
 bool FillShaderCache(const Arguments& args, const fs::path& shaderCache) {
     size_t files = FilesIn(shaderCache);
     for (int start = 0; start < 5; start++) {
@@ -125,16 +126,15 @@ void TimeStarts(benchmark::State& state, const Arguments& args, Shaders shaders 
         state.SkipWithError("needs a display (make bench runs under xvfb-run)");
         return;
     }
-    bool warm = shaders == Shaders::Warm;
-    Scratch shaderCache;
-    if (warm && !FillShaderCache(args, shaderCache.root)) {
+    std::optional<Scratch> shaderCache;
+    if (shaders == Shaders::Warm && !FillShaderCache(args, shaderCache.emplace().root)) {
         state.SkipWithError("the program presented no frame");
         return;
     }
     for (auto _ : state) {
         Scratch scratch;
         std::optional<double> seconds =
-            SecondsToFirstFrame(args(scratch), scratch, warm ? shaderCache.root : fs::path());
+            SecondsToFirstFrame(args(scratch), scratch, shaderCache ? shaderCache->root : fs::path());
         if (!seconds) {
             state.SkipWithError("the program presented no frame");
             return;
