@@ -36,7 +36,15 @@ void World::Sync() {
         for (auto& bp : bodies) bp->configDirty = true;
     }
     if (structureDirty) ResolveOwners();
-    for (size_t i = 0; i < colliders.size(); i++) SyncCollider(*colliders[i]);
+    // A large world has thousands of colliders, each apart from the others in memory: each one,
+    // its component and then the component's object are fetched some colliders ahead.
+    constexpr size_t kProxyAhead = 12, kColliderAhead = 8, kObjectAhead = 4;
+    for (size_t i = 0; i < colliders.size(); i++) {
+        if (i + kProxyAhead < colliders.size()) __builtin_prefetch(colliders[i + kProxyAhead].get());
+        if (i + kColliderAhead < colliders.size()) __builtin_prefetch(colliders[i + kColliderAhead]->collider);
+        if (i + kObjectAhead < colliders.size()) __builtin_prefetch(&colliders[i + kObjectAhead]->collider->Object());
+        SyncCollider(*colliders[i]);
+    }
     for (size_t i = 0; i < bodies.size(); i++) SyncBodyPose(*bodies[i]);
 }
 

@@ -133,7 +133,27 @@ void RenderSystem::Render() {
     std::vector<Handle<MeshRenderer>> changed;
     {
         Frustum frustum = eye ? Frustum(eye->ViewProjection()) : Frustum();
+        // Each renderer, and then its object and mesh, is fetched some renderers ahead: they lie
+        // apart in memory, and a large world has thousands of them.
+        constexpr int kRendererAhead = 8, kFieldsAhead = 4;
+        const auto end = renderers_.end();
+        auto rendererAhead = renderers_.begin(), fieldsAhead = rendererAhead;
+        for (int i = 0; i < kRendererAhead && rendererAhead != end; i++) {
+            ++rendererAhead;
+            if (i < kFieldsAhead) ++fieldsAhead;
+        }
         for (MeshRenderer* r : renderers_) {
+            if (rendererAhead != end) {
+                const MeshRenderer& next = **rendererAhead;
+                __builtin_prefetch(&next), __builtin_prefetch(&next.mesh), __builtin_prefetch(&next.boundsMesh_);
+                ++rendererAhead;
+            }
+            if (fieldsAhead != end) {
+                const MeshRenderer& next = **fieldsAhead;
+                __builtin_prefetch(&next.Object());
+                if (next.mesh) __builtin_prefetch(next.mesh.get());
+                ++fieldsAhead;
+            }
             bool visible =
                 eye && r->mesh && SeenBy(eye->cullingMask, r->Object().layer) && frustum.Intersects(r->WorldBounds());
             if (visible != r->visible_) {

@@ -16,7 +16,14 @@ namespace zx {
 class Scene;
 
 class SceneObject : public HandleTarget {
+    // What the frame's walks over many objects read of each (the transform's version, through
+    // the parents, and the layer) comes first, so that it lies in one cache line.
+    SceneObject* parent_ = nullptr;
+    uint64_t version_ = 0;
+
 public:
+    int layer = 0;
+
     SceneObject(Scene& scene, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -24,7 +31,6 @@ public:
 
     std::string name;
     std::string tag;
-    int layer = 0;
 
     Scene& GetScene() const { return *scene_; }
 
@@ -114,13 +120,11 @@ private:
     void FreeDestroyedComponents();
 
     Scene* scene_;
-    SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
-    uint64_t version_ = 0;
     mutable Mat4 world_{1};
     mutable uint64_t worldVersion_ = ~0ull;  // the TransformVersion that world_ was made at
     bool activeSelf_ = true;
