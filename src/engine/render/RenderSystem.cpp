@@ -187,12 +187,15 @@ void RenderSystem::DrawCameras(const std::vector<Camera*>& cameras, unsigned fra
     for (ReflectionProbe* p : probes_)
         if (p->IsActive() && p->RenderPending()) CaptureProbe(*p);
     UpdateBatches();
+    // Drawing changes no renderer, so the cameras need not check every batched one again.
+    batchesCurrent_ = true;
     for (Camera* c : cameras) {
         if (!c->IsActive()) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         DrawCamera(*c);
     }
+    batchesCurrent_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     // Leave GL as those who draw after us (the GUI) expect it.
@@ -211,9 +214,7 @@ void RenderSystem::DrawCameras(const std::vector<Camera*>& cameras, unsigned fra
 
 void RenderSystem::DrawCamera(Camera& camera) {
     // Drawn outside a frame (a thumbnail), the batches may not have seen the latest changes.
-    for (MeshRenderer* r : renderers_)
-        if (r->batched != batcher_->Contains(*r)) r->batched ? batcher_->Add(*r) : batcher_->Remove(*r);
-    batcher_->Update();
+    if (!batchesCurrent_) UpdateBatches();
     View v;
     v.view = camera.ViewMatrix();
     v.projection = camera.ProjectionMatrix();
