@@ -32,6 +32,8 @@ const std::vector<Row> kRows = {
     {"a frame of the indoor template, editor", "FrameOfIndoorTemplateInEditor", "BaselineClearAndTexturedQuad", 8},
     {"start to the menu's first frame", "StartToMenu/iterations:8/manual_time",
      "BaselineBareWindowFirstSwap/iterations:8/manual_time", 2},
+    {"start to the menu's first frame, warm", "StartToMenuWarm/iterations:8/manual_time",
+     "BaselineBareWindowFirstSwapWarm/iterations:8/manual_time", 2},
     {"start to the editor's first frame, terrain", "StartToEditorOnTerrain/iterations:8/manual_time",
      "StartToEditorOnIndoorTemplate/iterations:8/manual_time", 2.5},
     {"pulling one face in the terrain", "PullOneFaceInTerrain", "PullOneFaceInIndoorTemplate", 1.5},

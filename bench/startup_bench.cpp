@@ -1,9 +1,14 @@
 // Starting fresh processes and timing each from its start to its first frame on screen: the app's
 // menu beside a bare SDL window's first swap, and the editor on the terrain beside the editor on
 // the indoor template. The windows need a display: under `make bench` that is a virtual one.
+//
+// Every process has its own new folders for data, preferences and cache. A cold start also has
+// an empty shader cache for the driver, as at the first start after installing; a warm one has
+// the driver's cache as earlier starts of the same program left it, as at every start after.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +41,10 @@ struct Scratch {
 };
 
 /// Starts the first-frame program with `args` and returns the seconds from the start to its
-/// report of the first presented frame; none when it failed.
-std::optional<double> SecondsToFirstFrame(std::vector<std::string> args, const Scratch& scratch) {
+/// report of the first presented frame; none when it failed. The driver keeps its compiled
+/// shaders in `shaderCache`, or in the process's own cache folder when that is empty.
+std::optional<double> SecondsToFirstFrame(std::vector<std::string> args, const Scratch& scratch,
+                                          const fs::path& shaderCache = {}) {
     args.insert(args.begin(), ZUMBRIX_FIRST_FRAME);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -45,11 +52,13 @@ std::optional<double> SecondsToFirstFrame(std::vector<std::string> args, const S
     std::vector<std::string> variables;
     for (char** e = environ; *e; e++) {
         std::string_view v(*e);
-        if (!v.starts_with("XDG_DATA_HOME=") && !v.starts_with("XDG_CONFIG_HOME=") && !v.starts_with("XDG_CACHE_HOME="))
+        if (!v.starts_with("XDG_DATA_HOME=") && !v.starts_with("XDG_CONFIG_HOME=") &&
+            !v.starts_with("XDG_CACHE_HOME=") && !v.starts_with("MESA_SHADER_CACHE_DIR="))
             variables.emplace_back(v);
     }
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         variables.push_back(std::string(name) + "=" + (scratch.root / name).string());
+    if (!shaderCache.empty()) variables.push_back("MESA_SHADER_CACHE_DIR=" + shaderCache.string());
     std::vector<char*> envp;
     for (std::string& v : variables) envp.push_back(v.data());
     envp.push_back(nullptr);
@@ -79,14 +88,53 @@ std::optional<double> SecondsToFirstFrame(std::vector<std::string> args, const S
     return std::chrono::duration<double>(end - start).count();
 }
 
-void TimeStarts(benchmark::State& state, const std::function<std::vector<std::string>(const Scratch&)>& args) {
+/// How many files a folder holds, in all its subfolders.
+size_t FilesIn(const fs::path& folder) {
+    std::error_code ec;
+    size_t files = 0;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        files += it->is_regular_file();
+    return files;
+}
+
+using Arguments = std::function<std::vector<std::string>(const Scratch&)>;
+
+/// Fills `shaderCache` with untimed starts, each waiting a while after its first frame so that
+/// the driver writes what it compiled, until a start adds nothing: what a user's earlier starts
+/// leave. The driver writes its cache from a thread of its own, which a start that leaves at once
+/// can cut short. False when a start failed.
+bool FillShaderCache(const Arguments& args, const fs::path& shaderCache) {
+    size_t files = FilesIn(shaderCache);
+    for (int start = 0; start < 5; start++) {
+        Scratch scratch;
+        std::vector<std::string> lingering = args(scratch);
+        lingering.insert(lingering.begin(), "--linger");
+        if (!SecondsToFirstFrame(lingering, scratch, shaderCache)) return false;
+        size_t after = FilesIn(shaderCache);
+        if (after == files) return true;
+        files = after;
+    }
+    return true;
+}
+
+/// Whether the driver's shader cache starts empty, or as earlier starts left it.
+enum class Shaders { Cold, Warm };
+
+void TimeStarts(benchmark::State& state, const Arguments& args, Shaders shaders = Shaders::Cold) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         state.SkipWithError("needs a display (make bench runs under xvfb-run)");
         return;
     }
+    std::optional<Scratch> shaderCache;
+    if (shaders == Shaders::Warm && !FillShaderCache(args, shaderCache.emplace().root)) {
+        state.SkipWithError("the program presented no frame");
+        return;
+    }
     for (auto _ : state) {
         Scratch scratch;
-        std::optional<double> seconds = SecondsToFirstFrame(args(scratch), scratch);
+        std::optional<double> seconds =
+            SecondsToFirstFrame(args(scratch), scratch, shaderCache ? shaderCache->root : fs::path());
         if (!seconds) {
             state.SkipWithError("the program presented no frame");
             return;
@@ -95,15 +143,33 @@ void TimeStarts(benchmark::State& state, const std::function<std::vector<std::st
     }
 }
 
+std::vector<std::string> BareWindow(const Scratch& s) {
+    return {"bare", (s.root / "worlds").string()};
+}
+
+std::vector<std::string> Menu(const Scratch& s) {
+    return {"menu", (s.root / "worlds").string()};
+}
+
 void BaselineBareWindowFirstSwap(benchmark::State& state) {
-    TimeStarts(state, [](const Scratch& s) { return std::vector<std::string>{"bare", (s.root / "worlds").string()}; });
+    TimeStarts(state, BareWindow);
 }
 BENCHMARK(BaselineBareWindowFirstSwap)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void StartToMenu(benchmark::State& state) {
-    TimeStarts(state, [](const Scratch& s) { return std::vector<std::string>{"menu", (s.root / "worlds").string()}; });
+    TimeStarts(state, Menu);
 }
 BENCHMARK(StartToMenu)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+void BaselineBareWindowFirstSwapWarm(benchmark::State& state) {
+    TimeStarts(state, BareWindow, Shaders::Warm);
+}
+BENCHMARK(BaselineBareWindowFirstSwapWarm)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+void StartToMenuWarm(benchmark::State& state) {
+    TimeStarts(state, Menu, Shaders::Warm);
+}
+BENCHMARK(StartToMenuWarm)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 /// The editor's first frame on a copy of a world file, in the process's own world folder.
 void StartToEditor(benchmark::State& state, const Bytes& world) {

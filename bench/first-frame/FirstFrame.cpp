@@ -2,12 +2,14 @@
 // process from its start to its first picture on screen. It writes one line to standard output
 // as soon as that picture has been swapped, and then leaves without tearing anything down.
 //
-//     zumbrix-first-frame bare DATA          a bare SDL window, cleared and swapped once
-//     zumbrix-first-frame menu DATA          the app, up to the menu's first frame
-//     zumbrix-first-frame edit DATA FILE     the app, up to the editor's first frame on FILE
+//     zumbrix-first-frame [--linger] bare DATA          a bare SDL window, cleared and swapped once
+//     zumbrix-first-frame [--linger] menu DATA          the app, up to the menu's first frame
+//     zumbrix-first-frame [--linger] edit DATA FILE     the app, up to the editor's first frame on FILE
 //
 // DATA is an empty folder for the app's worlds. The window is 1280 x 720 with the app's own
-// OpenGL ES 3.0 context attributes in every case.
+// OpenGL ES 3.0 context attributes in every case. With --linger the program stays a second after
+// its report before it leaves, so that the driver's shader cache is written as a longer run
+// would write it.
 #include <cstdio>
 #include <string>
 
@@ -26,9 +28,12 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
+bool linger = false;
+
 [[noreturn]] void Presented() {
     std::fputs("presented\n", stdout);
     std::fflush(stdout);
+    if (linger) sleep(1);
     _exit(0);
 }
 
@@ -77,6 +82,10 @@ bool InScene(zx::Engine& engine, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--linger") {
+        linger = true;
+        argc--, argv++;
+    }
     std::string what = argc > 2 ? argv[1] : "";
     try {
         if (what == "bare" && argc == 3) BareWindow();
@@ -95,5 +104,5 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         Fail(e.what());
     }
-    Fail("usage: zumbrix-first-frame bare DATA | menu DATA | edit DATA FILE");
+    Fail("usage: zumbrix-first-frame [--linger] bare DATA | menu DATA | edit DATA FILE");
 }

@@ -248,6 +248,7 @@ WorldBuilder::EntityBuild WorldBuilder::Prop(Vec3 position, std::string model, f
     prop->position = position;
     prop->rotation = yaw;
     prop->modelName = std::move(model);
+    prop->paint = {};  // drawn in its model's own colours
     objects_.push_back({prop, std::nullopt});
     return EntityBuild(prop, *this).Behave<VisibleBehavior>();
 }
@@ -394,7 +395,8 @@ void WorldBuilder::Build(VoxelArray& store, bool editor) const {
         object->position = spec.entity->position;
         object->rotation = spec.entity->rotation;
         object->guid = spec.entity->guid;
-        if (spec.paint) object->paint = resolve(*spec.paint);
+        // A clone has its type's fresh paint; an object given none keeps the one it was made with.
+        object->paint = spec.paint ? resolve(*spec.paint) : spec.entity->paint;
         store.AddObject(object);
     }
 

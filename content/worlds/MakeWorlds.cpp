@@ -8,6 +8,7 @@
 #include "Demos.h"
 #include "Templates.h"
 #include "engine/scene/Engine.h"
+#include "world/pack/AssetPack.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         fs::path resources = argv[1];
         zx::Engine engine;
         engine.resources = zx::Resources(resources);
+        // Open before any object is made: a fresh object takes its paint from the pack, as in the app.
+        zx::pack::AssetPack::Current();
         fs::create_directories(resources / "Templates");
         zx::content::IndoorTemplate().Write(resources / "Templates/indoor.zumbrix");
         zx::content::FloatingTemplate().Write(resources / "Templates/floating.zumbrix");

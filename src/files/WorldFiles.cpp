@@ -208,6 +208,21 @@ void MakeNewFile(const fs::path& path, FileOperations& files, WriteFn write) {
     });
 }
 
+/// Writes `path` anew from what `write` puts in it, replacing any file there; see ReplaceFile.
+template <class WriteFn>
+void ReplaceWithNew(const fs::path& path, FileOperations& files, WriteFn write) {
+    WritePartial(path, files, write, [&](const fs::path& partial) {
+        files.Rename(partial, path);
+        files.SyncFolder(path.parent_path());
+    });
+}
+
+/// Copies what is left to read of `from` into `to`.
+void CopyRest(OpenFile& from, OpenFile& to) {
+    uint8_t buffer[8192];
+    while (size_t n = from.Read(buffer)) to.Write(std::span(buffer, n));
+}
+
 }  // namespace
 
 void WorldFiles::SaveWorld(const fs::path& path, std::span<const uint8_t> world, FileOperations& files) {
@@ -221,12 +236,7 @@ void WorldFiles::SaveWorld(const fs::path& path, std::span<const uint8_t> world,
 }
 
 void WorldFiles::ReplaceFile(const fs::path& path, std::span<const uint8_t> data, FileOperations& files) {
-    WritePartial(
-        path, files, [&](OpenFile& file) { file.Write(data); },
-        [&](const fs::path& partial) {
-            files.Rename(partial, path);
-            files.SyncFolder(path.parent_path());
-        });
+    ReplaceWithNew(path, files, [&](OpenFile& file) { file.Write(data); });
 }
 
 void WorldFiles::CreateNewFile(const fs::path& path, std::span<const uint8_t> data, FileOperations& files) {
@@ -248,10 +258,41 @@ void WorldFiles::CreateNewFile(const fs::path& path, std::istream& source, FileO
 
 void WorldFiles::CopyToNewFile(const fs::path& from, const fs::path& to, FileOperations& files) {
     OpenFile source(files, files.OpenForReading(from), from);
-    MakeNewFile(to, files, [&](OpenFile& file) {
-        uint8_t buffer[8192];
-        while (size_t n = source.Read(buffer)) file.Write(std::span(buffer, n));
-    });
+    MakeNewFile(to, files, [&](OpenFile& file) { CopyRest(source, file); });
+}
+
+void WorldFiles::RenameWorld(const fs::path& from, const fs::path& to, FileOperations& files) {
+    MoveToNewName(from, to, files);
+    const fs::path oldThumb = GetThumbnailPath(from), newThumb = GetThumbnailPath(to);
+    try {
+        files.Remove(newThumb);
+        std::error_code ec;
+        if (fs::exists(oldThumb, ec)) files.Rename(oldThumb, newThumb);
+    } catch (const IoError& e) {
+        LogWarning("The thumbnail does not follow the world: {}", e.what());
+    }
+}
+
+void WorldFiles::CopyWorld(const fs::path& from, const fs::path& to, FileOperations& files) {
+    CopyToNewFile(from, to, files);
+    const fs::path oldThumb = GetThumbnailPath(from), newThumb = GetThumbnailPath(to);
+    std::error_code ec;
+    if (!fs::exists(oldThumb, ec)) return;
+    try {
+        OpenFile source(files, files.OpenForReading(oldThumb), oldThumb);
+        ReplaceWithNew(newThumb, files, [&](OpenFile& file) { CopyRest(source, file); });
+    } catch (const IoError& e) {
+        LogWarning("The copy has no thumbnail: {}", e.what());
+    }
+}
+
+void WorldFiles::DeleteWorld(const fs::path& path, FileOperations& files) {
+    files.Remove(path);
+    try {
+        files.Remove(GetThumbnailPath(path));
+    } catch (const IoError& e) {
+        LogWarning("The thumbnail stays behind: {}", e.what());
+    }
 }
 
 void WorldFiles::MoveToNewName(const fs::path& from, const fs::path& to, FileOperations& files) {

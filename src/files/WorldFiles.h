@@ -85,6 +85,20 @@ public:
     static void MoveToNewName(const std::filesystem::path& from, const std::filesystem::path& to,
                               FileOperations& files = FileOperations::System());
 
+    // The menu's jobs on a whole world. The world file's own step decides success; its thumbnail
+    // follows where it can, and a thumbnail that cannot follow is logged, never reported.
+
+    /// Gives a world a new name (a taken name throws IoError), and its thumbnail with it: a
+    /// thumbnail at the new name is removed first, so a world without one leaves none behind.
+    static void RenameWorld(const std::filesystem::path& from, const std::filesystem::path& to,
+                            FileOperations& files = FileOperations::System());
+    /// Copies a world to a new file (a taken name throws IoError), and its thumbnail with it,
+    /// replacing a thumbnail there.
+    static void CopyWorld(const std::filesystem::path& from, const std::filesystem::path& to,
+                          FileOperations& files = FileOperations::System());
+    /// Removes a world's file, and then its thumbnail; a missing thumbnail is no error.
+    static void DeleteWorld(const std::filesystem::path& path, FileOperations& files = FileOperations::System());
+
 private:
     static std::filesystem::path& FolderOverride();
 };

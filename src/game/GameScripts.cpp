@@ -106,11 +106,7 @@ MaterialRef PackMaterial(std::string_view name) {
 }
 
 MaterialRef ColouredCopy(std::string_view name, Color color) {
-    MaterialRef pack = PackMaterial(name);
-    if (!pack) return nullptr;
-    MaterialRef copy = pack::AssetPack::InstantiateMaterial(*pack);
-    if (auto slot = pack::AssetPack::MaterialColorProperty(*copy)) copy->SetColor(*slot, color);
-    return copy;
+    return pack::AssetPack::Current().ColouredCopy(name, color);
 }
 
 template <class B>

@@ -59,7 +59,7 @@ void MenuGUI::Report(std::string_view what, std::string_view reason, std::string
 
 void MenuGUI::UpdateWorldList() {
     try {
-        WorldFiles::ListWorlds(worldPaths, worldNames);
+        WorldFiles::ListWorlds(worldPaths, worldNames, *fileOperations);
     } catch (const std::exception& e) {
         // What was listed before the failure stays listed.
         Report("Cannot list the worlds", e.what(), StringSet().ErrorListingWorlds());
@@ -233,7 +233,7 @@ void MenuGUI::NewWorld(const std::string& name, const std::function<Bytes()>& wo
     std::filesystem::path path = WorldFiles::GetNewWorldPath(name);
     try {
         if (!worldTemplate) throw std::runtime_error("no template world is set");
-        WorldFiles::CreateNewFile(path, worldTemplate());
+        WorldFiles::CreateNewFile(path, worldTemplate(), *fileOperations);
     } catch (const std::exception& e) {
         Report("Cannot create the world " + path.string(), e.what(), StringSet().ErrorCreatingWorld());
         return;
@@ -296,53 +296,29 @@ void MenuGUI::RenameWorld(const std::string& newName) {
     if (!CheckName(newName)) return;
     std::filesystem::path newPath = WorldFiles::GetNewWorldPath(newName);
     try {
-        WorldFiles::MoveToNewName(selectedWorldPath, newPath);
+        WorldFiles::RenameWorld(selectedWorldPath, newPath, *fileOperations);
+        selectedWorldPath = newPath;
     } catch (const std::exception& e) {
         Report("Cannot rename the world " + selectedWorldPath.string(), e.what(), StringSet().ErrorRenamingWorld());
-        UpdateWorldList();
-        return;
     }
-    // The thumbnail follows where it can; a world without one still gets its new name.
-    std::error_code ec;
-    std::filesystem::path oldThumb = WorldFiles::GetThumbnailPath(selectedWorldPath);
-    std::filesystem::path newThumb = WorldFiles::GetThumbnailPath(newPath);
-    std::filesystem::remove(newThumb, ec);
-    if (std::filesystem::exists(oldThumb, ec)) {
-        std::filesystem::rename(oldThumb, newThumb, ec);
-        if (ec) LogWarning("Cannot move the thumbnail {}: {}", oldThumb.string(), ec.message());
-    }
-    selectedWorldPath = newPath;
     UpdateWorldList();
 }
 
 void MenuGUI::CopyWorld(const std::string& newName) {
     if (!CheckName(newName)) return;
-    std::filesystem::path newPath = WorldFiles::GetNewWorldPath(newName);
     try {
-        WorldFiles::CopyToNewFile(selectedWorldPath, newPath);
+        WorldFiles::CopyWorld(selectedWorldPath, WorldFiles::GetNewWorldPath(newName), *fileOperations);
     } catch (const std::exception& e) {
         Report("Cannot copy the world " + selectedWorldPath.string(), e.what(), StringSet().ErrorCreatingWorld());
-        UpdateWorldList();
-        return;
-    }
-    std::error_code ec;
-    std::filesystem::path oldThumb = WorldFiles::GetThumbnailPath(selectedWorldPath);
-    if (std::filesystem::exists(oldThumb, ec)) {
-        std::filesystem::copy_file(oldThumb, WorldFiles::GetThumbnailPath(newPath),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) LogWarning("Cannot copy the thumbnail {}: {}", oldThumb.string(), ec.message());
     }
     UpdateWorldList();
 }
 
 void MenuGUI::DeleteWorld(const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    if (ec) {
-        Report("Cannot delete the world " + path.string(), ec.message(), StringSet().ErrorDeletingWorld());
-    } else {
-        std::filesystem::remove(WorldFiles::GetThumbnailPath(path), ec);
-        if (ec) LogWarning("Cannot delete the thumbnail of {}: {}", path.string(), ec.message());
+    try {
+        WorldFiles::DeleteWorld(path, *fileOperations);
+    } catch (const std::exception& e) {
+        Report("Cannot delete the world " + path.string(), e.what(), StringSet().ErrorDeletingWorld());
     }
     UpdateWorldList();
 }

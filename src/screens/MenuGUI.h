@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/File.h"
+#include "files/FileOperations.h"
 #include "ui/GUIPanel.h"
 
 namespace zx {
@@ -28,6 +29,8 @@ public:
     std::vector<std::string> worldNames;
     Handle<OverflowMenuGUI> worldOverflowMenu;
     std::filesystem::path selectedWorldPath;
+    /// Every change the menu makes to the world folder goes through these.
+    FileOperations* fileOperations = &FileOperations::System();
 
     /// Chooses the saved world at `path` and goes to `scene` ("editScene", "playScene").
     static void OpenWorld(Engine& engine, const std::filesystem::path& path, const std::string& scene);

@@ -133,8 +133,10 @@ TutorialAction TutorialIntroPush::Update(const TutorialContext& c) {
 
 std::string TutorialIntroPush::GetText() {
     std::string text(StringSet().TutorialPush());
-    if (faceNormal != -1)
-        text += " " + StringSet().TutorialPushHint(TutorialIntroPull::AxisNameForFaceNormal(faceNormal));
+    if (faceNormal != -1) {
+        text += ' ';
+        text += StringSet().TutorialPushHint(TutorialIntroPull::AxisNameForFaceNormal(faceNormal));
+    }
     return text;
 }
 

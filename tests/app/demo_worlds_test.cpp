@@ -22,6 +22,7 @@
 #include "game/behaviors/SolidBehavior.h"
 #include "game/objects/PlayerComponent.h"
 #include "world/entities/ObjectEntity.h"
+#include "world/pack/AssetPack.h"
 #include "world/store/VoxelArray.h"
 
 namespace zx::testing {
@@ -74,6 +75,7 @@ bool WaitFor(PlayRun& play, F&& done, float timeout = 10) {
 TEST(DemoWorlds, TheBuiltFilesAreTheWorldsAndReadWithoutAWarning) {
     Engine engine;
     engine.resources = Resources(ZUMBRIX_RESOURCES);
+    pack::AssetPack::Current();  // as the build opens it before it makes a world
     static const WorldTypes types = WorldTypes::FromCatalogue();
     for (const auto& [name, make] : content::BuiltInWorlds()) {
         std::filesystem::path path = std::filesystem::path(ZUMBRIX_RESOURCES) / (name + ".zumbrix");

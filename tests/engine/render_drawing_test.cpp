@@ -1,5 +1,9 @@
 // What gets drawn, in which order and how often: overlays, transparency, batching, culling,
 // visibility, drawing into textures and reading pixels back.
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/LineRenderer.h"
@@ -275,6 +279,37 @@ TEST(RenderDrawing, PixelsAreReadBackFromTheTop) {
     Image image = h.Frame();
     EXPECT_EQ(image.At(8, 0), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(image.At(8, 15), (Color32{0, 0, 255, 255}));
+}
+
+TEST(RenderDrawing, ALinearTexturesMipmapsAreTheDriversOwnChain) {
+    testing::RenderHarness harness(4, 4, [](Scene&) {});
+    if (std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).find("llvmpipe") ==
+        std::string_view::npos)
+        GTEST_SKIP() << "the chain is held to the software rasteriser's";
+    // Noise, so that every rounding shows; wider than high, so that the last levels are one row.
+    constexpr int kWidth = 64, kHeight = 8;
+    Image noise(kWidth, kHeight);
+    uint32_t seed = 12345;
+    for (uint8_t& byte : noise.Pixels()) byte = uint8_t((seed = seed * 1664525 + 1013904223) >> 24);
+    Texture texture(noise, true, true);
+    GLuint made = texture.GlName(), driver = 0;
+    glGenTextures(1, &driver);
+    glBindTexture(GL_TEXTURE_2D, driver);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, noise.Pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    auto readLevel = [](GLuint name, int level, int w, int h) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, level);
+        std::vector<uint8_t> pixels(size_t(w) * h * 4);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    for (int l = 1, w = kWidth / 2, h = kHeight / 2; l <= 6; l++, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
+        EXPECT_EQ(readLevel(made, l, w, h), readLevel(driver, l, w, h)) << "level " << l;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &driver);
 }
 
 }  // namespace

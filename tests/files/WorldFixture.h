@@ -20,11 +20,21 @@
 
 namespace zx::test {
 
-/// A placeable object that counts the play objects made for it.
+/// An object made for the fake pack's worlds, unpainted: the real pack's default paint, there
+/// when an earlier test opened that pack, would name nothing in these assets.
+template <class T>
+std::shared_ptr<T> Unpainted() {
+    auto object = std::make_shared<T>();
+    object->paint = {};
+    return object;
+}
+
+/// A placeable object that counts the play objects made for it; it starts unpainted.
 class Ball : public ObjectEntity {
 public:
     static const PropertiesObjectType objectType;
     static inline int playObjects = 0;
+    Ball() { paint = {}; }
     const PropertiesObjectType& ObjectType() const override { return objectType; }
     EntityPlayComponent* InitEntitySceneObject(VoxelArray&, bool) override {
         playObjects++;

@@ -61,7 +61,7 @@ protected:
     /// The indoor template as the test makes it: a world holding only a player.
     Bytes IndoorTemplate() {
         VoxelArray* w = NewWorld();
-        auto player = std::make_shared<GamePlayer>();
+        auto player = Unpainted<GamePlayer>();
         player->position = {2.5f, 0, 2.5f};
         w->AddObject(player);
         return Write(*w);
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(EmbeddedSound, ASoundInAWorldWritesAndReadsBackByteForByte) {
     auto clip = AudioClip::FromSamples("beep", std::vector<float>(4410, 0.25f), 1, 44100);
-    auto player = std::make_shared<GamePlayer>();
+    auto player = Unpainted<GamePlayer>();
     auto sound = std::make_shared<SoundBehavior>();
     sound->soundData =
         std::make_shared<EmbeddedData>("beep", AudioCompression::Compress(*clip), EmbeddedDataType::Audio);
@@ -105,7 +105,7 @@ TEST_F(EmbeddedSound, ASoundInAWorldWritesAndReadsBackByteForByte) {
 }
 
 TEST_F(EmbeddedSound, AnUnknownKindOfEmbeddedDataFailsTheRead) {
-    auto player = std::make_shared<GamePlayer>();
+    auto player = Unpainted<GamePlayer>();
     player->behaviors.push_back(std::make_shared<SoundBehavior>());
     world->AddObject(player);
     MpBytes bytes = Write(*world);

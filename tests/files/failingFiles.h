@@ -141,7 +141,7 @@ void EachFailure(const std::function<void(Stage&)>& prepare, const std::function
         job(counting, counter);
         calls = counter.calls;
     }
-    ASSERT_GE(calls, 3);
+    ASSERT_GT(calls, 0) << "the job made no call through the file operations";
     for (Failure failure : {Failure::Once, Failure::ForGood, Failure::Death}) {
         for (int n = 1; n <= calls + 1; n++) {
             static const char* const names[] = {"once", "for good", "by death"};

@@ -106,9 +106,23 @@ TEST_F(SaveFailures, NewCopiedAndImportedWorldsAreWholeOrAbsent) {
     // A new world from its template.
     EachFailure(
         prepare, [&](FileOperations& files) { WorldFiles::CreateNewFile(target(), AsBytes(world), files); }, check);
-    // A copy of a world.
+    // A copy of a world, its thumbnail with it: the copy's thumbnail is whole or absent, and one
+    // left at the target's name by an older world is replaced, never half written.
+    const std::string picture(10000, 'p'), stale = "an old picture";
+    const auto thumb = [](const fs::path& of) { return WorldFiles::GetThumbnailPath(of); };
     EachFailure(
-        prepare, [&](FileOperations& files) { WorldFiles::CopyToNewFile(source(), target(), files); }, check);
+        [&] {
+            prepare();
+            WriteTextFile(thumb(source()), picture);
+            WriteTextFile(thumb(target()), stale);
+        },
+        [&](FileOperations& files) { WorldFiles::CopyWorld(source(), target(), files); },
+        [&](bool succeeded) {
+            check(succeeded);
+            EXPECT_EQ(Content(thumb(source())), picture);
+            std::optional<std::string> copied = Content(thumb(target()));
+            EXPECT_TRUE(copied == picture || copied == stale) << copied.value_or("none");
+        });
     // A received file, taken in as a new world; it waits outside the world folder.
     testing::FakePlatform platform(fs::temp_directory_path());
     const fs::path received = WorldFolder::Outside("received.zumbrix");
@@ -120,17 +134,42 @@ TEST_F(SaveFailures, NewCopiedAndImportedWorldsAreWholeOrAbsent) {
     fs::remove(received);
 }
 
-TEST_F(SaveFailures, ARenamedWorldIsUnderOneOfItsNamesAndNeverLost) {
+TEST_F(SaveFailures, ARenamedWorldAndItsThumbnailAreEachUnderOneOfTheirNamesAndNeverLost) {
     const auto from = [] { return WorldFiles::GetNewWorldPath("old name"); };
     const auto to = [] { return WorldFiles::GetNewWorldPath("new name"); };
-    EachFailure([&] { WriteTextFile(from(), "world"); },
-                [&](FileOperations& files) { WorldFiles::MoveToNewName(from(), to(), files); },
-                [&](bool succeeded) {
-                    if (succeeded) {
-                        EXPECT_FALSE(fs::exists(from()));
-                    }
-                    EXPECT_TRUE(Content(from()) == "world" || Content(to()) == "world");
-                });
+    const auto thumb = [](const fs::path& of) { return WorldFiles::GetThumbnailPath(of); };
+    EachFailure(
+        [&] {
+            WriteTextFile(from(), "world");
+            WriteTextFile(thumb(from()), "picture");
+        },
+        [&](FileOperations& files) { WorldFiles::RenameWorld(from(), to(), files); },
+        [&](bool succeeded) {
+            if (succeeded) {
+                EXPECT_FALSE(fs::exists(from()));
+            }
+            EXPECT_TRUE(Content(from()) == "world" || Content(to()) == "world");
+            EXPECT_TRUE(Content(thumb(from())) == "picture" || Content(thumb(to())) == "picture");
+        });
+}
+
+TEST_F(SaveFailures, ADeletedWorldIsGoneOnlyWhenItsDeletionSucceeded) {
+    const auto path = [] { return WorldFiles::GetNewWorldPath("doomed"); };
+    EachFailure(
+        [&] {
+            WriteTextFile(path(), "world");
+            WriteTextFile(WorldFiles::GetThumbnailPath(path()), "picture");
+        },
+        [&](FileOperations& files) { WorldFiles::DeleteWorld(path(), files); },
+        [&](bool succeeded) {
+            if (succeeded) {
+                EXPECT_FALSE(fs::exists(path()));
+            } else {
+                // Stopped dead after the removal, or refused before it: never half a world.
+                std::optional<std::string> left = Content(path());
+                EXPECT_TRUE(!left || *left == "world");
+            }
+        });
 }
 
 TEST_F(SaveFailures, AReadOnlyFolderRefusesEveryJobAndKeepsWhatIsThere) {
@@ -160,8 +199,9 @@ TEST_F(SaveFailures, AReadOnlyFolderRefusesEveryJobAndKeepsWhatIsThere) {
         {"save", [&] { WorldFiles::SaveWorld(castle, AsBytes(world)); }},
         {"first save", [&] { WorldFiles::SaveWorld(fort, AsBytes(world)); }},
         {"new world", [&] { WorldFiles::CreateNewFile(fort, AsBytes(world)); }},
-        {"copy", [&] { WorldFiles::CopyToNewFile(castle, fort); }},
-        {"rename", [&] { WorldFiles::MoveToNewName(castle, fort); }},
+        {"copy", [&] { WorldFiles::CopyWorld(castle, fort); }},
+        {"rename", [&] { WorldFiles::RenameWorld(castle, fort); }},
+        {"delete", [&] { WorldFiles::DeleteWorld(castle); }},
         {"import", [&] { ShareMap::ImportSharedFile(fort); }},
     };
     for (const auto& [name, job] : jobs) {

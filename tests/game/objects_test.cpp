@@ -11,9 +11,12 @@
 #include "game/behaviors/SolidBehavior.h"
 #include "game/behaviors/VisibleBehavior.h"
 #include "game/objects/BallObject.h"
+#include "game/objects/PlayerObject.h"
 #include "game/objects/PropComponent.h"
 #include "game/objects/PropObject.h"
+#include "platform/Platform.h"
 #include "playerStage.h"
+#include "world/pack/AssetPack.h"
 
 namespace zx::test {
 namespace {
@@ -177,10 +180,30 @@ TEST(ObjectsProp, AnUnpaintedPropIsDrawnInItsModelsOwnColours) {
     PlayWorld world;
     PlayStage stage(world);
     auto prop = std::make_shared<PropObject>();
+    prop->paint = {};  // as a world file may give it; a new prop starts painted
     auto* c = prop->InitEntitySceneObject(*stage.store, true);
     ASSERT_TRUE(c);
     auto* renderer = c->Object().GetComponentInChildren<render::MeshRenderer>();
     EXPECT_EQ(renderer->materials, std::vector<MaterialRef>{PropObject::UnpaintedMaterial()});
+}
+
+TEST(ObjectsProp, AFreshObjectIsPaintedMatteAndAFreshPlayerAGreenGlossOfItsOwn) {
+    platform::Platform platform;
+    platform.folders.resources = ZUMBRIX_RESOURCES;
+    platform::Platform::SetCurrent(&platform);
+    pack::AssetPack& pack = pack::AssetPack::Current();
+    platform::Platform::SetCurrent(nullptr);  // the pack stays open
+    const MaterialRef matte = pack.FindMaterial("MATTE", true), glossy = pack.FindMaterial("GLOSSY", true);
+    ASSERT_TRUE(matte && glossy);
+    for (const VoxelFace& paint : {std::make_shared<PropObject>()->paint, std::make_shared<BallObject>()->paint})
+        EXPECT_EQ(paint, (VoxelFace{matte, nullptr, 0}));
+    auto first = std::make_shared<PlayerObject>(), second = std::make_shared<PlayerObject>();
+    ASSERT_TRUE(first->paint.material);
+    EXPECT_EQ(first->paint.material->name, "GLOSSY");
+    EXPECT_NE(first->paint.material, glossy) << "a copy, so that the pack's stays as it is";
+    EXPECT_NE(first->paint.material, second->paint.material);
+    EXPECT_EQ(first->paint.material->GetColor(*pack::AssetPack::MaterialColorProperty(*glossy)), Color(0, 1, 0, 1));
+    EXPECT_EQ(first->paint.overlay, nullptr);
 }
 
 }  // namespace

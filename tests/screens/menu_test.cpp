@@ -2,6 +2,7 @@
 // rename, copy, delete, play, and failures that leave the menu usable.
 #include <gtest/gtest.h>
 
+#include "files/failingFiles.h"
 #include "files/fakePlatform.h"
 #include "menuStage.h"
 #include "screens/TemplatePickerGUI.h"
@@ -230,6 +231,33 @@ TEST(Menu, FailuresAreShownAndTheMenuStaysUsable) {
         EXPECT_TRUE(menu.worldNames.empty());
         EXPECT_FALSE(m.folder.Has("Fort.zumbrix"));
         EXPECT_TRUE(m.stage.ShowsText("Welcome to Zumbrix"));
+    }
+    {
+        // A disk that refuses: the menu's own jobs go through the file operations it is given.
+        MenuStage m;
+        m.folder.Put("Castle.zumbrix");
+        auto& menu = m.OpenMenu();
+        FailingFiles refusing(1, Failure::ForGood);
+        menu.fileOperations = &refusing;
+        m.OpenWorldMenu("Castle");
+        m.stage.TapControl("Delete");
+        m.stage.Frame();
+        m.stage.TapControl("Yes");
+        m.stage.Frame();
+        EXPECT_TRUE(m.stage.ShowsText(std::string(kEnglish.ErrorDeletingWorld())));
+        m.stage.TapControl("OK");
+        m.stage.Frame();
+        EXPECT_TRUE(m.folder.Has("Castle.zumbrix"));
+        FailingFiles full(1, Failure::FullDisk);
+        menu.fileOperations = &full;
+        m.OpenWorldMenu("Castle");
+        m.stage.TapControl("Copy");
+        m.stage.Frame();
+        m.Answer("Fort");
+        EXPECT_TRUE(m.stage.ShowsText(std::string(kEnglish.ErrorCreatingWorld())));
+        EXPECT_FALSE(m.folder.Has("Fort.zumbrix"));
+        EXPECT_FALSE(m.folder.Has("Fort.zumbrix.partial"));
+        menu.fileOperations = &FileOperations::System();
     }
     {
         // The copy is written after the chooser closes; its failure comes back to the menu.

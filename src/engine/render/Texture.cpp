@@ -1,9 +1,50 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Gl.h"
 #include "engine/render/GpuContext.h"
 
 namespace zx::render {
+
+namespace {
+
+bool PowerOfTwo(int n) {
+    return (n & (n - 1)) == 0;
+}
+
+/// Uploads every level below the first of a linear texture whose sides are powers of two. Each
+/// texel averages the two pairs of its row above, then the two results, rounding halves up at each
+/// step: the box filter of the driver's own chain, to the bit on the software rasteriser. That
+/// driver makes its chain with blit shaders which it compiles at every start, since it keeps none
+/// of them in its shader cache; a linear chain made here costs a fraction of that.
+void UploadLinearMipmaps(int width, int height, const uint8_t* first) {
+    std::vector<uint8_t> above, below;
+    const uint8_t* source = first;
+    for (int level = 1; width > 1 || height > 1; level++) {
+        int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+        below.resize(size_t(w) * h * 4);
+        for (int y = 0; y < h; y++) {
+            const uint8_t* top = source + size_t(std::min(2 * y, height - 1)) * width * 4;
+            const uint8_t* bottom = source + size_t(std::min(2 * y + 1, height - 1)) * width * 4;
+            uint8_t* out = below.data() + size_t(y) * w * 4;
+            for (int x = 0; x < w; x++) {
+                int left = std::min(2 * x, width - 1) * 4, right = std::min(2 * x + 1, width - 1) * 4;
+                for (int c = 0; c < 4; c++) {
+                    int upper = (top[left + c] + top[right + c] + 1) >> 1;
+                    int lower = (bottom[left + c] + bottom[right + c] + 1) >> 1;
+                    out[x * 4 + c] = uint8_t((upper + lower + 1) >> 1);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        std::swap(above, below);
+        source = above.data(), width = w, height = h;
+    }
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, bool mipmaps, bool linear)
     : width_(width), height_(height), mipmaps_(mipmaps), linear_(linear), image_(width, height) {
@@ -61,7 +102,10 @@ unsigned Texture::GlName() {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, linear_ ? GL_RGBA8 : GL_SRGB8_ALPHA8, width_, height_, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image_.Pixels().data());
-        if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+        if (mipmaps_ && linear_ && PowerOfTwo(width_) && PowerOfTwo(height_))
+            UploadLinearMipmaps(width_, height_, image_.Pixels().data());
+        else if (mipmaps_)
+            glGenerateMipmap(GL_TEXTURE_2D);
         glVersion_ = version_;
         ApplySampling(mipmaps_);
     } else if (glFilter_ != filter || glWrap_ != wrap) {

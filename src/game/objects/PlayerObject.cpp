@@ -11,6 +11,7 @@
 #include "game/objects/PlayerComponent.h"
 #include "game/player/FootstepSounds.h"
 #include "game/player/NewRigidbodyController.h"
+#include "world/pack/AssetPack.h"
 #include "world/store/VoxelArray.h"
 
 namespace zx {
@@ -22,6 +23,11 @@ const PropertiesObjectType PlayerObject::objectType = [] {
     t.iconName = "human-greeting";
     return t;
 }();
+
+PlayerObject::PlayerObject() {
+    if (pack::AssetPack* pack = pack::AssetPack::IfOpen())
+        paint.material = pack->ColouredCopy("GLOSSY", Color(0, 1, 0, 1));
+}
 
 PropertyList PlayerObject::Properties() {
     return Property::JoinProperties(

@@ -16,6 +16,9 @@ public:
 
     bool footstepSounds = true;
 
+    /// Painted with a copy of its own of the pack's "GLOSSY", tinted green.
+    PlayerObject();
+
     const PropertiesObjectType& ObjectType() const override { return objectType; }
     PropertyList Properties() override;
     Vec3 PositionInGame() const override { return position + Vec3(0, 1, 0); }

@@ -1,5 +1,7 @@
 #include "world/entities/ObjectEntity.h"
 
+#include "world/pack/AssetPack.h"
+
 namespace zx {
 
 const PropertiesObjectType ObjectEntity::objectType = [] {
@@ -9,6 +11,11 @@ const PropertiesObjectType ObjectEntity::objectType = [] {
     t.iconName = "circle";
     return t;
 }();
+
+ObjectEntity::ObjectEntity() {
+    // The app opens its pack before it makes any world; only a test makes objects without one.
+    if (pack::AssetPack* pack = pack::AssetPack::IfOpen()) paint.material = pack->FindMaterial("MATTE", true);
+}
 
 ObjectMarkerBase* ObjectEntity::LiveMarker() const {
     ObjectMarkerBase* m = marker.Get();

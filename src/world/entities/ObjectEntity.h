@@ -25,6 +25,9 @@ public:
     /// The editor's highlight colour; clear means not highlighted.
     Vec4 highlight{0};
 
+    /// Painted with the pack's "MATTE", as a world file that gives no paint leaves it.
+    ObjectEntity();
+
     const PropertiesObjectType& ObjectType() const override { return objectType; }
 
     Vec3 PositionInEditor() const override { return position; }

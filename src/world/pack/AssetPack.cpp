@@ -323,6 +323,14 @@ AssetPack::MaterialPtr AssetPack::InstantiateMaterial(const render::Material& ma
     return copy;
 }
 
+AssetPack::MaterialPtr AssetPack::ColouredCopy(std::string_view name, Color color) {
+    MaterialPtr pack = FindMaterial(name, true);
+    if (!pack) return nullptr;
+    MaterialPtr copy = InstantiateMaterial(*pack);
+    if (std::optional<std::string> slot = MaterialColorProperty(*copy)) copy->SetColor(*slot, color);
+    return copy;
+}
+
 std::optional<std::string> AssetPack::MaterialColorProperty(const render::Material& material) {
     for (const char* name : {"_Color", "_Tint", "_SkyTint"})
         if (material.HasProperty(name)) return name;

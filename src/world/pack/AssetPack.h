@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "base/File.h"
+#include "engine/render/Color.h"
 #include "engine/scene/Routine.h"
 #include "world/pack/PackConfigs.h"
 #include "world/voxels/VoxelFace.h"
@@ -73,6 +74,8 @@ public:
     /// The one pack, opened from GetPath() on first use. Throws PackError, with a message for the
     /// user, while the archive cannot be opened; each call tries again.
     static AssetPack& Current();
+    /// The pack when Current() has opened it, else null; never opens it.
+    static AssetPack* IfOpen() { return current_.get(); }
     /// A routine that opens the pack and ends in its first step. A failure is logged; the loader
     /// that needs the pack calls Current() itself and shows the error it throws.
     static Routine LoadAsync();
@@ -116,6 +119,10 @@ public:
     // Material operations.
     /// A copy that keeps the material's name.
     static MaterialPtr InstantiateMaterial(const render::Material& material);
+    /// A copy of the pack's editor material of that name with its colour set (see
+    /// MaterialColorProperty): what a new entity owns, so that recolouring it leaves the pack and
+    /// every other entity alone. Null when the pack has no such material.
+    MaterialPtr ColouredCopy(std::string_view name, Color color);
     /// "_Color", else "_Tint", else "_SkyTint", whichever the material's shader has first.
     static std::optional<std::string> MaterialColorProperty(const render::Material& material);
     /// PAINT when the material has no main texture; else TINT.
