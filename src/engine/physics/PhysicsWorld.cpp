@@ -17,6 +17,12 @@ World::World(PhysicsWorld& o) : owner(o) {
     // Idle bodies cost nothing: only moving ones get new boxes each step.
     sim.setForceUpdateAllAabbs(false);
     query.setForceUpdateAllAabbs(false);
+    // The broadphase reorders the nodes of its tree of still objects in memory, by default over a
+    // hundredth of them per step for a hundred steps after any joins it, which a large world's
+    // thousands of still chunks pay for after every edit. The reordering leaves the tree's shape
+    // as it is, so one pass a step keeps every query and pair as it was.
+    broadphase.m_fupdates = 0;
+    queryBroadphase.m_fupdates = 0;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&simFilter);
     queryBroadphase.getOverlappingPairCache()->setOverlapFilterCallback(&queryFilter);
     sim.getSolverInfo().m_splitImpulse = true;

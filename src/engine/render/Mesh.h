@@ -92,6 +92,8 @@ private:
     void Upload();
     static uint64_t NextVersion();
 
+    // First, so that a walk over many meshes asking whether they changed reads one cache line.
+    uint64_t version_ = NextVersion();
     std::vector<Vec3> positions_, normals_;
     std::vector<Vec4> tangents_;
     std::vector<Vec2> uvs_;
@@ -100,7 +102,6 @@ private:
     std::vector<size_t> offsets_, counts_;
     mutable Bounds bounds_;
     mutable bool boundsValid_ = false;
-    uint64_t version_ = NextVersion();
     unsigned dirty_ = ~0u;
     unsigned vao_ = 0, buffers_[kStreams]{};
     size_t capacity_[kStreams]{};

@@ -25,6 +25,22 @@ public:
     bool receiveShadows = true;
     bool batched = false;
 
+private:
+    friend class StaticBatcher;
+    /// What the batcher saw of the renderer at its last update. It lies beside the fields that it
+    /// is checked against, since the batcher checks every member at every update.
+    struct BatchSeen {
+        const Mesh* mesh = nullptr;
+        // The materials' signature, and a hash of which materials alone: while no material
+        // changes, that is all that can.
+        uint64_t meshVersion = 0, transformVersion = 0, materials = 0, materialList = 0;
+        int layer = 0;
+        ShadowCasting shadows{};
+        bool receive = true;
+        bool fresh = true;
+    } batchSeen_;
+
+public:
     void SetMaterial(std::shared_ptr<Material> m) { materials = {std::move(m)}; }
     const std::shared_ptr<Material>& MaterialFor(int subMesh) const;
 
@@ -46,7 +62,6 @@ protected:
 
 private:
     friend class RenderSystem;
-    friend class StaticBatcher;
     bool visible_ = false;
     bool merged_ = false;  // a member of the render system's batcher
     mutable Bounds worldBounds_;

@@ -133,7 +133,27 @@ void RenderSystem::Render() {
     std::vector<Handle<MeshRenderer>> changed;
     {
         Frustum frustum = eye ? Frustum(eye->ViewProjection()) : Frustum();
+        // Each renderer, and then its object and mesh, is fetched some renderers ahead: they lie
+        // apart in memory, and a large world has thousands of them.
+        constexpr int kRendererAhead = 8, kFieldsAhead = 4;
+        const auto end = renderers_.end();
+        auto rendererAhead = renderers_.begin(), fieldsAhead = rendererAhead;
+        for (int i = 0; i < kRendererAhead && rendererAhead != end; i++) {
+            ++rendererAhead;
+            if (i < kFieldsAhead) ++fieldsAhead;
+        }
         for (MeshRenderer* r : renderers_) {
+            if (rendererAhead != end) {
+                const MeshRenderer& next = **rendererAhead;
+                __builtin_prefetch(&next), __builtin_prefetch(&next.mesh), __builtin_prefetch(&next.boundsMesh_);
+                ++rendererAhead;
+            }
+            if (fieldsAhead != end) {
+                const MeshRenderer& next = **fieldsAhead;
+                __builtin_prefetch(&next.Object());
+                if (next.mesh) __builtin_prefetch(next.mesh.get());
+                ++fieldsAhead;
+            }
             bool visible =
                 eye && r->mesh && SeenBy(eye->cullingMask, r->Object().layer) && frustum.Intersects(r->WorldBounds());
             if (visible != r->visible_) {
@@ -167,12 +187,15 @@ void RenderSystem::DrawCameras(const std::vector<Camera*>& cameras, unsigned fra
     for (ReflectionProbe* p : probes_)
         if (p->IsActive() && p->RenderPending()) CaptureProbe(*p);
     UpdateBatches();
+    // Drawing changes no renderer, so the cameras need not check every batched one again.
+    batchesCurrent_ = true;
     for (Camera* c : cameras) {
         if (!c->IsActive()) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         DrawCamera(*c);
     }
+    batchesCurrent_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     // Leave GL as those who draw after us (the GUI) expect it.
@@ -191,9 +214,7 @@ void RenderSystem::DrawCameras(const std::vector<Camera*>& cameras, unsigned fra
 
 void RenderSystem::DrawCamera(Camera& camera) {
     // Drawn outside a frame (a thumbnail), the batches may not have seen the latest changes.
-    for (MeshRenderer* r : renderers_)
-        if (r->batched != batcher_->Contains(*r)) r->batched ? batcher_->Add(*r) : batcher_->Remove(*r);
-    batcher_->Update();
+    if (!batchesCurrent_) UpdateBatches();
     View v;
     v.view = camera.ViewMatrix();
     v.projection = camera.ProjectionMatrix();

@@ -96,6 +96,7 @@ private:
     std::unique_ptr<StaticBatcher> batcher_;
     std::unique_ptr<Gpu> gpu_;
     uint64_t drawnSignature_ = 0;
+    bool batchesCurrent_ = false;  // while the frame's cameras draw, after the batches were updated
 };
 
 }  // namespace zx::render

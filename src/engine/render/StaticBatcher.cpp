@@ -19,7 +19,8 @@ void StaticBatcher::Add(MeshRenderer& r) {
     auto [it, made] = entries_.try_emplace(&r);
     if (!made) return;
     it->second.renderer = &r;  // attached at the next update
-    order_.Insert(&it->second);
+    order_.Insert(&r);
+    r.batchSeen_.fresh = true;
     r.merged_ = true;
 }
 
@@ -28,7 +29,7 @@ void StaticBatcher::Remove(MeshRenderer& r) {
     auto it = entries_.find(&r);
     if (it == entries_.end()) return;
     Detach(it->second);
-    order_.Erase(&it->second);
+    order_.Erase(&r);
     entries_.erase(it);
 }
 
@@ -58,25 +59,27 @@ void StaticBatcher::Detach(Entry& e) {
 
 void StaticBatcher::Attach(Entry& e) {
     MeshRenderer* r = e.renderer;
-    e.mesh = r->mesh.get();
-    e.meshVersion = e.mesh ? e.mesh->Version() : 0;
-    e.transformVersion = r->Object().TransformVersion();
-    e.materials = r->MaterialsSignature();
-    e.materialList = MaterialList(*r);
-    e.layer = r->Object().layer;
-    e.shadows = r->castShadows, e.receive = r->receiveShadows;
-    if (!e.mesh || e.mesh->VertexCount() == 0) return;
+    MeshRenderer::BatchSeen& seen = r->batchSeen_;
+    seen.mesh = r->mesh.get();
+    seen.meshVersion = seen.mesh ? seen.mesh->Version() : 0;
+    seen.transformVersion = r->Object().TransformVersion();
+    seen.materials = r->MaterialsSignature();
+    seen.materialList = MaterialList(*r);
+    seen.layer = r->Object().layer;
+    seen.shadows = r->castShadows, seen.receive = r->receiveShadows;
+    seen.fresh = false;
+    if (!seen.mesh || seen.mesh->VertexCount() == 0) return;
     Bounds world = r->WorldBounds();
     Vec3i region = Vec3i(glm::floor(world.Center() / regionSize_));
-    for (int s = 0; s < e.mesh->SubMeshCount(); s++) {
+    for (int s = 0; s < seen.mesh->SubMeshCount(); s++) {
         const std::shared_ptr<Material>& m = r->MaterialFor(s);
-        if (!m || m->Transparent() || e.mesh->Triangles(s).empty()) continue;
-        Key key{region, m.get(), e.layer, e.shadows, e.receive};
+        if (!m || m->Transparent() || seen.mesh->Triangles(s).empty()) continue;
+        Key key{region, m.get(), seen.layer, seen.shadows, seen.receive};
         auto [it, made] = index_.try_emplace(key, batches_.size());
         if (made) batches_.push_back(std::make_unique<Batch>());
         Batch& batch = *batches_[it->second];
         batch.material = m;
-        batch.layer = e.layer, batch.shadows = e.shadows, batch.receiveShadows = e.receive;
+        batch.layer = seen.layer, batch.shadows = seen.shadows, batch.receiveShadows = seen.receive;
         batch.members.emplace_back(r, s);
         batch.dirty = true;
         if (std::find(e.batches.begin(), e.batches.end(), it->second) == e.batches.end())
@@ -84,21 +87,51 @@ void StaticBatcher::Attach(Entry& e) {
     }
 }
 
+namespace {
+
+/// What the renderer leads to: its object, its mesh and its list of materials (up to 8 of them).
+void PrefetchRendererFields(const MeshRenderer& r) {
+    __builtin_prefetch(&r.Object());
+    if (r.mesh) __builtin_prefetch(r.mesh.get());
+    const auto* materials = reinterpret_cast<const char*>(r.materials.data());
+    if (!r.materials.empty()) __builtin_prefetch(materials);
+    if (r.materials.size() > 4) __builtin_prefetch(materials + 64);
+}
+
+}  // namespace
+
 void StaticBatcher::Update() {
     bool materialsMoved = Material::Changes() != materialChanges_;
     materialChanges_ = Material::Changes();
-    for (Entry* e : order_) {
-        MeshRenderer* r = e->renderer;
+    // Every member is checked at every update, and what a check reads lies apart in memory: the
+    // renderer, then its object, mesh and materials. Each is fetched some members ahead, the
+    // renderer first and what it leads to once it has arrived, so that the waits overlap.
+    constexpr int kRendererAhead = 20, kFieldsAhead = 10;
+    const auto end = order_.end();
+    auto rendererAhead = order_.begin(), fieldsAhead = rendererAhead;
+    for (int i = 0; i < kRendererAhead && rendererAhead != end; i++) {
+        ++rendererAhead;
+        if (i < kFieldsAhead) ++fieldsAhead;
+    }
+    for (MeshRenderer* r : order_) {
+        if (rendererAhead != end) {
+            const MeshRenderer& next = **rendererAhead;
+            __builtin_prefetch(&next), __builtin_prefetch(&next.mesh);
+            __builtin_prefetch(&next.batchSeen_.materialList), __builtin_prefetch(&next.batchSeen_.fresh);
+            ++rendererAhead;
+        }
+        if (fieldsAhead != end) PrefetchRendererFields(**fieldsAhead), ++fieldsAhead;
+        const MeshRenderer::BatchSeen& seen = r->batchSeen_;
         const Mesh* mesh = r->mesh.get();
         bool changed =
-            e->fresh || e->mesh != mesh || (mesh && mesh->Version() != e->meshVersion) ||
-            r->Object().TransformVersion() != e->transformVersion ||
-            (materialsMoved ? r->MaterialsSignature() != e->materials : MaterialList(*r) != e->materialList) ||
-            r->Object().layer != e->layer || r->castShadows != e->shadows || r->receiveShadows != e->receive;
+            seen.fresh || seen.mesh != mesh || (mesh && mesh->Version() != seen.meshVersion) ||
+            r->Object().TransformVersion() != seen.transformVersion ||
+            (materialsMoved ? r->MaterialsSignature() != seen.materials : MaterialList(*r) != seen.materialList) ||
+            r->Object().layer != seen.layer || r->castShadows != seen.shadows || r->receiveShadows != seen.receive;
         if (!changed) continue;
-        Detach(*e);
-        Attach(*e);
-        e->fresh = false;
+        Entry& e = entries_.find(r)->second;
+        Detach(e);
+        Attach(e);
     }
     for (auto& b : batches_)
         if (b->dirty) Merge(*b);

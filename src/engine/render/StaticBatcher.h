@@ -68,14 +68,6 @@ private:
     };
     struct Entry {
         MeshRenderer* renderer = nullptr;
-        // The materials' signature, and a hash of which materials alone: while no material
-        // changes, that is all that can.
-        uint64_t meshVersion = 0, transformVersion = 0, materials = 0, materialList = 0;
-        const Mesh* mesh = nullptr;
-        int layer = 0;
-        ShadowCasting shadows{};
-        bool receive = true;
-        bool fresh = true;
         std::vector<size_t> batches;  // where its sub-meshes went
     };
     void Detach(Entry& entry);
@@ -92,8 +84,8 @@ private:
 
     float regionSize_;
     std::unordered_map<const MeshRenderer*, Entry> entries_;
-    OrderedSet<Entry*> order_;      // the entries in the order their renderers were added
-    uint64_t materialChanges_ = 0;  // Material::Changes() at the last update
+    OrderedSet<MeshRenderer*> order_;  // the members in the order they were added
+    uint64_t materialChanges_ = 0;     // Material::Changes() at the last update
     std::unordered_map<Key, size_t, KeyHash> index_;
     std::vector<std::unique_ptr<Batch>> batches_;
     // Scratch of Merge, kept so that it does not allocate: the runs, and each member's first
