@@ -268,7 +268,10 @@ void World::StepJoints(float dt) {
             if (b && b->dynamic) b->body->applyImpulse(n * impulse, relB);
             a.body->activate(true);
             KeepPreSolveVelocity(a);
-            if (b && b->dynamic) b->body->activate(true), KeepPreSolveVelocity(*b);
+            if (b && b->dynamic) {
+                b->body->activate(true);
+                KeepPreSolveVelocity(*b);
+            }
         }
     }
 }
