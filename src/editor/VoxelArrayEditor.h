@@ -130,6 +130,9 @@ public:
     /// The add set in order, then what is only in the stored set: a snapshot.
     std::vector<EditorSelectable> IterateSelected() const;
     std::vector<EditorSelectable> IterateSelected(Kind kind) const;
+    /// The first thing, in the order of IterateSelected, for which `fn` holds; null for none.
+    /// Walks the sets themselves, so `fn` must not change them.
+    const EditorSelectable* FindSelected(const std::function<bool(const EditorSelectable&)>& fn) const;
     bool TypeIsSelected(Kind kind) const { return selectedThings.Count(kind) + storedSelectedThings.Count(kind) > 0; }
     bool FacesAreSelected() const { return TypeIsSelected(Kind::Face); }
     bool FacesAreAddSelected() const { return selectedThings.Count(Kind::Face) > 0; }
@@ -190,18 +193,27 @@ public:
     bool AdjustSelectedFace(VoxelFaceLoc faceSel, Vec3i adjustDirection,
                             const std::shared_ptr<Substance>& createSubstance, PositionSet& voxelsToUpdate);
     void AdjustClearEdge(VoxelEdgeLoc edgeLoc, OrderedSet<VoxelEdgeLoc>& bevelsToUpdate, PositionSet& voxelsToUpdate);
-    static std::vector<int> FaceSurroundingEdgesAlongAxis(int faceI, int axis);
+    /// The two edges around the face that run along `axis`, another axis than the face's own.
+    static std::array<int, 2> FaceSurroundingEdgesAlongAxis(int faceI, int axis);
     bool CreateSubstanceBlock(Vec3i position, const std::shared_ptr<Substance>& substance, VoxelFace faceTemplate);
     void PushObject(const std::shared_ptr<ObjectEntity>& obj, Vec3i direction, float scale);
 
     /// Orders the selection before a step: the thing furthest along the direction first; at a
     /// tie, a face pointing against the direction first.
     struct AdjustComparer {
+        /// What the order looks at of a thing: how far along the direction it lies, and for a
+        /// face whether it points against the direction.
+        struct Key {
+            float along = 0;
+            bool face = false, opposite = false;
+        };
         int adjustAxis;
         bool negativeAdjustAxis;
         int oppositeAdjustDirFaceI;
         explicit AdjustComparer(int adjustDirFaceI);
-        int Compare(const EditorSelectable& a, const EditorSelectable& b) const;
+        Key KeyOf(const EditorSelectable& thing) const;
+        static int Compare(Key a, Key b);
+        int Compare(const EditorSelectable& a, const EditorSelectable& b) const { return Compare(KeyOf(a), KeyOf(b)); }
     };
 
     // Objects.
