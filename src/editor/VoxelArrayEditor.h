@@ -34,7 +34,8 @@ namespace zx {
 class Entity;
 struct Property;
 
-class VoxelArrayEditor : public VoxelArray {
+// Final, so that the store's lookups inside the editor's operations are direct calls.
+class VoxelArrayEditor final : public VoxelArray {
 public:
     using Selectable = EditorSelectable;
     using Kind = EditorSelectable::Kind;
@@ -245,6 +246,10 @@ private:
     std::shared_ptr<Substance> ThingSubstance(const EditorSelectable& thing) const;
     void ReportVoxels(const PositionSet& positions);
     Routine DelayedSelect(std::weak_ptr<ObjectEntity> obj);
+
+    /// The bevels that one face's step changed, kept between faces so that each step reuses the
+    /// storage.
+    OrderedSet<VoxelEdgeLoc> bevelsToUpdate_;
 };
 
 }  // namespace zx

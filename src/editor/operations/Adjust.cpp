@@ -126,7 +126,6 @@ bool VoxelArrayEditor::AdjustSelectedFace(VoxelFaceLoc faceSel, Vec3i d,
     // them at the end.
     Voxel* oldVoxel = VoxelAt(p, true);
     Voxel* newVoxel = VoxelAt(q, true);
-    OrderedSet<VoxelEdgeLoc> bevelsToUpdate;
     Vec3i blockPosition = NONE;
 
     if (pull && !newVoxel->faces[size_t(o)].IsEmpty() && !IsAddSelected(EditorSelectable::Face(q, o))) {
@@ -140,6 +139,9 @@ bool VoxelArrayEditor::AdjustSelectedFace(VoxelFaceLoc faceSel, Vec3i d,
         selectedThings.Insert(EditorSelectable::Face(q, o));
         AdjustSelectedFace({q, o}, d, nullptr, voxelsToUpdate);
     }
+    // Taken only now: the carve above has used it and is done with it.
+    OrderedSet<VoxelEdgeLoc>& bevelsToUpdate = bevelsToUpdate_;
+    bevelsToUpdate.Clear();
 
     const VoxelFace movingPaint = oldVoxel->faces[size_t(f)];
     const std::shared_ptr<Substance> movingSubstance = oldVoxel->substance;
