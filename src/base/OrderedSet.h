@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "base/FlatIndex.h"
 
 namespace zx {
 
@@ -13,20 +16,23 @@ template <class T, class Hash = std::hash<T>>
 class OrderedSet {
 public:
     bool Insert(const T& value) {
-        if (Find(value) != kNone) return false;
+        if (!indexed_) {
+            if (FindSmall(value) != kNone) return false;
+            items_.emplace_back(value);
+            if (++size_ > kSmall) BuildIndex();
+            return true;
+        }
+        uint64_t h = HashOf(value);
+        if (index_.Find(h, Matches(value)) != FlatIndex::kNone) return false;
         items_.emplace_back(value);
-        ++size_;
-        if (indexed_)
-            index_.emplace(value, items_.size() - 1);
-        else if (size_ > kSmall)
-            BuildIndex();
+        if (index_.Crowded(++size_)) index_.Grow(size_);
+        index_.Insert(h, uint32_t(items_.size() - 1));
         return true;
     }
     bool Erase(const T& value) {
-        size_t at = Find(value);
+        size_t at = indexed_ ? index_.Erase(HashOf(value), Matches(value)) : FindSmall(value);
         if (at == kNone) return false;
         items_[at].reset();
-        if (indexed_) index_.erase(value);
         --size_;
         ++holes_;
         if (holes_ > 16 && holes_ * 2 > items_.size()) Compact();
@@ -35,16 +41,15 @@ public:
     bool Contains(const T& value) const { return Find(value) != kNone; }
     size_t Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
-    /// Empties the set; a small set keeps its storage, so refilling it allocates nothing.
+    /// Empties the set; it keeps its storage, so refilling it allocates nothing.
     void Clear() {
         items_.clear();
-        if (indexed_) index_.clear();
         indexed_ = false;
         holes_ = size_ = 0;
     }
     void Swap(OrderedSet& o) noexcept {
         items_.swap(o.items_);
-        index_.swap(o.index_);
+        index_.Swap(o.index_);
         std::swap(holes_, o.holes_);
         std::swap(size_, o.size_);
         std::swap(indexed_, o.indexed_);
@@ -92,23 +97,28 @@ public:
     }
 
 private:
-    // Small sets are searched in order; larger ones keep a hash index of their positions.
+    // Small sets are searched in order; larger ones keep an index of their positions.
     static constexpr size_t kSmall = 16;
-    static constexpr size_t kNone = size_t(-1);
+    static constexpr size_t kNone = FlatIndex::kNone;
 
+    static uint64_t HashOf(const T& value) { return FlatIndex::Mix(Hash{}(value)); }
+    auto Matches(const T& value) const {
+        return
+            [this, &value](uint32_t at) { return *items_[at] == value; };  // NOLINT(bugprone-unchecked-optional-access)
+    }
     size_t Find(const T& value) const {
-        if (indexed_) {
-            auto it = index_.find(value);
-            return it == index_.end() ? kNone : it->second;
-        }
+        if (indexed_) return index_.Find(HashOf(value), Matches(value));
+        return FindSmall(value);
+    }
+    size_t FindSmall(const T& value) const {
         for (size_t i = 0; i < items_.size(); i++)
             if (const std::optional<T>& item = items_[i]; item && *item == value) return i;
         return kNone;
     }
     void BuildIndex() {
-        index_.clear();
+        index_.Reset(size_);
         for (size_t i = 0; i < items_.size(); i++)
-            if (const std::optional<T>& item = items_[i]) index_.emplace(*item, i);
+            if (const std::optional<T>& item = items_[i]) index_.Insert(HashOf(*item), uint32_t(i));
         indexed_ = true;
     }
     void Compact() {
@@ -124,7 +134,7 @@ private:
     }
 
     std::vector<std::optional<T>> items_;
-    std::unordered_map<T, size_t, Hash> index_;
+    FlatIndex index_;
     size_t holes_ = 0, size_ = 0;
     bool indexed_ = false;
 };

@@ -34,7 +34,8 @@ namespace zx {
 class Entity;
 struct Property;
 
-class VoxelArrayEditor : public VoxelArray {
+// Final, so that the store's lookups inside the editor's operations are direct calls.
+class VoxelArrayEditor final : public VoxelArray {
 public:
     using Selectable = EditorSelectable;
     using Kind = EditorSelectable::Kind;
@@ -130,6 +131,9 @@ public:
     /// The add set in order, then what is only in the stored set: a snapshot.
     std::vector<EditorSelectable> IterateSelected() const;
     std::vector<EditorSelectable> IterateSelected(Kind kind) const;
+    /// The first thing, in the order of IterateSelected, for which `fn` holds; null for none.
+    /// Walks the sets themselves, so `fn` must not change them.
+    const EditorSelectable* FindSelected(const std::function<bool(const EditorSelectable&)>& fn) const;
     bool TypeIsSelected(Kind kind) const { return selectedThings.Count(kind) + storedSelectedThings.Count(kind) > 0; }
     bool FacesAreSelected() const { return TypeIsSelected(Kind::Face); }
     bool FacesAreAddSelected() const { return selectedThings.Count(Kind::Face) > 0; }
@@ -190,18 +194,27 @@ public:
     bool AdjustSelectedFace(VoxelFaceLoc faceSel, Vec3i adjustDirection,
                             const std::shared_ptr<Substance>& createSubstance, PositionSet& voxelsToUpdate);
     void AdjustClearEdge(VoxelEdgeLoc edgeLoc, OrderedSet<VoxelEdgeLoc>& bevelsToUpdate, PositionSet& voxelsToUpdate);
-    static std::vector<int> FaceSurroundingEdgesAlongAxis(int faceI, int axis);
+    /// The two edges around the face that run along `axis`, another axis than the face's own.
+    static std::array<int, 2> FaceSurroundingEdgesAlongAxis(int faceI, int axis);
     bool CreateSubstanceBlock(Vec3i position, const std::shared_ptr<Substance>& substance, VoxelFace faceTemplate);
     void PushObject(const std::shared_ptr<ObjectEntity>& obj, Vec3i direction, float scale);
 
     /// Orders the selection before a step: the thing furthest along the direction first; at a
     /// tie, a face pointing against the direction first.
     struct AdjustComparer {
+        /// What the order looks at of a thing: how far along the direction it lies, and for a
+        /// face whether it points against the direction.
+        struct Key {
+            float along = 0;
+            bool face = false, opposite = false;
+        };
         int adjustAxis;
         bool negativeAdjustAxis;
         int oppositeAdjustDirFaceI;
         explicit AdjustComparer(int adjustDirFaceI);
-        int Compare(const EditorSelectable& a, const EditorSelectable& b) const;
+        Key KeyOf(const EditorSelectable& thing) const;
+        static int Compare(Key a, Key b);
+        int Compare(const EditorSelectable& a, const EditorSelectable& b) const { return Compare(KeyOf(a), KeyOf(b)); }
     };
 
     // Objects.
@@ -233,6 +246,10 @@ private:
     std::shared_ptr<Substance> ThingSubstance(const EditorSelectable& thing) const;
     void ReportVoxels(const PositionSet& positions);
     Routine DelayedSelect(std::weak_ptr<ObjectEntity> obj);
+
+    /// The bevels that one face's step changed, kept between faces so that each step reuses the
+    /// storage.
+    OrderedSet<VoxelEdgeLoc> bevelsToUpdate_;
 };
 
 }  // namespace zx

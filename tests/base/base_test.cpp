@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,35 @@ TEST(OrderedSet, IteratesInInsertionOrderThroughErasesAndCompaction) {
     EXPECT_EQ(s.Size(), expected.size());
     EXPECT_TRUE(s.Contains(0));
     EXPECT_FALSE(s.Contains(3));
+}
+
+TEST(OrderedSet, AgreesWithAPlainListThroughRandomChangesAndRefills) {
+    // Sizes on both sides of the ordered search of small sets, indexes grown many times over,
+    // compactions, and sets emptied and filled again over the storage they kept.
+    OrderedSet<Vec3i> s;
+    std::vector<Vec3i> expected;  // in order
+    uint32_t seed = 777;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 6; round++) {
+        int range = round % 2 ? 3 : 30;  // at most 18 positions, or 1,800
+        for (int step = 0; step < 20000; step++) {
+            Vec3i p(int(next() % uint32_t(range)) - range / 2, int(next() % 2), int(next() % uint32_t(range)));
+            auto at = std::find(expected.begin(), expected.end(), p);
+            if (next() % 3 == 0) {
+                ASSERT_EQ(s.Erase(p), at != expected.end());
+                if (at != expected.end()) expected.erase(at);
+            } else {
+                ASSERT_EQ(s.Insert(p), at == expected.end());
+                if (at == expected.end()) expected.push_back(p);
+            }
+            ASSERT_EQ(s.Contains(p), std::find(expected.begin(), expected.end(), p) != expected.end());
+        }
+        ASSERT_EQ(s.ToVector(), expected) << "round " << round;
+        ASSERT_EQ(s.Size(), expected.size());
+        s.Clear();
+        expected.clear();
+        EXPECT_FALSE(s.Contains(Vec3i(0)));
+    }
 }
 
 struct Thing : HandleTarget {};

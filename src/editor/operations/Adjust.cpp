@@ -40,17 +40,24 @@ VoxelArrayEditor::AdjustComparer::AdjustComparer(int adjustDirFaceI)
       negativeAdjustAxis(adjustDirFaceI % 2 == 0),
       oppositeAdjustDirFaceI(Voxel::OppositeFaceI(adjustDirFaceI)) {}
 
-int VoxelArrayEditor::AdjustComparer::Compare(const EditorSelectable& a, const EditorSelectable& b) const {
-    float delta = 0;
-    if (adjustAxis >= 0 && adjustAxis <= 2)
-        delta = b.GetBounds().Center()[adjustAxis] - a.GetBounds().Center()[adjustAxis];
-    if (negativeAdjustAxis) delta = -delta;
+VoxelArrayEditor::AdjustComparer::Key VoxelArrayEditor::AdjustComparer::KeyOf(const EditorSelectable& thing) const {
+    Key key;
+    if (adjustAxis >= 0 && adjustAxis <= 2) key.along = thing.GetBounds().Center()[adjustAxis];
+    // Negating both sides of a difference negates it exactly, so this orders as the difference
+    // taken first and negated after.
+    if (negativeAdjustAxis) key.along = -key.along;
+    key.face = thing.IsFace();
+    key.opposite = key.face && thing.FaceLoc().faceI == oppositeAdjustDirFaceI;
+    return key;
+}
+
+int VoxelArrayEditor::AdjustComparer::Compare(Key a, Key b) {
+    float delta = b.along - a.along;
     if (delta > 0) return 1;
     if (delta < 0) return -1;
-    if (a.IsFace() && b.IsFace()) {
-        bool aOpp = a.FaceLoc().faceI == oppositeAdjustDirFaceI, bOpp = b.FaceLoc().faceI == oppositeAdjustDirFaceI;
-        if (aOpp && !bOpp) return -1;
-        if (bOpp && !aOpp) return 1;
+    if (a.face && b.face) {
+        if (a.opposite && !b.opposite) return -1;
+        if (b.opposite && !a.opposite) return 1;
     }
     return 0;
 }
@@ -58,10 +65,20 @@ int VoxelArrayEditor::AdjustComparer::Compare(const EditorSelectable& a, const E
 void VoxelArrayEditor::SingleAdjust(Vec3i adjustDirection, PositionSet& voxelsToUpdate, float scale) {
     MergeStoredSelected();
     AdjustComparer comparer(Voxel::FaceIForDirection(Vec3(adjustDirection)));
-    std::vector<EditorSelectable> order = selectedThings.ToVector();
-    StableSort(order, [&](const EditorSelectable& a, const EditorSelectable& b) { return comparer.Compare(a, b) < 0; });
+    std::vector<EditorSelectable> things = selectedThings.ToVector();
+    // Each thing's key once, rather than its bounds at every comparison; the sort moves numbers.
+    std::vector<AdjustComparer::Key> keys;
+    std::vector<uint32_t> order;
+    keys.reserve(things.size());
+    order.reserve(things.size());
+    for (const EditorSelectable& thing : things) {
+        order.push_back(uint32_t(keys.size()));
+        keys.push_back(comparer.KeyOf(thing));
+    }
+    StableSort(order, [&](uint32_t a, uint32_t b) { return AdjustComparer::Compare(keys[a], keys[b]) < 0; });
     bool createdBlock = false;
-    for (const EditorSelectable& thing : order) {
+    for (uint32_t i : order) {
+        const EditorSelectable& thing = things[i];
         if (thing.IsMarker()) {
             if (auto obj = thing.Object(); obj && thing.Alive()) PushObject(obj, adjustDirection, scale);
         } else if (thing.IsFace()) {
@@ -73,10 +90,11 @@ void VoxelArrayEditor::SingleAdjust(Vec3i adjustDirection, PositionSet& voxelsTo
     AutoSetMoveAxesEnabled();
 }
 
-std::vector<int> VoxelArrayEditor::FaceSurroundingEdgesAlongAxis(int faceI, int axis) {
-    std::vector<int> out;
+std::array<int, 2> VoxelArrayEditor::FaceSurroundingEdgesAlongAxis(int faceI, int axis) {
+    std::array<int, 2> out{};
+    size_t n = 0;
     for (int e : Voxel::FaceSurroundingEdges(faceI))
-        if (Voxel::EdgeIAxis(e) == axis) out.push_back(e);
+        if (Voxel::EdgeIAxis(e) == axis && n < out.size()) out[n++] = e;
     return out;
 }
 
@@ -108,7 +126,6 @@ bool VoxelArrayEditor::AdjustSelectedFace(VoxelFaceLoc faceSel, Vec3i d,
     // them at the end.
     Voxel* oldVoxel = VoxelAt(p, true);
     Voxel* newVoxel = VoxelAt(q, true);
-    OrderedSet<VoxelEdgeLoc> bevelsToUpdate;
     Vec3i blockPosition = NONE;
 
     if (pull && !newVoxel->faces[size_t(o)].IsEmpty() && !IsAddSelected(EditorSelectable::Face(q, o))) {
@@ -122,6 +139,9 @@ bool VoxelArrayEditor::AdjustSelectedFace(VoxelFaceLoc faceSel, Vec3i d,
         selectedThings.Insert(EditorSelectable::Face(q, o));
         AdjustSelectedFace({q, o}, d, nullptr, voxelsToUpdate);
     }
+    // Taken only now: the carve above has used it and is done with it.
+    OrderedSet<VoxelEdgeLoc>& bevelsToUpdate = bevelsToUpdate_;
+    bevelsToUpdate.Clear();
 
     const VoxelFace movingPaint = oldVoxel->faces[size_t(f)];
     const std::shared_ptr<Substance> movingSubstance = oldVoxel->substance;

@@ -5,12 +5,12 @@
 namespace zx {
 
 VoxelFace VoxelArrayEditor::GetSelectedPaint() const {
-    for (const EditorSelectable& thing : IterateSelected()) {
-        if (thing.IsFace()) return FaceAt(thing.FaceLoc());
-        if (thing.IsMarker())
-            if (auto obj = thing.Object()) return obj->paint;
-    }
-    return {};
+    const EditorSelectable* thing =
+        FindSelected([](const EditorSelectable& t) { return t.IsFace() || (t.IsMarker() && t.Object()); });
+    if (!thing) return {};
+    if (thing->IsFace()) return FaceAt(thing->FaceLoc());
+    auto obj = thing->Object();
+    return obj ? obj->paint : VoxelFace{};
 }
 
 void VoxelArrayEditor::PaintSelectedFaces(const VoxelFace& paint) {
@@ -55,9 +55,8 @@ void VoxelArrayEditor::ReplaceMaterial(const MaterialRef& oldMat, const Material
 }
 
 VoxelEdge VoxelArrayEditor::GetSelectedBevel() const {
-    for (const EditorSelectable& thing : IterateSelected())
-        if (thing.IsEdge()) return EdgeAt(thing.EdgeLoc());
-    return {};
+    const EditorSelectable* thing = FindSelected([](const EditorSelectable& t) { return t.IsEdge(); });
+    return thing ? EdgeAt(thing->EdgeLoc()) : VoxelEdge{};
 }
 
 void VoxelArrayEditor::BevelSelectedEdges(VoxelEdge applyBevel) {

@@ -161,9 +161,18 @@ void Scene::FreeDestroyed() {
     if (!destroyed) return;
     std::erase_if(components_, [](Component* c) { return c->Destroyed(); });
     for (auto& o : objects_) o->FreeDestroyedComponents();
-    // Unlink destroyed objects from living parents, then free them, children before parents.
+    // Unlink destroyed objects from living parents, then free them, children before parents. Each
+    // such parent drops its destroyed children in one pass: one pass per child would walk all the
+    // siblings again for each, as many times as a large world has chunks destroyed by an edit.
+    std::vector<SceneObject*> parents;
     for (auto& o : objects_)
-        if (o->Destroyed() && o->parent_ && !o->parent_->Destroyed()) std::erase(o->parent_->children_, o.get());
+        if (o->Destroyed() && o->parent_ && !o->parent_->Destroyed() &&
+            (parents.empty() || parents.back() != o->parent_))
+            parents.push_back(o->parent_);
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (SceneObject* parent : parents)
+        std::erase_if(parent->children_, [](const SceneObject* c) { return c->Destroyed(); });
     for (size_t i = objects_.size(); i-- > 0;) {
         if (!objects_[i]->Destroyed()) continue;
         objects_[i].reset();

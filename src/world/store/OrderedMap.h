@@ -5,12 +5,11 @@
 //
 // Do not insert or erase while iterating: walk a snapshot (Keys()) instead.
 //
-// The entries live in blocks that never move, reused after an erase; the index is a flat table
-// with linear probing that holds a part of each key's hash beside the entry's number, so that a
-// lookup touches one cache line of the table and, on a hit, the entry itself.
+// The entries live in blocks that never move, reused after an erase; the index (FlatIndex) holds
+// a part of each key's hash beside the entry's number, so that a lookup touches one cache line of
+// the index and, on a hit, the entry itself.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,6 +18,8 @@
 #include <span>
 #include <utility>
 #include <vector>
+
+#include "base/FlatIndex.h"
 
 namespace zx {
 
@@ -68,15 +69,11 @@ public:
                 const Entry* e = self->FindEntry(keys[k], hashes[k % (2 * ahead)]);
                 fn(k, e ? &e->value : nullptr);
             }
-            if (i >= ahead && i - ahead < n && !table_.empty()) {
-                uint64_t h = hashes[(i - ahead) % (2 * ahead)];
-                Cell c = table_[Home(h)];
-                if (c.number != 0 && c.tag == Tag(h)) __builtin_prefetch(self->EntryOf(c.number - 1));
+            if (i >= ahead && i - ahead < n) {
+                uint32_t guess = index_.Guess(hashes[(i - ahead) % (2 * ahead)]);
+                if (guess != FlatIndex::kNone) __builtin_prefetch(self->EntryOf(guess));
             }
-            if (i < n) {
-                uint64_t h = hashes[i % (2 * ahead)] = HashOf(keys[i]);
-                if (!table_.empty()) __builtin_prefetch(&table_[Home(h)]);
-            }
+            if (i < n) index_.Prefetch(hashes[i % (2 * ahead)] = HashOf(keys[i]));
         }
     }
     size_t Size() const { return size_; }
@@ -88,12 +85,12 @@ public:
     std::pair<V&, bool> TryEmplace(const K& key, A&&... args) {
         uint64_t h = HashOf(key);
         if (Entry* e = FindEntry(key, h)) return {e->value, false};
-        if (Crowded(size_ + 1)) Grow(size_ + 1);
+        if (index_.Crowded(size_ + 1)) index_.Grow(size_ + 1);
         uint32_t number = TakeNumber();
         Entry* e = ::new (Storage(number)) Entry{key, V(std::forward<A>(args)...), order_.size(), number};
         order_.push_back(e);
         ++size_;
-        Place(Cell{Tag(h), number + 1}, h);
+        index_.Insert(h, number);
         return {e->value, true};
     }
     /// Stores `value` under `key`: in place when the key is there, else at the end.
@@ -104,24 +101,16 @@ public:
         return v;
     }
     bool Erase(const K& key) {
-        if (table_.empty()) return false;
-        uint64_t h = HashOf(key);
-        size_t mask = table_.size() - 1;
-        for (size_t i = Home(h);; i = (i + 1) & mask) {
-            Cell c = table_[i];
-            if (c.number == 0) return false;
-            if (c.tag != Tag(h)) continue;
-            Entry* e = EntryOf(c.number - 1);
-            if (!(e->key == key)) continue;
-            order_[e->slot] = nullptr;
-            e->~Entry();
-            free_.push_back(c.number - 1);
-            --size_;
-            Unplace(i);
-            ++holes_;
-            if (holes_ > 16 && holes_ * 2 > order_.size()) Compact();
-            return true;
-        }
+        uint32_t number = index_.Erase(HashOf(key), [&](uint32_t n) { return EntryOf(n)->key == key; });
+        if (number == FlatIndex::kNone) return false;
+        Entry* e = EntryOf(number);
+        order_[e->slot] = nullptr;
+        e->~Entry();
+        free_.push_back(number);
+        --size_;
+        ++holes_;
+        if (holes_ > 16 && holes_ * 2 > order_.size()) Compact();
+        return true;
     }
     void Clear() {
         for (Entry* e : order_)
@@ -129,18 +118,16 @@ public:
         order_.clear();
         free_.clear();
         blocks_.clear();
-        table_.clear();
+        index_.Clear();
         size_ = holes_ = 0;
         used_ = 0;
     }
     /// Starts fetching the part of the index where `key` is looked up, for a lookup soon after.
     /// Always inlined: a compiler that finds the call free of effects would otherwise drop it.
-    [[gnu::always_inline]] void Prefetch(const K& key) const {
-        if (!table_.empty()) __builtin_prefetch(&table_[Home(HashOf(key))]);
-    }
+    [[gnu::always_inline]] void Prefetch(const K& key) const { index_.Prefetch(HashOf(key)); }
     void Reserve(size_t n) {
         order_.reserve(n);
-        if (Crowded(n)) Grow(n);
+        if (index_.Crowded(n)) index_.Grow(n);
     }
 
     /// The keys in order: a snapshot that later changes do not disturb.
@@ -190,19 +177,13 @@ public:
     Iterator<true> end() const { return {ConstSlots() + order_.size(), ConstSlots() + order_.size()}; }
 
 private:
-    /// A cell of the index: the top bits of the key's hash and the entry's number plus one (0 for
-    /// an empty cell).
-    struct Cell {
-        uint32_t tag = 0, number = 0;
-    };
     static constexpr size_t kBlockShift = 8, kBlock = size_t(1) << kBlockShift;
     struct Block {
         alignas(Entry) std::byte bytes[kBlock * sizeof(Entry)];
     };
 
     void Swap(OrderedMap& o) noexcept {
-        table_.swap(o.table_);
-        std::swap(shift_, o.shift_);
+        index_.Swap(o.index_);
         blocks_.swap(o.blocks_);
         std::swap(used_, o.used_);
         free_.swap(o.free_);
@@ -210,12 +191,7 @@ private:
         std::swap(size_, o.size_);
         std::swap(holes_, o.holes_);
     }
-    /// Whether `count` entries would fill the table past three quarters.
-    bool Crowded(size_t count) const { return count * 4 > table_.size() * 3; }
-
-    static uint64_t HashOf(const K& key) { return uint64_t(Hash{}(key)) * 0x9E3779B97F4A7C15ull; }
-    static uint32_t Tag(uint64_t h) { return uint32_t(h); }
-    size_t Home(uint64_t h) const { return size_t(h >> shift_); }
+    static uint64_t HashOf(const K& key) { return FlatIndex::Mix(Hash{}(key)); }
 
     void* Storage(uint32_t number) {
         return blocks_[number >> kBlockShift]->bytes + (number & (kBlock - 1)) * sizeof(Entry);
@@ -235,51 +211,8 @@ private:
 
     Entry* FindEntry(const K& key) { return FindEntry(key, HashOf(key)); }
     Entry* FindEntry(const K& key, uint64_t h) {
-        if (table_.empty()) return nullptr;
-        size_t mask = table_.size() - 1;
-        for (size_t i = Home(h);; i = (i + 1) & mask) {
-            Cell c = table_[i];
-            if (c.number == 0) return nullptr;
-            if (c.tag != Tag(h)) continue;
-            Entry* e = EntryOf(c.number - 1);
-            if (e->key == key) return e;
-        }
-    }
-
-    void Place(Cell cell, uint64_t h) {
-        size_t mask = table_.size() - 1;
-        size_t i = Home(h);
-        while (table_[i].number != 0) i = (i + 1) & mask;
-        table_[i] = cell;
-    }
-
-    /// Empties cell `i` and moves later cells of the same run back, so that no lookup stops early.
-    void Unplace(size_t i) {
-        size_t mask = table_.size() - 1;
-        for (size_t j = (i + 1) & mask;; j = (j + 1) & mask) {
-            Cell c = table_[j];
-            if (c.number == 0) break;
-            size_t home = Home(HashOf(EntryOf(c.number - 1)->key));
-            // The cell may move to i when i lies on its way from home to j.
-            if (((j - home) & mask) >= ((j - i) & mask)) {
-                table_[i] = c;
-                i = j;
-            }
-        }
-        table_[i] = Cell{};
-    }
-
-    void Grow(size_t count) {
-        size_t cells = 16;
-        while (count * 4 > cells * 3) cells *= 2;
-        cells *= 2;
-        table_.assign(cells, Cell{});
-        shift_ = 64 - unsigned(std::countr_zero(cells));
-        for (Entry* e : order_)
-            if (e) {
-                uint64_t h = HashOf(e->key);
-                Place(Cell{Tag(h), e->number + 1}, h);
-            }
+        uint32_t number = index_.Find(h, [&](uint32_t n) { return EntryOf(n)->key == key; });
+        return number == FlatIndex::kNone ? nullptr : EntryOf(number);
     }
 
     const Entry* const* ConstSlots() const { return const_cast<const Entry* const*>(order_.data()); }
@@ -295,8 +228,7 @@ private:
         holes_ = 0;
     }
 
-    std::vector<Cell> table_;
-    unsigned shift_ = 64;
+    FlatIndex index_;
     std::vector<std::unique_ptr<Block>> blocks_;
     size_t used_ = 0;             // entry numbers handed out so far
     std::vector<uint32_t> free_;  // numbers of erased entries, to reuse

@@ -34,10 +34,6 @@ Voxel* VoxelArray::VoxelAt(Vec3i position, bool createIfMissing) {
     return &voxel;
 }
 
-const Voxel* VoxelArray::FindVoxel(Vec3i position) const {
-    return voxels_.Find(position);
-}
-
 void VoxelArray::FindVoxels(std::span<const Vec3i> positions, std::span<const Voxel*> out) const {
     voxels_.FindEach(positions, [&](size_t i, const Voxel* voxel) { out[i] = voxel; });
 }
@@ -74,11 +70,6 @@ bool VoxelArray::ChangeEdge(VoxelEdgeLoc edgeLoc, const std::function<VoxelEdge(
     Voxel* voxel = VoxelAt(edgeLoc.position, createIfMissing);
     if (voxel) voxel->edges[size_t(edgeLoc.edgeI)] = fn(voxel->edges[size_t(edgeLoc.edgeI)]);
     return voxel != nullptr;
-}
-
-Substance* VoxelArray::SubstanceAt(Vec3i position) const {
-    const Voxel* voxel = voxels_.Find(position);
-    return voxel ? voxel->substance.get() : nullptr;
 }
 
 void VoxelArray::RemoveVoxel(Vec3i position) {

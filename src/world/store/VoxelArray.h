@@ -92,7 +92,7 @@ public:
     /// The voxel at `position`. When there is none and `createIfMissing` is set, makes an empty
     /// one and adds it to the world group (making its chunk when missing) without marking it.
     Voxel* VoxelAt(Vec3i position, bool createIfMissing);
-    const Voxel* FindVoxel(Vec3i position) const override;
+    const Voxel* FindVoxel(Vec3i position) const override { return voxels_.Find(position); }
     void FindVoxels(std::span<const Vec3i> positions, std::span<const Voxel*> out) const override;
     /// The face of the voxel there; the empty face when there is none.
     VoxelFace FaceAt(VoxelFaceLoc faceLoc) const;
@@ -106,7 +106,10 @@ public:
     bool SetEdge(VoxelEdgeLoc edgeLoc, VoxelEdge edge);
     bool ChangeEdge(VoxelEdgeLoc edgeLoc, const std::function<VoxelEdge(VoxelEdge)>& fn, bool createIfMissing);
     /// The substance of the voxel there; none for a world voxel or no voxel.
-    Substance* SubstanceAt(Vec3i position) const;
+    Substance* SubstanceAt(Vec3i position) const {
+        const Voxel* voxel = voxels_.Find(position);
+        return voxel ? voxel->substance.get() : nullptr;
+    }
 
     /// Moves the voxel into `substance`'s group, or into the world group for none, and returns
     /// the substance it belonged to. Makes the voxel for a substance; for none, a position

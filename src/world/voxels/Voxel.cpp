@@ -36,16 +36,6 @@ void Voxel::ClearFaces() {
     edges.fill(VoxelEdge{});
 }
 
-bool Voxel::EdgeIsEmpty(int edgeI) const {
-    auto [a, b] = EdgeFaces(edgeI);
-    return faces[a].IsEmpty() && faces[b].IsEmpty();
-}
-
-bool Voxel::EdgeIsConvex(int edgeI) const {
-    auto [a, b] = EdgeFaces(edgeI);
-    return !faces[a].IsEmpty() && !faces[b].IsEmpty();
-}
-
 int Voxel::FaceTransformedEdgeNum(int faceI, int n) const {
     int e = n + 1;
     if (faceI % 2 == 1) e = 4 - e % 4;
@@ -62,21 +52,10 @@ Vec3 Voxel::DirectionForFaceI(int faceI) {
     return Vec3(IntDirectionForFaceI(faceI));
 }
 
-Vec3i Voxel::IntDirectionForFaceI(int faceI) {
-    Vec3i d{0};
-    if (ValidFace(faceI)) d[faceI / 2] = faceI % 2 == 1 ? 1 : -1;
-    return d;
-}
-
 int Voxel::FaceIForDirection(Vec3 direction) {
     for (int f = 0; f < NUM_FACES; f++)
         if (ApproxEqual(DirectionForFaceI(f), direction)) return f;
     return -1;
-}
-
-std::pair<int, int> Voxel::EdgeFaces(int edgeI) {
-    int a = edgeI / 4, c = edgeI % 4;
-    return {2 * ((a + 1) % 3) + CornerU(c), 2 * ((a + 2) % 3) + CornerV(c)};
 }
 
 std::array<int, 4> Voxel::ConnectedEdges(int edgeI) {

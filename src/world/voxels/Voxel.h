@@ -41,15 +41,25 @@ public:
     /// Clears the paint of all faces and every bevel; the substance stays.
     void ClearFaces();
     /// Neither face at the edge is painted.
-    bool EdgeIsEmpty(int edgeI) const;
+    bool EdgeIsEmpty(int edgeI) const {
+        auto [a, b] = EdgeFaces(edgeI);
+        return faces[size_t(a)].IsEmpty() && faces[size_t(b)].IsEmpty();
+    }
     /// Both faces at the edge are painted. An edge with one painted face is neither convex nor empty.
-    bool EdgeIsConvex(int edgeI) const;
+    bool EdgeIsConvex(int edgeI) const {
+        auto [a, b] = EdgeFaces(edgeI);
+        return !faces[size_t(a)].IsEmpty() && !faces[size_t(b)].IsEmpty();
+    }
     /// The texture side (0 bottom, 1 right, 2 top, 3 left) on which the n-th edge of
     /// FaceSurroundingEdges(faceI) lies, after the face's rotation and mirror.
     int FaceTransformedEdgeNum(int faceI, int n) const;
 
     static Vec3 DirectionForFaceI(int faceI);
-    static Vec3i IntDirectionForFaceI(int faceI);
+    static Vec3i IntDirectionForFaceI(int faceI) {
+        Vec3i d{0};
+        if (faceI >= 0 && faceI < NUM_FACES) d[faceI / 2] = faceI % 2 == 1 ? 1 : -1;
+        return d;
+    }
     static Vec3 OppositeDirectionForFaceI(int faceI) { return DirectionForFaceI(OppositeFaceI(faceI)); }
     static constexpr int OppositeFaceI(int faceI) { return faceI ^ 1; }
     /// The first face whose direction is within 1e-5 of `direction`, or -1.
@@ -59,7 +69,11 @@ public:
     /// For sideNum 0..3 the four faces at right angles to the face, those of the next axis first.
     static constexpr int SideFaceI(int faceI, int sideNum) { return (sideNum % 4 + 2 * (faceI / 2) + 2) % 6; }
     /// The two faces that meet at the edge: first the one on axis (axis + 1) % 3.
-    static std::pair<int, int> EdgeFaces(int edgeI);
+    static constexpr std::pair<int, int> EdgeFaces(int edgeI) {
+        // Corner c lies at (c is 1 or 2, c is 2 or 3) on the edge's two cross axes.
+        int a = edgeI / 4, c = edgeI % 4;
+        return {2 * ((a + 1) % 3) + int(c == 1 || c == 2), 2 * ((a + 2) % 3) + int(c == 2 || c == 3)};
+    }
     /// The four edges at right angles to the edge that share one of its end points.
     static std::array<int, 4> ConnectedEdges(int edgeI);
     /// The seven edges that share no end point with the edge: first the three parallel ones.
