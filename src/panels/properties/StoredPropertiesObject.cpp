@@ -7,7 +7,11 @@ namespace zx {
 
 const PropertiesObjectType StoredPropertiesObject::DIFFERENT_OBJECT_TYPE = [] {
     PropertiesObjectType t("(different)", ObjectClass());
-    t.displayName = [](const GUIStringSet& s) { return "(" + std::string(s.PropertiesDifferent()) + ")"; };
+    t.displayName = [](const GUIStringSet& s) {
+        std::string name = "(";
+        name += s.PropertiesDifferent();
+        return name += ')';
+    };
     t.description = &GUIStringSet::Empty;
     t.longDescription = &GUIStringSet::Empty;
     t.iconName = "";

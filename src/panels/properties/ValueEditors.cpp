@@ -221,7 +221,10 @@ void PropertyEditors::Tag(const Property& property) {
         gui::Row row;
         AlignedLabel(property);
         gui::FlexibleSpace();
-        if (!gui::Button(" " + Entity::TagToString(tag) + " ", TagFieldStyle(), {.expandWidth = false})) return;
+        std::string label = " ";
+        label += Entity::TagToString(tag);
+        label += ' ';
+        if (!gui::Button(label, TagFieldStyle(), {.expandWidth = false})) return;
     }
     SceneObject* host = GUIPanel::GUIObject();
     if (!host) return;
