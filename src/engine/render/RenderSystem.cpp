@@ -145,7 +145,9 @@ void RenderSystem::Render() {
         for (MeshRenderer* r : renderers_) {
             if (rendererAhead != end) {
                 const MeshRenderer& next = **rendererAhead;
-                __builtin_prefetch(&next), __builtin_prefetch(&next.mesh), __builtin_prefetch(&next.boundsMesh_);
+                __builtin_prefetch(&next);
+                __builtin_prefetch(&next.mesh);
+                __builtin_prefetch(static_cast<const void*>(&next.boundsMesh_));
                 ++rendererAhead;
             }
             if (fieldsAhead != end) {

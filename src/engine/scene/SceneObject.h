@@ -72,7 +72,7 @@ public:
     /// Asks for the lines that hold the parent, pose, version, layer and state, ahead of a walk
     /// over many objects that will read them.
     void PrefetchTransform() const {
-        __builtin_prefetch(&parent_);
+        __builtin_prefetch(static_cast<const void*>(&parent_));
         __builtin_prefetch(&hasDestroyedComponents_);
     }
 
