@@ -10,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/component_wise.hpp>
 
+#include "base/FetchAhead.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FramePicture.h"
 #include "engine/render/Frustum.h"
@@ -135,34 +136,26 @@ void RenderSystem::Render() {
         Frustum frustum = eye ? Frustum(eye->ViewProjection()) : Frustum();
         // Each renderer, and then its object and mesh, is fetched some renderers ahead: they lie
         // apart in memory, and a large world has thousands of them.
-        constexpr int kRendererAhead = 8, kFieldsAhead = 4;
-        const auto end = renderers_.end();
-        auto rendererAhead = renderers_.begin(), fieldsAhead = rendererAhead;
-        for (int i = 0; i < kRendererAhead && rendererAhead != end; i++) {
-            ++rendererAhead;
-            if (i < kFieldsAhead) ++fieldsAhead;
-        }
-        for (MeshRenderer* r : renderers_) {
-            if (rendererAhead != end) {
-                const MeshRenderer& next = **rendererAhead;
-                __builtin_prefetch(&next);
-                __builtin_prefetch(&next.mesh);
-                __builtin_prefetch(static_cast<const void*>(&next.boundsMesh_));
-                ++rendererAhead;
-            }
-            if (fieldsAhead != end) {
-                const MeshRenderer& next = **fieldsAhead;
-                __builtin_prefetch(&next.Object());
-                if (next.mesh) __builtin_prefetch(next.mesh.get());
-                ++fieldsAhead;
-            }
-            bool visible =
-                eye && r->mesh && SeenBy(eye->cullingMask, r->Object().layer) && frustum.Intersects(r->WorldBounds());
-            if (visible != r->visible_) {
-                r->visible_ = visible;
-                if (r->onVisibilityChanged) changed.emplace_back(r);
-            }
-        }
+        WalkFetchingAhead(
+            renderers_, 8,
+            [](const MeshRenderer* next) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(&next->mesh);
+                __builtin_prefetch(static_cast<const void*>(&next->boundsMesh_));
+            },
+            4,
+            [](const MeshRenderer* next) {
+                __builtin_prefetch(&next->Object());
+                if (next->mesh) __builtin_prefetch(next->mesh.get());
+            },
+            [&](MeshRenderer* r) {
+                bool visible = eye && r->mesh && SeenBy(eye->cullingMask, r->Object().layer) &&
+                               frustum.Intersects(r->WorldBounds());
+                if (visible != r->visible_) {
+                    r->visible_ = visible;
+                    if (r->onVisibilityChanged) changed.emplace_back(r);
+                }
+            });
     }
 
     if (Drawing()) {

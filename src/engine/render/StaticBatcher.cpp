@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "base/FetchAhead.h"
 #include "engine/render/RenderStats.h"
 #include "engine/scene/SceneObject.h"
 
@@ -106,33 +107,28 @@ void StaticBatcher::Update() {
     // Every member is checked at every update, and what a check reads lies apart in memory: the
     // renderer, then its object, mesh and materials. Each is fetched some members ahead, the
     // renderer first and what it leads to once it has arrived, so that the waits overlap.
-    constexpr int kRendererAhead = 20, kFieldsAhead = 10;
-    const auto end = order_.end();
-    auto rendererAhead = order_.begin(), fieldsAhead = rendererAhead;
-    for (int i = 0; i < kRendererAhead && rendererAhead != end; i++) {
-        ++rendererAhead;
-        if (i < kFieldsAhead) ++fieldsAhead;
-    }
-    for (MeshRenderer* r : order_) {
-        if (rendererAhead != end) {
-            const MeshRenderer& next = **rendererAhead;
-            __builtin_prefetch(&next), __builtin_prefetch(&next.mesh);
-            __builtin_prefetch(&next.batchSeen_.materialList), __builtin_prefetch(&next.batchSeen_.fresh);
-            ++rendererAhead;
-        }
-        if (fieldsAhead != end) PrefetchRendererFields(**fieldsAhead), ++fieldsAhead;
-        const MeshRenderer::BatchSeen& seen = r->batchSeen_;
-        const Mesh* mesh = r->mesh.get();
-        bool changed =
-            seen.fresh || seen.mesh != mesh || (mesh && mesh->Version() != seen.meshVersion) ||
-            r->Object().TransformVersion() != seen.transformVersion ||
-            (materialsMoved ? r->MaterialsSignature() != seen.materials : MaterialList(*r) != seen.materialList) ||
-            r->Object().layer != seen.layer || r->castShadows != seen.shadows || r->receiveShadows != seen.receive;
-        if (!changed) continue;
-        Entry& e = entries_.find(r)->second;
-        Detach(e);
-        Attach(e);
-    }
+    WalkFetchingAhead(
+        order_, 20,
+        [](const MeshRenderer* next) {
+            __builtin_prefetch(next);
+            __builtin_prefetch(&next->mesh);
+            __builtin_prefetch(&next->batchSeen_.materialList);
+            __builtin_prefetch(&next->batchSeen_.fresh);
+        },
+        10, [](const MeshRenderer* next) { PrefetchRendererFields(*next); },
+        [&](MeshRenderer* r) {
+            const MeshRenderer::BatchSeen& seen = r->batchSeen_;
+            const Mesh* mesh = r->mesh.get();
+            bool changed =
+                seen.fresh || seen.mesh != mesh || (mesh && mesh->Version() != seen.meshVersion) ||
+                r->Object().TransformVersion() != seen.transformVersion ||
+                (materialsMoved ? r->MaterialsSignature() != seen.materials : MaterialList(*r) != seen.materialList) ||
+                r->Object().layer != seen.layer || r->castShadows != seen.shadows || r->receiveShadows != seen.receive;
+            if (!changed) return;
+            Entry& e = entries_.find(r)->second;
+            Detach(e);
+            Attach(e);
+        });
     for (auto& b : batches_)
         if (b->dirty) Merge(*b);
 }
