@@ -2,6 +2,7 @@
 // which fills the caches, every round ends with the same GL objects, physics bodies and
 // colliders and sound voices, and the heap stays where it was. ZUMBRIX_LEAK_ROUNDS sets the
 // number of rounds (20 by default).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -121,15 +122,18 @@ TEST_F(LeakRounds, MenuEditorPlayAndBackLeaveNothingBehind) {
     std::printf("leak rounds: after round %d: %s\n", reached, ::testing::PrintToString(last).c_str());
     // The heap may settle over the first rounds (caches of what was seen once, the allocator's
     // own bins); from there on it holds, however many rounds follow. The resident size also
-    // counts the GL driver's pools and the allocator's fragments, which settle higher.
+    // counts the GL driver's pools and the allocator's fragments: it settles higher, and may
+    // fall back in between as the allocator hands pages back, so it is measured from the
+    // highest point of the first two rounds.
     constexpr int64_t kHeapBound = 4 << 20;
     EXPECT_LT(last.heap - second.heap, kHeapBound)
         << "the heap grew by " << (last.heap - second.heap) / 1024 << " KiB over " << reached - 2 << " rounds";
 #ifndef ZX_HEAP_FROM_SANITIZER  // the address checker keeps freed memory aside, up to a quarter gigabyte
     constexpr int64_t kResidentBound = 48 << 20;
-    EXPECT_LT(last.resident - second.resident, kResidentBound)
-        << "the resident size grew by " << (last.resident - second.resident) / 1024 << " KiB over " << reached - 2
-        << " rounds";
+    const int64_t settled = std::max(first.resident, second.resident);
+    EXPECT_LT(last.resident - settled, kResidentBound)
+        << "the resident size grew by " << (last.resident - settled) / 1024 << " KiB over " << reached - 2
+        << " rounds, from the higher of rounds 1 and 2";
 #endif
 }
 
