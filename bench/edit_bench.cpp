@@ -89,7 +89,7 @@ void RebuildAndUpload(Stage& stage) {
     renderer.UpdateBatches();
     for (const auto& batch : renderer.Batcher().Batches()) batch->mesh.Bind();
     for (render::MeshRenderer* r : renderer.Renderers())
-        if (r->mesh && !r->batched) r->mesh->Bind();
+        if (r->GetMesh() && !r->Batched()) r->GetMesh()->Bind();
     glFinish();
 }
 

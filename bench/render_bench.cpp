@@ -49,8 +49,8 @@ OneBuffer MergeHills() {
     std::vector<Vec2> uvs;
     std::vector<uint32_t> indices;
     for (render::MeshRenderer* r : hills.engine.CurrentScene()->FindComponents<render::MeshRenderer>()) {
-        if (!r->mesh) continue;
-        const render::Mesh& m = *r->mesh;
+        if (!r->GetMesh()) continue;
+        const render::Mesh& m = *r->GetMesh();
         Mat4 toWorld = r->Object().LocalToWorld();
         auto base = uint32_t(positions.size());
         for (size_t i = 0; i < m.Vertices().size(); i++) {
@@ -61,7 +61,7 @@ OneBuffer MergeHills() {
         }
         for (int s = 0; s < m.SubMeshCount(); s++)
             for (uint32_t index : m.Triangles(s)) indices.push_back(base + index);
-        if (!merged.material && !r->materials.empty()) merged.material = r->materials.front();
+        if (!merged.material && !r->Materials().empty()) merged.material = r->Materials().front();
     }
     merged.mesh->SetVertices(std::move(positions));
     merged.mesh->SetNormals(std::move(normals));
@@ -77,9 +77,9 @@ void BaselineTerrainFromOneBuffer(benchmark::State& state) {
     OneBuffer merged = MergeHills();
     Stage stage([&](Scene& scene) {
         auto& r = scene.CreateObject("Hills").AddComponent<render::MeshRenderer>();
-        r.mesh = merged.mesh;
+        r.SetMesh(merged.mesh);
         r.SetMaterial(merged.material);
-        r.castShadows = render::ShadowCasting::TwoSided;  // as the chunks cast theirs
+        r.SetCastShadows(render::ShadowCasting::TwoSided);  // as the chunks cast theirs
     });
     stage.Run(state);
 }
@@ -100,7 +100,7 @@ void BaselineClearAndTexturedQuad(benchmark::State& state) {
     auto texture = std::make_shared<render::Texture>(std::move(checker));
     Stage stage([&](Scene& scene) {
         auto& r = scene.CreateObject("Quad").AddComponent<render::MeshRenderer>();
-        r.mesh = render::MakePlane(Vec2(2000));
+        r.SetMesh(render::MakePlane(Vec2(2000)));
         auto material = std::make_shared<render::Material>("Unlit");
         material->SetTexture("_MainTex", texture);
         r.SetMaterial(material);

@@ -167,7 +167,7 @@ Image DrawPlace(pack::AssetPack& pack) {
             materials.push_back(chunk.subMeshes[i].material);
         }
         auto& r = testing::AddMesh(scene, mesh, nullptr, {0, 0, 0});
-        r.materials = std::move(materials);
+        r.SetMaterials(std::move(materials));
         auto white = pack::AssetPack::InstantiateMaterial(*pack.FindMaterial("MATTE", true));
         white->SetColor({1, 1, 1, 1});
         struct Prop {

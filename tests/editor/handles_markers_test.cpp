@@ -141,8 +141,8 @@ TEST(Markers, PickTheirMaterialsAndLayer) {
             if (e == "highlight") expected.push_back(marker.highlightMaterial);
             if (e == "selected") expected.push_back(t.editor().selectedMaterial);
         }
-        EXPECT_EQ(marker.Object().GetComponent<render::MeshRenderer>()->materials, expected) << c.what;
-        EXPECT_EQ(marker.Object().layer, c.layer) << c.what;
+        EXPECT_EQ(marker.Object().GetComponent<render::MeshRenderer>()->Materials(), expected) << c.what;
+        EXPECT_EQ(marker.Object().Layer(), c.layer) << c.what;
         EXPECT_EQ(marker.selected, c.selected) << c.what;
         t.editor().DeleteObject(ball);
     }
@@ -160,20 +160,20 @@ TEST(Markers, APlayerShowsWhateverItsPaintWithADarkVisorWhereItFaces) {
     ASSERT_EQ(marker.Children().size(), 1u);
     SceneObject* visor = marker.Children().front();
     auto* glass = visor->GetComponent<render::MeshRenderer>();
-    ASSERT_EQ(glass->materials.size(), 1u);
-    const MaterialRef visorLook = glass->materials[0];
+    ASSERT_EQ(glass->Materials().size(), 1u);
+    const MaterialRef visorLook = glass->Materials()[0];
 
-    ASSERT_EQ(body->materials.size(), 1u) << "a template's player has no paint, and is drawn all the same";
-    EXPECT_NE(body->materials[0], nullptr);
-    EXPECT_NE(body->materials[0], visorLook);
-    EXPECT_EQ(marker.layer, ObjectMarker::NO_MATERIAL_LAYER) << "the layer still follows the paint";
+    ASSERT_EQ(body->Materials().size(), 1u) << "a template's player has no paint, and is drawn all the same";
+    EXPECT_NE(body->Materials()[0], nullptr);
+    EXPECT_NE(body->Materials()[0], visorLook);
+    EXPECT_EQ(marker.Layer(), ObjectMarker::NO_MATERIAL_LAYER) << "the layer still follows the paint";
     EXPECT_GT(visor->Position().x, marker.Position().x + 0.2f) << "turned 90 degrees, it faces +X";
 
     player->paint.material = t.paint;
     t.editor().SelectThing(EditorSelectable::Marker(player));
-    EXPECT_EQ(body->materials, (std::vector<MaterialRef>{t.paint, t.editor().selectedMaterial}));
-    EXPECT_EQ(glass->materials, std::vector<MaterialRef>{visorLook}) << "the visor never takes the body's paint";
-    EXPECT_EQ(marker.layer, 0);
+    EXPECT_EQ(body->Materials(), (std::vector<MaterialRef>{t.paint, t.editor().selectedMaterial}));
+    EXPECT_EQ(glass->Materials(), std::vector<MaterialRef>{visorLook}) << "the visor never takes the body's paint";
+    EXPECT_EQ(marker.Layer(), 0);
 }
 
 TEST(Markers, FollowTheObjectAndDieWithIt) {
@@ -199,11 +199,11 @@ TEST(Markers, APropShowsItsModelAtItsPivot) {
     t.editor().AddObject(prop);
     auto* renderer = prop->marker->Object().GetComponentInChildren<render::MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
-    ASSERT_NE(renderer->mesh, nullptr);
+    ASSERT_NE(renderer->GetMesh(), nullptr);
     EXPECT_EQ(renderer->Object().tag, "ObjectMarker");
-    ASSERT_EQ(renderer->materials.size(), 1u) << "unpainted, the model shows in its own colours";
-    EXPECT_NE(renderer->materials[0], nullptr);
-    float bottom = renderer->mesh->GetBounds().min.y;
+    ASSERT_EQ(renderer->Materials().size(), 1u) << "unpainted, the model shows in its own colours";
+    EXPECT_NE(renderer->Materials()[0], nullptr);
+    float bottom = renderer->GetMesh()->GetBounds().min.y;
 
     prop->align = ObjectAlignment::Bottom;
     t.editor().ObjectModified(*prop);

@@ -83,7 +83,7 @@ TEST(FramePicture, TheSceneIsDrawnAgainOnlyWhenSomethingInViewChanged) {
          [&] {
              box->Object().SetPosition({0.2f, 0, 0});
          }},
-        {"its material changed", [&] { box->materials[0]->SetColor(Color(0, 1, 0)); }},
+        {"its material changed", [&] { box->Materials()[0]->SetColor(Color(0, 1, 0)); }},
         {"the camera turned",
          [&] {
              camera->Object().SetRotation(LookRotation({0.1f, -0.2f, 1}));
@@ -107,7 +107,7 @@ TEST(FramePicture, TheSceneIsDrawnAgainOnlyWhenSomethingInViewChanged) {
              picture->SetPixel(3, 4, {0, 255, 0, 255});
          }},
         {"the texture's sampling changed", [&] { picture->filter = FilterMode::Point; }},
-        {"the material's culling changed", [&] { box->materials[0]->cull = CullMode::Off; }},
+        {"the material's culling changed", [&] { box->Materials()[0]->cull = CullMode::Off; }},
         {"the line's colour changed", [&] { line->color = Color(0, 0, 1); }},
         {"the box was hidden", [&] { box->SetEnabled(false); }},
     };

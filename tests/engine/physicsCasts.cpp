@@ -33,12 +33,12 @@ TEST(PhysicsCasts, LayerMasksAndInactiveObjectsAreHonoured) {
     PhysicsStage stage;
     SceneObject& floor = stage.Floor();
     SceneObject& crate = stage.Crate({0, 0.5f, 0}, Vec3(1), true);
-    crate.layer = 5;
+    crate.SetLayer(5);
     RaycastHit hit;
 
     ASSERT_TRUE(stage.World().Raycast({0, 5, 0}, {0, -1, 0}, hit, 10, ~LayerBit(5)));
     EXPECT_EQ(hit.object, &floor);
-    crate.layer = 0;
+    crate.SetLayer(0);
     crate.SetActive(false);
     ASSERT_TRUE(stage.World().Raycast({0, 5, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.object, &floor);

@@ -219,10 +219,10 @@ TEST(PhysicsContacts, VoxelTriggersTurnedSolidCarryWhatFalls) {
 
 TEST(PhysicsContacts, LayersThatDoNotMeetPassThroughEachOther) {
     PhysicsStage stage;
-    stage.Floor().layer = 4;
+    stage.Floor().SetLayer(4);
     SceneObject& ghost = stage.Ball({0, 2, 0}, 0.5f, "Ghost");
     SceneObject& ball = stage.Ball({3, 2, 0});
-    ghost.layer = 3;
+    ghost.SetLayer(3);
     stage.World().SetLayerCollision(3, 4, false);
     stage.Run(1.5f);
     EXPECT_LT(ghost.Position().y, -2);

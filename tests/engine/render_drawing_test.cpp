@@ -1,6 +1,8 @@
 // What gets drawn, in which order and how often: overlays, transparency, batching, culling,
 // visibility, drawing into textures and reading pixels back.
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,7 +51,7 @@ TEST(RenderDrawing, OverlaysShowOverTheSameTrianglesWhereTheyAreOpaque) {
         mesh->SetSubMeshCount(2);
         mesh->SetTriangles(mesh->Triangles(0), 1);
         auto& r = AddMesh(scene, mesh, ColorMaterial(Color(1, 0, 0)), {0, 0, 0});
-        r.materials.push_back(overlay);
+        r.SetMaterials({r.Materials()[0], overlay});
     });
     for (int frame = 0; frame < 2; frame++) {
         Image image = h.Frame();
@@ -100,7 +102,7 @@ void Grid(Scene& scene, Merge merge) {
         for (int z = 1; z <= 10; z++) {
             auto& r = AddMesh(scene, box, (x + z) % 3 ? paint : other, {float(x), 0.4f, float(z)},
                               AngleAxis(float(x * z), kUp));
-            r.batched = merge == Merge::Batched;
+            r.SetBatched(merge == Merge::Batched);
         }
 }
 
@@ -154,8 +156,8 @@ TEST(RenderDrawing, ABatchHoldsOnlyTheVerticesOfItsSubMeshesAndFollowsItsMembers
             FlatScene(s, {2, 3.5f, -4}, {4, 1, 4});
             for (int i = 0; i < 3; i++) {
                 auto& r = AddMesh(s, mesh(1), red, {2.0f + 1.6f * float(i), 1, 4}, AngleAxis(0.5f, kUp));
-                r.materials = {red, blue, red, blue, red, blue, red};
-                r.batched = batched;
+                r.SetMaterials({red, blue, red, blue, red, blue, red});
+                r.SetBatched(batched);
             }
         };
     };
@@ -172,7 +174,7 @@ TEST(RenderDrawing, ABatchHoldsOnlyTheVerticesOfItsSubMeshesAndFollowsItsMembers
 
     // The middle box grows: it leaves its place in each batch, and the last box's triangles
     // move down with their vertices.
-    for (testing::RenderHarness* h : {&plain, &merged}) renderer(*h, 1)->mesh = mesh(1.4f);
+    for (testing::RenderHarness* h : {&plain, &merged}) renderer(*h, 1)->SetMesh(mesh(1.4f));
     Image grown = plain.Frame();
     EXPECT_GT(Differing(before, grown), 20);
     EXPECT_LT(Differing(grown, merged.Frame()), 8);
@@ -181,10 +183,84 @@ TEST(RenderDrawing, ABatchHoldsOnlyTheVerticesOfItsSubMeshesAndFollowsItsMembers
     // A material made before the last frame, swapped in while no material changes.
     for (testing::RenderHarness* h : {&plain, &merged})
         for (int r = 0; r < 3; r++)
-            for (size_t i : {1, 3, 5}) renderer(*h, r)->materials[i] = green;
+            for (size_t i : {1, 3, 5}) {
+                std::vector<std::shared_ptr<Material>> list = renderer(*h, r)->Materials();
+                list[i] = green;
+                renderer(*h, r)->SetMaterials(std::move(list));
+            }
     Image swapped = plain.Frame();
     EXPECT_GT(Differing(grown, swapped), 20);
     EXPECT_LT(Differing(swapped, merged.Frame()), 8);
+}
+
+TEST(RenderDrawing, ABatchSeesEveryWayAMemberChanges) {
+    // Boxes under one parent over a floor, in the sun's shadow map, drawn alone and batched: after
+    // each change both pictures move, and alike.
+    auto green = ColorMaterial(Color(0.2f, 0.9f, 0.2f));
+    auto scene = [&](bool batched) {
+        return [&, batched](Scene& s) {
+            Camera& camera = AddCamera(s, {0, 6, -7}, {0, 0, 0}, 50);
+            camera.cullingMask = ~(1u << 5);
+            AddSun(s, {0.5f, -1, 0.6f});
+            AddMesh(s, MakePlane({12, 12}), ColorMaterial(Color::White()), {0, 0, 0});
+            SceneObject& group = s.CreateObject("Group");
+            for (int i = 0; i < 3; i++) {
+                auto& r = AddMesh(s, MakeBox(Vec3(1)), ColorMaterial(Color(0.9f, 0.2f, 0.2f)),
+                                  {2.0f * float(i - 1), 0.5f, 0});
+                r.Object().name = "Box" + std::to_string(i);
+                r.Object().SetParent(&group);
+                r.SetBatched(batched);
+            }
+        };
+    };
+    testing::RenderHarness plain(96, 96, scene(false));
+    testing::RenderHarness merged(96, 96, scene(true));
+    auto box = [](testing::RenderHarness& h, int i) {
+        return h.GetScene().Find("Box" + std::to_string(i))->GetComponent<MeshRenderer>();
+    };
+    struct Change {
+        const char* what;
+        std::function<void(testing::RenderHarness&)> make;
+    };
+    const Change changes[] = {
+        {"its mesh modified in place",
+         [&](testing::RenderHarness& h) {
+             Mesh& m = *box(h, 0)->GetMesh();
+             std::vector<Vec3> grown = m.Vertices();
+             for (Vec3& v : grown) v *= 1.6f;
+             m.SetVertices(std::move(grown));
+         }},
+        {"its object moved",
+         [&](testing::RenderHarness& h) {
+             box(h, 1)->Object().SetLocalPosition({0, 0.5f, 1.5f});
+         }},
+        {"its parent moved",
+         [&](testing::RenderHarness& h) {
+             h.GetScene().Find("Group")->SetLocalPosition({0.7f, 0, 0});
+         }},
+        {"its materials replaced", [&](testing::RenderHarness& h) { box(h, 2)->SetMaterial(green); }},
+        {"its shadow turned off",
+         [&](testing::RenderHarness& h) {
+             for (int i = 0; i < 3; i++) box(h, i)->SetCastShadows(ShadowCasting::Off);
+         }},
+        {"its layer hidden from the camera", [&](testing::RenderHarness& h) { box(h, 0)->Object().SetLayer(5); }},
+        {"its object disabled", [&](testing::RenderHarness& h) { box(h, 1)->Object().SetActive(false); }},
+        {"it left the batches and then moved",
+         [&](testing::RenderHarness& h) {
+             box(h, 2)->SetBatched(false);
+             box(h, 2)->Object().SetLocalPosition({-1, 0.5f, -1});
+         }},
+    };
+    Image before = plain.Frame();
+    ASSERT_LT(Differing(before, merged.Frame()), 8);
+    for (const Change& c : changes) {
+        c.make(plain), c.make(merged);
+        Image after = plain.Frame();
+        EXPECT_GT(Differing(before, after), 20) << c.what;
+        EXPECT_LT(Differing(after, merged.Frame()), 8) << c.what;
+        before = after;
+    }
+    EXPECT_FALSE(merged.Renderer().Batcher().Contains(*box(merged, 2)));
 }
 
 TEST(RenderDrawing, AMeshUploadsOnlyTheStreamsThatChanged) {
@@ -209,9 +285,9 @@ TEST(RenderDrawing, BatchesSplitByRegionAndCullByFrustum) {
     testing::RenderHarness h(64, 64, [](Scene& scene) {
         FlatScene(scene, {0, 0, -5}, {0, 0, 0});
         auto paint = ColorMaterial(Color::White());
-        AddMesh(scene, MakeBox(), paint, {0, 0, 0}).batched = true;
-        AddMesh(scene, MakeBox(), paint, {0, 0, -100}).batched = true;  // behind the camera
-        AddMesh(scene, MakeBox(), paint, {0, 0, 600}).batched = true;   // beyond the far plane
+        AddMesh(scene, MakeBox(), paint, {0, 0, 0}).SetBatched(true);
+        AddMesh(scene, MakeBox(), paint, {0, 0, -100}).SetBatched(true);  // behind the camera
+        AddMesh(scene, MakeBox(), paint, {0, 0, 600}).SetBatched(true);   // beyond the far plane
     });
     h.Frame();
     EXPECT_EQ(h.Renderer().Batcher().Batches().size(), 3u);

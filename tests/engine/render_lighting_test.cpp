@@ -127,7 +127,7 @@ TEST(RenderLighting, AProbeMirrorsTheRoomAroundIt) {
             DarkCamera(scene, {0, 0, -1.5f}, {0, 0, 1}, 30);
             // A closed room of unlit walls: red behind the camera, blue ahead, grey around.
             auto wall = [&](Vec3 at, Vec3 size, Color c) {
-                AddMesh(scene, MakeBox(size), ColorMaterial(c, "Unlit"), at).castShadows = ShadowCasting::Off;
+                AddMesh(scene, MakeBox(size), ColorMaterial(c, "Unlit"), at).SetCastShadows(ShadowCasting::Off);
             };
             Color grey(0.4f, 0.4f, 0.4f);
             wall({0, 0, -3}, {6, 6, 0.1f}, Color(1, 0, 0));

@@ -23,8 +23,8 @@ void ManySmallMeshes(Scene& scene, Merge merge) {
                                            testing::ColorMaterial(Color::Hex(0x4A7FC1))};
     for (int x = 0; x < 50; x++)
         for (int z = 0; z < 50; z++)
-            testing::AddMesh(scene, shape, paints[(x * 7 + z * 3) % 3], {x * 1.3f, 0.5f, z * 1.3f}).batched =
-                merge == Merge::Batched;
+            testing::AddMesh(scene, shape, paints[(x * 7 + z * 3) % 3], {x * 1.3f, 0.5f, z * 1.3f})
+                .SetBatched(merge == Merge::Batched);
 }
 
 TEST(RenderScale, TwoHundredThousandTrianglesInAFewDraws) {

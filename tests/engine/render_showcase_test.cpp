@@ -61,24 +61,24 @@ void BuildShowcase(Scene& scene, bool dusk) {
     // Ground: grass around a pool with a sandy bottom.
     auto box = [](Vec3 size) { return MakeBox(size); };
     auto ground = [&](Vec3 centre, Vec3 size, std::shared_ptr<Material> m) {
-        AddMesh(scene, box(size), m, centre).batched = true;
+        AddMesh(scene, box(size), m, centre).SetBatched(true);
     };
     ground({0, -0.5f, 104}, {400, 1, 200}, grass);
     ground({0, -0.5f, -104}, {400, 1, 200}, grass);
     ground({-102.5f, -0.5f, 0}, {195, 1, 8}, grass);
     ground({102.5f, -0.5f, 0}, {195, 1, 8}, grass);
     ground({0, -1.1f, 0}, {10, 1, 8}, sand);
-    AddMesh(scene, MakePlane({10, 8}), water, {0, -0.25f, 0}).castShadows = ShadowCasting::Off;
+    AddMesh(scene, MakePlane({10, 8}), water, {0, -0.25f, 0}).SetCastShadows(ShadowCasting::Off);
 
     // Blocks, some stacked, as a builder would leave them.
-    AddMesh(scene, box(Vec3(1)), red, {-3.5f, 0.5f, -6}).batched = true;
-    AddMesh(scene, box(Vec3(1)), red, {-2.5f, 0.5f, -6}).batched = true;
-    AddMesh(scene, box(Vec3(1)), yellow, {-3, 1.5f, -6}).batched = true;
-    AddMesh(scene, box(Vec3(2, 1, 1)), blue, {3.5f, 0.5f, -5.5f}, AngleAxis(20, kUp)).batched = true;
+    AddMesh(scene, box(Vec3(1)), red, {-3.5f, 0.5f, -6}).SetBatched(true);
+    AddMesh(scene, box(Vec3(1)), red, {-2.5f, 0.5f, -6}).SetBatched(true);
+    AddMesh(scene, box(Vec3(1)), yellow, {-3, 1.5f, -6}).SetBatched(true);
+    AddMesh(scene, box(Vec3(2, 1, 1)), blue, {3.5f, 0.5f, -5.5f}, AngleAxis(20, kUp)).SetBatched(true);
     for (int i = 0; i < 6; i++)
-        AddMesh(scene, box(Vec3(1, 0.5f, 1)), stone, {-5.5f + float(i), 0.25f, -4.5f}).batched = true;
+        AddMesh(scene, box(Vec3(1, 0.5f, 1)), stone, {-5.5f + float(i), 0.25f, -4.5f}).SetBatched(true);
     AddMesh(scene, MakeSphere(0.7f, 3, false), gold, {6.2f, 0.7f, -3});
-    AddMesh(scene, box(Vec3(1.6f, 2, 0.1f)), glass, {-6, 1, -1}).castShadows = ShadowCasting::Off;
+    AddMesh(scene, box(Vec3(1.6f, 2, 0.1f)), glass, {-6, 1, -1}).SetCastShadows(ShadowCasting::Off);
 
     // Trees and rocks.
     auto trunk = MakeCylinder(0.18f, 0.14f, 1.2f, 6);
@@ -87,15 +87,15 @@ void BuildShowcase(Scene& scene, bool dusk) {
     const Vec3 trees[] = {{-8, 0, 4}, {-5.5f, 0, 6}, {7, 0, 5}, {9.5f, 0, 2.5f}, {-10, 0, -2}, {4, 0, 9}};
     for (size_t i = 0; i < std::size(trees); i++) {
         Vec3 p = trees[i];
-        AddMesh(scene, trunk, wood, p).batched = true;
-        AddMesh(scene, crown, i % 2 ? leaves : leaves2, p + Vec3(0, 1, 0), AngleAxis(float(i) * 23, kUp)).batched =
-            true;
+        AddMesh(scene, trunk, wood, p).SetBatched(true);
+        AddMesh(scene, crown, i % 2 ? leaves : leaves2, p + Vec3(0, 1, 0), AngleAxis(float(i) * 23, kUp))
+            .SetBatched(true);
         AddMesh(scene, crownSmall, i % 2 ? leaves2 : leaves, p + Vec3(0, 2.2f, 0), AngleAxis(float(i) * 41, kUp))
-            .batched = true;
+            .SetBatched(true);
     }
     auto rock = MakeSphere(0.7f, 1, true);
-    AddMesh(scene, rock, stone, {5.2f, 0.15f, 0.2f}, EulerToQuat({10, 30, 5})).batched = true;
-    AddMesh(scene, rock, stone, {-5.6f, 0.05f, 1.5f}, EulerToQuat({-15, 80, 0})).batched = true;
+    AddMesh(scene, rock, stone, {5.2f, 0.15f, 0.2f}, EulerToQuat({10, 30, 5})).SetBatched(true);
+    AddMesh(scene, rock, stone, {-5.6f, 0.05f, 1.5f}, EulerToQuat({-15, 80, 0})).SetBatched(true);
     AddMesh(scene, MakeSphere(0.6f, 2, false), blue, {1.5f, 0.6f, -7.5f});
 
     // A rope from the lamp to the nearest tree, sagging.
@@ -115,7 +115,7 @@ void BuildShowcase(Scene& scene, bool dusk) {
 
     // A lamp: a post, a glowing bulb and its light.
     AddMesh(scene, MakeCylinder(0.06f, 0.06f, 2.2f, 6), Paint(0x3A3F47, 0.5f, 1), {1.5f, 0, -3.5f});
-    AddMesh(scene, MakeSphere(0.18f, 1, true), lamp, {1.5f, 2.3f, -3.5f}).castShadows = ShadowCasting::Off;
+    AddMesh(scene, MakeSphere(0.18f, 1, true), lamp, {1.5f, 2.3f, -3.5f}).SetCastShadows(ShadowCasting::Off);
     SceneObject& bulb = scene.CreateObject("Lamp light");
     bulb.SetPosition({1.5f, 2.1f, -3.5f});
     Light& light = bulb.AddComponent<Light>();

@@ -242,6 +242,50 @@ TEST_F(SceneTest, TransformsComposeThroughParentsAndAZeroScaleStaysFinite) {
     EXPECT_TRUE(IsFinite(child.Position()));
 }
 
+TEST_F(SceneTest, AWatcherOfChangesHearsOnceOfEachWatchedObjectOrAncestorSetSinceItLastLooked) {
+    SceneObject& root = scene().CreateObject("root");
+    SceneObject& watched = scene().CreateObject("watched", &root);
+    SceneObject& other = scene().CreateObject("other", &root);
+    SceneObject& later = scene().CreateObject("later");
+    int w = scene().AddChangeWatcher(), v = scene().AddChangeWatcher();
+    EXPECT_NE(w, v);
+    watched.WatchChanges(w);
+    std::vector<SceneObject*> changed;
+    auto take = [&](int watcher) {
+        scene().TakeChanged(watcher, changed);
+        return changed;
+    };
+    using List = std::vector<SceneObject*>;
+
+    watched.SetLocalPosition({1, 0, 0});
+    watched.SetLocalRotation(AngleAxis(10, kUp));
+    watched.SetLayer(3);
+    watched.SetLayer(3);  // the same layer changes nothing
+    other.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(take(w), List{&watched}) << "once, however often; the unwatched sibling never";
+    EXPECT_EQ(take(w), List{});
+    EXPECT_EQ(take(v), List{}) << "each watcher hears only of what it watches";
+
+    root.SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(take(w), List{&root}) << "an ancestor moves its descendants with it";
+
+    // Moved under another parent, the object marks its new ancestors.
+    watched.SetParent(&later);
+    EXPECT_EQ(take(w), List{&watched});
+    later.SetLocalScale(Vec3(2));
+    EXPECT_EQ(take(w), List{&later});
+
+    // A destroyed object leaves the lists once it is freed.
+    watched.SetLocalPosition({3, 0, 0});
+    watched.Destroy();
+    Frame();
+    EXPECT_EQ(take(w), List{});
+
+    // A watcher that stops is told nothing more, and its number is free again.
+    scene().RemoveChangeWatcher(v);
+    EXPECT_EQ(scene().AddChangeWatcher(), v);
+}
+
 TEST(EngineTest, TheEngineMadeLastIsCurrentAndTheOneBeforeItReturnsWhenItEnds) {
     Engine outer;
     {

@@ -136,7 +136,7 @@ TEST(DetectInCamera, OnWhileInViewAndWithinRange) {
     SensorStage stage;
     auto renderer = [&](SceneObject& o) -> render::MeshRenderer& {
         auto& r = o.AddComponent<render::MeshRenderer>();
-        r.mesh = render::MakeBox();
+        r.SetMesh(render::MakeBox());
         r.SetMaterial(std::make_shared<render::Material>("Standard"));
         return r;
     };

@@ -31,7 +31,7 @@ TEST(ObjectsPlayer, APlayerStoredAtAHeightStartsPlayOneUnitHigherAndCarriesItsBo
     EXPECT_NEAR(stage.Body().Position().z, 5, 1e-4f);
     EXPECT_NEAR(stage.Body().Position().y, 1, 0.01f);
     EXPECT_EQ(stage.Player()->obj.get(), (*stage.store->IterateObjects().begin()).second.get());
-    EXPECT_EQ(stage.Player()->Object().layer, PlayerObject::kLayer);
+    EXPECT_EQ(stage.Player()->Object().Layer(), PlayerObject::kLayer);
     EXPECT_EQ(stage.Body().Mass(), 10);
     EXPECT_NEAR(stage.Eye().LocalPosition().y, 0.7f, 0.01f);
     auto* character = stage.Player()->Object().GetComponent<CharacterComponent>();
@@ -173,7 +173,7 @@ TEST(ObjectsProp, ABallInPlayIsDrawnWithItsPaintThenItsOverlay) {
     auto* c = ball->InitEntitySceneObject(*stage.store, true);
     ASSERT_TRUE(c);
     auto* renderer = c->Object().GetComponentInChildren<render::MeshRenderer>();
-    EXPECT_EQ(renderer->materials, (std::vector<MaterialRef>{paint, overlay}));
+    EXPECT_EQ(renderer->Materials(), (std::vector<MaterialRef>{paint, overlay}));
 }
 
 TEST(ObjectsProp, AnUnpaintedPropIsDrawnInItsModelsOwnColours) {
@@ -184,7 +184,7 @@ TEST(ObjectsProp, AnUnpaintedPropIsDrawnInItsModelsOwnColours) {
     auto* c = prop->InitEntitySceneObject(*stage.store, true);
     ASSERT_TRUE(c);
     auto* renderer = c->Object().GetComponentInChildren<render::MeshRenderer>();
-    EXPECT_EQ(renderer->materials, std::vector<MaterialRef>{PropObject::UnpaintedMaterial()});
+    EXPECT_EQ(renderer->Materials(), std::vector<MaterialRef>{PropObject::UnpaintedMaterial()});
 }
 
 TEST(ObjectsProp, AFreshObjectIsPaintedMatteAndAFreshPlayerAGreenGlossOfItsOwn) {

@@ -152,7 +152,7 @@ public:
     Thing Player(Vec3 at) {
         SceneObject& o = GetScene().CreateObject("Player");
         o.SetPosition(at);
-        o.layer = 2;
+        o.SetLayer(2);
         auto& capsule = o.AddComponent<CapsuleCollider>();
         capsule.SetHeight(2);
         capsule.SetRadius(0.4f);

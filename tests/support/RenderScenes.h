@@ -85,7 +85,7 @@ inline render::MeshRenderer& AddMesh(Scene& scene, std::shared_ptr<render::Mesh>
     SceneObject& o = scene.CreateObject(mesh->name);
     o.SetPositionAndRotation(position, rotation);
     auto& r = o.AddComponent<render::MeshRenderer>();
-    r.mesh = std::move(mesh);
+    r.SetMesh(std::move(mesh));
     r.SetMaterial(std::move(material));
     return r;
 }

@@ -59,7 +59,7 @@ TEST(TextureOrientation, ThePictureStandsAsTheFacesTextureAxesSayOnEveryFaceAndO
             voxel.faces[face].orientation = uint8_t(orientation);
             ChunkMesh chunk = world.Mesh();
             ASSERT_TRUE(world.ok);
-            render::Mesh& mesh = *renderer->mesh;
+            render::Mesh& mesh = *renderer->GetMesh();
             mesh.Clear();
             mesh.SetVertices(chunk.positions);
             mesh.SetUvs(chunk.uvs);

@@ -35,8 +35,8 @@ TEST_F(Presenter, AChunkDrawsItsSubMeshesAndCollidesWithEachTriangleOnce) {
     auto* renderer = chunk->Object().GetComponent<render::MeshRenderer>();
     ASSERT_TRUE(renderer && renderer->IsActive());
     EXPECT_EQ(renderer->materials.size(), chunk->Mesh().subMeshes.size());
-    EXPECT_EQ(std::count(renderer->materials.begin(), renderer->materials.end(), grate), 1);
-    EXPECT_EQ(renderer->castShadows, render::ShadowCasting::TwoSided);
+    EXPECT_EQ(std::count(renderer->Materials().begin(), renderer->Materials().end(), grate), 1);
+    EXPECT_EQ(renderer->CastShadows(), render::ShadowCasting::TwoSided);
     auto* collider = chunk->Object().GetComponent<MeshCollider>();
     ASSERT_TRUE(collider);
     EXPECT_FALSE(collider->IsTrigger());
@@ -166,8 +166,8 @@ TEST_F(Presenter, ChunkTriggersStandWhereTheVoxelsAreDrawnOnTheOriginalAndOnItsC
         auto* renderer = child->GetComponent<render::MeshRenderer>();
         ASSERT_TRUE(renderer);
         EXPECT_FALSE(renderer->Enabled());
-        EXPECT_FALSE(renderer->batched);
-        EXPECT_EQ(renderer->materials.size(), chunk.Mesh().subMeshes.size());
+        EXPECT_FALSE(renderer->Batched());
+        EXPECT_EQ(renderer->Materials().size(), chunk.Mesh().subMeshes.size());
         // The copy maps its own triggers to its voxels.
         for (auto* box : child->GetComponents<BoxCollider>())
             EXPECT_NE(ChunkPresenter::GetVoxelForCollider(chunk, *box), VoxelArray::NONE);

@@ -184,18 +184,18 @@ TEST_F(EditorRebuild, AnXRaySubstanceShowsNoPaintInTheEditorAndLiesOnItsOwnLayer
     s->xRay = true;
     Block({0, 0, 0}, s);
     EXPECT_EQ(SubMeshMaterials({0, 0, 0}, s->voxelGroup), (std::vector<MaterialRef>{TestMaterial(6)}));
-    EXPECT_EQ(s->voxelGroup.ChunkAt({0, 0, 0})->component->Object().layer, VoxelComponent::XRAY_LAYER);
+    EXPECT_EQ(s->voxelGroup.ChunkAt({0, 0, 0})->component->Object().Layer(), VoxelComponent::XRAY_LAYER);
     EXPECT_TRUE(log->rebuilds.back().inEditor);
 
     store->editor = false;  // as in play: the paint shows, the layer stays
     s->UpdateEntityEditor();
     EXPECT_EQ(SubMeshMaterials({0, 0, 0}, s->voxelGroup), (std::vector<MaterialRef>{TestMaterial(0)}));
-    EXPECT_EQ(s->voxelGroup.ChunkAt({0, 0, 0})->component->Object().layer, VoxelComponent::XRAY_LAYER);
+    EXPECT_EQ(s->voxelGroup.ChunkAt({0, 0, 0})->component->Object().Layer(), VoxelComponent::XRAY_LAYER);
 
     s->xRay = false;
     s->UpdateEntityEditor();
     Frame();
-    EXPECT_EQ(s->voxelGroup.ChunkAt({0, 0, 0})->component->Object().layer, 0);
+    EXPECT_EQ(s->voxelGroup.ChunkAt({0, 0, 0})->component->Object().Layer(), 0);
 }
 
 /// A store that, once armed, takes the paint off one face of a voxel while that voxel's chunk is

@@ -85,7 +85,7 @@ TEST_F(Substances, ASubstanceKeepsItsVoxelsWhenItsChunkObjectsAreGone) {
     EntityPlayComponent* copy = s->InitEntitySceneObject(*store, false);
     auto copies = copy->Object().Children();
     ASSERT_EQ(copies.size(), 2u);
-    EXPECT_EQ(copies[0]->layer, VoxelComponent::XRAY_LAYER);
+    EXPECT_EQ(copies[0]->Layer(), VoxelComponent::XRAY_LAYER);
     EXPECT_EQ(copies[1]->GetComponent<VoxelComponent>()->Positions(), (std::vector<Vec3i>{{5, 0, 0}}));
     EXPECT_EQ(copies[1]->GetComponent<VoxelComponent>()->Mesh().positions.size(), 24u);
     EXPECT_EQ(copies[0]->Position(), Vec3(0));
@@ -142,7 +142,7 @@ TEST_F(Substances, PropertiesAndTheXRayFlagRedrawTheChunks) {
     PropertiesObjectType::SetProperty(*s, "xra", PropertyValue(true));
     EXPECT_EQ(store->MarkedChunkCount(), 1u);
     Frame();
-    EXPECT_EQ(s->voxelGroup.ChunkAt({0, 0, 0})->component->Object().layer, VoxelComponent::XRAY_LAYER);
+    EXPECT_EQ(s->voxelGroup.ChunkAt({0, 0, 0})->component->Object().Layer(), VoxelComponent::XRAY_LAYER);
 
     EXPECT_EQ(Substance::objectType.fullName, "Substance");
     EXPECT_EQ(Substance::objectType.iconName, "cube-outline");

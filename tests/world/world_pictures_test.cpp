@@ -416,7 +416,8 @@ TEST(WorldDrawing, OneEditUploadsOnlyItsChunkAndItsRegionsBuffers) {
     harness.Frame();
     const int64_t everything = render::Stats().bytesUploaded;
     std::map<const render::Mesh*, uint64_t> versions;
-    for (render::MeshRenderer* r : harness.Renderer().Renderers()) versions[r->mesh.get()] = r->mesh->Version();
+    for (render::MeshRenderer* r : harness.Renderer().Renderers())
+        versions[r->GetMesh().get()] = r->GetMesh()->Version();
     ASSERT_GT(versions.size(), 50u);
 
     const Vec3i edit{100, 0, 100};
@@ -424,7 +425,7 @@ TEST(WorldDrawing, OneEditUploadsOnlyItsChunkAndItsRegionsBuffers) {
     harness.Frame();
     int rebuilt = 0;
     for (render::MeshRenderer* r : harness.Renderer().Renderers())
-        if (versions[r->mesh.get()] != r->mesh->Version()) rebuilt++;
+        if (versions[r->GetMesh().get()] != r->GetMesh()->Version()) rebuilt++;
     EXPECT_EQ(rebuilt, 1) << "only the edited chunk's mesh";
 
     // The batches the edit may touch: those around the edited voxel.

@@ -124,7 +124,7 @@ TouchListener::Pick TouchListener::PickAt(Vec2 screenPoint) const {
     bool seeThrough = false;
     if (pick.position != VoxelArray::NONE)
         if (Substance* s = voxelArray->SubstanceAt(pick.position); s && s->xRay) seeThrough = true;
-    if (pick.marker && XRayLayer(pick.marker->Object().layer)) seeThrough = true;
+    if (pick.marker && XRayLayer(pick.marker->Object().Layer())) seeThrough = true;
     if (seeThrough &&
         physics.Raycast(ray.origin, ray.direction, hit, PhysicsWorld::kInfinity, Mask(NO_TRANSPARENT_MASK)) &&
         hit.collider && hit.collider->Object().tag == "MoveAxis") {

@@ -40,7 +40,7 @@ std::shared_ptr<render::Material> Unlit(Color c, const char* name) {
 }
 
 void OnHandleLayer(SceneObject& o) {
-    o.layer = HANDLE_LAYER;
+    o.SetLayer(HANDLE_LAYER);
     o.tag = "MoveAxis";
 }
 
@@ -52,10 +52,10 @@ void Tip(Scene& scene, SceneObject& parent, Vec3 direction, const std::shared_pt
     tip.SetLocalPosition(direction * kArrowReach);
     tip.SetLocalRotation(FromToRotation(kUp, direction));
     auto& r = tip.AddComponent<render::MeshRenderer>();
-    r.mesh = cone;
+    r.SetMesh(cone);
     r.SetMaterial(material);
-    r.castShadows = render::ShadowCasting::Off;
-    r.receiveShadows = false;
+    r.SetCastShadows(render::ShadowCasting::Off);
+    r.SetReceiveShadows(false);
 }
 
 MoveAxis& Arrow(Scene& scene, SceneObject& root, VoxelArrayEditor& editor, render::Camera& camera, int axis,
@@ -101,9 +101,9 @@ RotateAxis& Ring(Scene& scene, SceneObject& root, VoxelArrayEditor& editor, rend
     OnHandleLayer(k);
     k.SetLocalPosition({0, 0, kRingRadius});
     auto& r = k.AddComponent<render::MeshRenderer>();
-    r.mesh = knob;
+    r.SetMesh(knob);
     r.SetMaterial(Unlit(color, "handle"));
-    r.castShadows = render::ShadowCasting::Off;
+    r.SetCastShadows(render::ShadowCasting::Off);
     for (int i = 0; i < kRingGrips; i++) {
         float a = float(i) / kRingGrips * 2 * kPi;
         SceneObject& g = scene.CreateObject("grip", &o);

@@ -77,7 +77,7 @@ MaterialRef VisorMaterial() {
 SceneObject& BallLook(Scene& scene) {
     static const auto mesh = render::MakeSphere(0.5f, 3);
     SceneObject& o = scene.CreateObject("Ball");
-    o.AddComponent<render::MeshRenderer>().mesh = mesh;
+    o.AddComponent<render::MeshRenderer>().SetMesh(mesh);
     o.AddComponent<SphereCollider>().SetRadius(0.5f);
     return o;
 }
@@ -86,7 +86,7 @@ SceneObject& BallLook(Scene& scene) {
 SceneObject& PlayerLook(Scene& scene) {
     static const auto visorMesh = render::MakeBox({0.56f, 0.18f, 0.22f});
     SceneObject& o = scene.CreateObject("Player");
-    o.AddComponent<render::MeshRenderer>().mesh = PlayerBody();
+    o.AddComponent<render::MeshRenderer>().SetMesh(PlayerBody());
     auto& capsule = o.AddComponent<CapsuleCollider>();
     capsule.SetHeight(1.8f);
     capsule.SetRadius(0.4f);
@@ -94,7 +94,7 @@ SceneObject& PlayerLook(Scene& scene) {
     SceneObject& visor = scene.CreateObject("Visor", &o);
     visor.SetLocalPosition({0, 1.56f, 0.32f});
     auto& glass = visor.AddComponent<render::MeshRenderer>();
-    glass.mesh = visorMesh;
+    glass.SetMesh(visorMesh);
     glass.SetMaterial(VisorMaterial());
     return o;
 }
@@ -104,13 +104,13 @@ SceneObject& PlayerLook(Scene& scene) {
 void RefreshPropLook(ObjectMarker& marker, const PropObject& prop) {
     auto* renderer = marker.Object().GetComponentInChildren<render::MeshRenderer>();
     if (!renderer) return;
-    if (!renderer->mesh || marker.shownModel != prop.modelName) {
-        renderer->mesh = prop.GetMesh();
+    if (!renderer->GetMesh() || marker.shownModel != prop.modelName) {
+        renderer->SetMesh(prop.GetMesh());
         if (auto* collider = marker.Object().GetComponentInChildren<MeshCollider>())
-            collider->SetMesh(PropObject::CollisionOf(*renderer->mesh));
+            collider->SetMesh(PropObject::CollisionOf(*renderer->GetMesh()));
         marker.shownModel = prop.modelName;
     }
-    renderer->Object().SetLocalPosition(prop.GetMeshPositionOffset(*renderer->mesh));
+    renderer->Object().SetLocalPosition(prop.GetMeshPositionOffset(*renderer->GetMesh()));
 }
 
 void InitObjectMarker(VoxelArrayEditor& voxelArray, const std::shared_ptr<ObjectEntity>& obj) {

@@ -67,9 +67,9 @@ void ObjectMarker::UpdateMaterials() {
     if (selected) materials.push_back(VoxelComponent::selectedMaterial);
     // Nothing drawn for a missing material, rather than the next one in its place.
     std::erase(materials, nullptr);
-    renderer->materials = std::move(materials);
-    Object().layer = layer;
-    if (auto* collider = Object().GetComponentInChildren<Collider>()) collider->Object().layer = layer;
+    renderer->SetMaterials(std::move(materials));
+    Object().SetLayer(layer);
+    if (auto* collider = Object().GetComponentInChildren<Collider>()) collider->Object().SetLayer(layer);
 }
 
 }  // namespace zx

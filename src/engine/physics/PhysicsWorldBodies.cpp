@@ -238,7 +238,7 @@ void World::ConfigureBody(BodyProxy& bp) {
 
 void World::AddBodyToWorld(BodyProxy& bp) {
     if (bp.inWorld) return;
-    bp.seenLayer = bp.rb->Object().layer;
+    bp.seenLayer = bp.rb->Object().Layer();
     sim.addRigidBody(bp.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     bp.inWorld = true;
     // A change to a body wakes it and what rests on it.

@@ -86,7 +86,7 @@ void World::SyncCollider(ColliderProxy& cp) {
     if (moved && !ApproxEqual(o.LossyScale(), cp.seenScale)) cp.shapeDirty = true;
     // Only a mesh is built differently for a moving body; the body is not looked at otherwise.
     if (cp.built.concave && (cp.owner && !cp.owner->rb->IsKinematic()) != cp.builtForDynamic) cp.shapeDirty = true;
-    if (o.layer != cp.seenLayer) cp.readdQuery = true;
+    if (o.Layer() != cp.seenLayer) cp.readdQuery = true;
     bool rebuilt = cp.shapeDirty;
     if (rebuilt) RebuildColliderShape(cp);
     if (cp.readdQuery) ReaddColliderObjects(cp);
@@ -171,7 +171,7 @@ void World::EnsureSimStatic(ColliderProxy& cp) {
 
 void World::ReaddColliderObjects(ColliderProxy& cp) {
     cp.readdQuery = false;
-    cp.seenLayer = cp.collider->Object().layer;
+    cp.seenLayer = cp.collider->Object().Layer();
     if (!cp.query) {
         cp.query = std::make_unique<btCollisionObject>();
         cp.query->setUserPointer(&cp);
@@ -210,7 +210,7 @@ void World::SyncBodyPose(BodyProxy& bp) {
     Rigidbody& rb = *bp.rb;
     const SceneObject& o = rb.Object();
     uint64_t version = o.TransformVersion();
-    bool rebuilt = bp.shapeDirty || bp.configDirty || o.layer != bp.seenLayer;
+    bool rebuilt = bp.shapeDirty || bp.configDirty || o.Layer() != bp.seenLayer;
     bool teleported = version != bp.seenVersion;
     if (teleported) bp.pivot = PivotOf(o);
     if (bp.shapeDirty) RebuildBodyShape(bp);

@@ -5,6 +5,7 @@
 
 #include "engine/render/Gl.h"
 #include "engine/render/GpuContext.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderStats.h"
 
 namespace zx::render {
@@ -19,6 +20,10 @@ Mesh::~Mesh() {
 uint64_t Mesh::NextVersion() {
     static uint64_t last = 0;
     return ++last;
+}
+
+void Mesh::TellBatchers() {
+    for (MeshRenderer* r : batchedBy_) r->BatchMemberChanged();
 }
 
 void Mesh::Clear() {

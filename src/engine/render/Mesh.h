@@ -16,6 +16,8 @@
 
 namespace zx::render {
 
+class MeshRenderer;
+
 class Mesh {
 public:
     Mesh() = default;
@@ -88,7 +90,9 @@ private:
         dirty_ |= 1u << s;
         version_ = NextVersion();
         boundsValid_ = false;
+        if (!batchedBy_.empty()) TellBatchers();
     }
+    void TellBatchers();
     void Upload();
     static uint64_t NextVersion();
 
@@ -106,6 +110,8 @@ private:
     unsigned vao_ = 0, buffers_[kStreams]{};
     size_t capacity_[kStreams]{};
     uint64_t glEpoch_ = 0;
+    friend class StaticBatcher;
+    std::vector<MeshRenderer*> batchedBy_;  // the batched renderers that draw it
 };
 
 }  // namespace zx::render

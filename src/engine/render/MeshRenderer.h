@@ -1,8 +1,9 @@
 // Draws a mesh at its object's transform, sub-mesh i with material i (the last material serves
 // any sub-meshes beyond the list, and materials beyond the sub-meshes draw the last sub-mesh
-// again, over it; a null material draws nothing). A renderer marked `batched`
+// again, over it; a null material draws nothing). A renderer marked batched
 // promises that it rarely changes: the render system merges it with its neighbours by material,
-// and merges again only when its mesh, materials or transform change.
+// and merges again only when its mesh, materials or transform change. Its fields are set through
+// setters so that the batcher is told of a change instead of asking every member every frame.
 #pragma once
 
 #include <functional>
@@ -17,18 +18,39 @@ namespace zx::render {
 
 enum class ShadowCasting { Off, On, TwoSided };
 
+class StaticBatcher;
+class RenderSystem;
+
 class MeshRenderer : public Component {
 public:
-    std::shared_ptr<Mesh> mesh;
-    std::vector<std::shared_ptr<Material>> materials;
-    ShadowCasting castShadows = ShadowCasting::On;
-    bool receiveShadows = true;
-    bool batched = false;
+    const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+    const std::vector<std::shared_ptr<Material>>& Materials() const { return materials_; }
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
+    /// Makes `m` the only material.
+    void SetMaterial(std::shared_ptr<Material> m);
+    ShadowCasting CastShadows() const { return castShadows_; }
+    void SetCastShadows(ShadowCasting casting);
+    bool ReceiveShadows() const { return receiveShadows_; }
+    void SetReceiveShadows(bool receive);
+    bool Batched() const { return batched_; }
+    void SetBatched(bool batched);
 
 private:
     friend class StaticBatcher;
-    /// What the batcher saw of the renderer at its last update. It lies beside the fields that it
-    /// is checked against, since the batcher checks every member at every update.
+    friend class Mesh;
+    /// Tells the batcher, if the renderer is a member, that it may have changed.
+    void BatchMemberChanged();
+
+    std::shared_ptr<Mesh> mesh_;
+    std::vector<std::shared_ptr<Material>> materials_;
+    ShadowCasting castShadows_ = ShadowCasting::On;
+    bool receiveShadows_ = true;
+    bool batched_ = false;
+    bool batchQueued_ = false;          // in the batcher's list of members to look at
+    StaticBatcher* batcher_ = nullptr;  // the batcher that it is a member of
+    /// What the batcher saw of the renderer when it last placed it: a member that the batcher is
+    /// told of goes into its batches again only where one of these differs.
     struct BatchSeen {
         const Mesh* mesh = nullptr;
         // The materials' signature, and a hash of which materials alone: while no material
@@ -41,7 +63,6 @@ private:
     } batchSeen_;
 
 public:
-    void SetMaterial(std::shared_ptr<Material> m) { materials = {std::move(m)}; }
     const std::shared_ptr<Material>& MaterialFor(int subMesh) const;
 
     /// The mesh's box carried to world space.
@@ -63,7 +84,7 @@ protected:
 private:
     friend class RenderSystem;
     bool visible_ = false;
-    bool merged_ = false;  // a member of the render system's batcher
+    RenderSystem* system_ = nullptr;  // the render system that it is enabled in
     mutable Bounds worldBounds_;
     mutable const Mesh* boundsMesh_ = nullptr;
     mutable uint64_t boundsMeshVersion_ = 0, boundsTransform_ = 0;

@@ -27,12 +27,12 @@ void RenderSystem::DrawSunShadow(const View& v, Light& sun) {
         HashIn(signature, bits);
     }
     for (MeshRenderer* r : renderers_) {
-        if (r->castShadows == ShadowCasting::Off || !r->mesh) continue;
+        if (r->CastShadows() == ShadowCasting::Off || !r->GetMesh()) continue;
         HashIn(signature, reinterpret_cast<uintptr_t>(r));
         HashIn(signature, r->Object().TransformVersion());
-        HashIn(signature, r->mesh->Version());
+        HashIn(signature, r->GetMesh()->Version());
         HashIn(signature, r->MaterialsSignature());
-        HashIn(signature, uint64_t(r->castShadows) + (r->batched ? 8 : 0));
+        HashIn(signature, uint64_t(r->CastShadows()) + (r->Batched() ? 8 : 0));
     }
     if (signature != g.shadow.signature) {
         g.shadow.BindForDrawing();
@@ -68,15 +68,15 @@ void RenderSystem::DrawSunShadow(const View& v, Light& sun) {
             gl::DrawTriangles(GLsizei(b->mesh.IndexCount(0)), b->mesh.IndexOffset(0));
         }
         for (MeshRenderer* r : renderers_) {
-            if (r->castShadows == ShadowCasting::Off || !r->mesh || batcher_->Contains(*r)) continue;
+            if (r->CastShadows() == ShadowCasting::Off || !r->GetMesh() || batcher_->Contains(*r)) continue;
             if (!lightFrustum.Intersects(r->WorldBounds())) continue;
-            cull(r->castShadows);
+            cull(r->CastShadows());
             Mat4 model = r->Object().LocalToWorld();
             glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(model));
-            r->mesh->Bind();
-            for (int s = 0; s < r->mesh->SubMeshCount(); s++)
+            r->GetMesh()->Bind();
+            for (int s = 0; s < r->GetMesh()->SubMeshCount(); s++)
                 if (CastsShadow(r->MaterialFor(s).get()))
-                    gl::DrawTriangles(GLsizei(r->mesh->IndexCount(s)), r->mesh->IndexOffset(s));
+                    gl::DrawTriangles(GLsizei(r->GetMesh()->IndexCount(s)), r->GetMesh()->IndexOffset(s));
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
@@ -95,12 +95,13 @@ void RenderSystem::DrawPointShadow(Light& light) {
     }
     std::vector<MeshRenderer*> casters;
     for (MeshRenderer* r : renderers_) {
-        if (r->castShadows == ShadowCasting::Off || !r->mesh || !SphereTouchesBox(centre, range, r->WorldBounds()))
+        if (r->CastShadows() == ShadowCasting::Off || !r->GetMesh() ||
+            !SphereTouchesBox(centre, range, r->WorldBounds()))
             continue;
         casters.push_back(r);
         HashIn(signature, reinterpret_cast<uintptr_t>(r));
         HashIn(signature, r->Object().TransformVersion());
-        HashIn(signature, r->mesh->Version());
+        HashIn(signature, r->GetMesh()->Version());
         HashIn(signature, r->MaterialsSignature());
     }
     if (signature == g.pointShadow.signature) return;
@@ -137,10 +138,10 @@ void RenderSystem::DrawPointShadow(Light& light) {
             if (batcher_->Contains(*r) || !faceFrustum.Intersects(r->WorldBounds())) continue;
             Mat4 model = r->Object().LocalToWorld();
             glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(model));
-            r->mesh->Bind();
-            for (int s = 0; s < r->mesh->SubMeshCount(); s++)
+            r->GetMesh()->Bind();
+            for (int s = 0; s < r->GetMesh()->SubMeshCount(); s++)
                 if (CastsShadow(r->MaterialFor(s).get()))
-                    gl::DrawTriangles(GLsizei(r->mesh->IndexCount(s)), r->mesh->IndexOffset(s));
+                    gl::DrawTriangles(GLsizei(r->GetMesh()->IndexCount(s)), r->GetMesh()->IndexOffset(s));
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -82,15 +82,15 @@ uint64_t RenderSystem::PictureSignature(const std::vector<Camera*>& cameras, std
     for (const MeshRenderer* m : renderers_) {
         s.Add(m);
         s.Add(m->Object().TransformVersion());
-        s.Add(uint64_t(m->Object().layer));
-        s.Add(m->mesh.get());
-        s.Add(m->mesh ? m->mesh->Version() : 0);
-        s.Add(uint64_t(m->materials.size()));
-        for (const auto& material : m->materials) s.Add(material);
-        s.Add(uint64_t(m->castShadows) | uint64_t(m->receiveShadows) << 4 | uint64_t(m->batched) << 5 |
+        s.Add(uint64_t(m->Object().Layer()));
+        s.Add(m->GetMesh().get());
+        s.Add(m->GetMesh() ? m->GetMesh()->Version() : 0);
+        s.Add(uint64_t(m->Materials().size()));
+        for (const auto& material : m->Materials()) s.Add(material);
+        s.Add(uint64_t(m->CastShadows()) | uint64_t(m->ReceiveShadows()) << 4 | uint64_t(m->Batched()) << 5 |
               uint64_t(m->visible_) << 6);
         if (m->visible_)
-            for (const auto& material : m->materials) animated = animated || Animates(material.get());
+            for (const auto& material : m->Materials()) animated = animated || Animates(material.get());
     }
     for (const LineRenderer* l : lines_) {
         s.Add(l);

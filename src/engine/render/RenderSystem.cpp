@@ -82,16 +82,22 @@ void RenderSystem::Remove(Light& l) {
 }
 void RenderSystem::Add(MeshRenderer& r) {
     renderers_.Insert(&r);
-    if (r.batched) batcher_->Add(r);
+    r.system_ = this;
+    if (r.Batched()) batcher_->Add(r);
 }
 void RenderSystem::Remove(MeshRenderer& r) {
     renderers_.Erase(&r);
+    r.system_ = nullptr;
     batcher_->Remove(r);
     if (r.visible_) {
         r.visible_ = false;
         // While the scene is torn down, whoever listens may already be gone.
         if (r.onVisibilityChanged && !r.GetScene().TearingDown()) r.onVisibilityChanged(false);
     }
+}
+
+void RenderSystem::Rebatch(MeshRenderer& r) {
+    r.Batched() ? batcher_->Add(r) : batcher_->Remove(r);
 }
 
 void RenderSystem::Add(ReflectionProbe& p) {
@@ -140,16 +146,16 @@ void RenderSystem::Render() {
             renderers_, 8,
             [](const MeshRenderer* next) {
                 __builtin_prefetch(next);
-                __builtin_prefetch(&next->mesh);
+                __builtin_prefetch(&next->GetMesh());
                 __builtin_prefetch(static_cast<const void*>(&next->boundsMesh_));
             },
             4,
             [](const MeshRenderer* next) {
                 __builtin_prefetch(&next->Object());
-                if (next->mesh) __builtin_prefetch(next->mesh.get());
+                if (next->GetMesh()) __builtin_prefetch(next->GetMesh().get());
             },
             [&](MeshRenderer* r) {
-                bool visible = eye && r->mesh && SeenBy(eye->cullingMask, r->Object().layer) &&
+                bool visible = eye && r->GetMesh() && SeenBy(eye->cullingMask, r->Object().Layer()) &&
                                frustum.Intersects(r->WorldBounds());
                 if (visible != r->visible_) {
                     r->visible_ = visible;
@@ -172,9 +178,6 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::UpdateBatches() {
-    // Renderers marked batched after they were enabled join now.
-    for (MeshRenderer* r : renderers_)
-        if (r->batched != batcher_->Contains(*r)) r->batched ? batcher_->Add(*r) : batcher_->Remove(*r);
     batcher_->Update();
 }
 
@@ -358,24 +361,24 @@ void RenderSystem::DrawView(const View& v) {
                          b->material->RenderQueue(), b->receiveShadows, 0, true});
     }
     for (MeshRenderer* mr : renderers_) {
-        if (!mr->mesh || !SeenBy(v.cullingMask, mr->Object().layer)) continue;
+        if (!mr->GetMesh() || !SeenBy(v.cullingMask, mr->Object().Layer())) continue;
         Bounds bounds = mr->WorldBounds();
         if (!frustum.Intersects(bounds)) continue;
         bool merged = batcher_->Contains(*mr);
         Mat4 model = mr->Object().LocalToWorld();
         float distance = SortDistance(bounds.Center(), eye);
-        int subMeshes = mr->mesh->SubMeshCount();
+        int subMeshes = mr->GetMesh()->SubMeshCount();
         // Materials beyond the sub-meshes draw the last sub-mesh again, over the first.
-        int draws = std::max(subMeshes, int(mr->materials.size()));
+        int draws = std::max(subMeshes, int(mr->Materials().size()));
         for (int i = 0; i < draws && subMeshes > 0; i++) {
             int s = std::min(i, subMeshes - 1);
-            const Material* m = i < subMeshes ? mr->MaterialFor(s).get() : mr->materials[size_t(i)].get();
+            const Material* m = i < subMeshes ? mr->MaterialFor(s).get() : mr->Materials()[size_t(i)].get();
             if (!Drawable(m) || (merged && !m->Transparent())) continue;
-            items.push_back({mr->mesh.get(), s, m, model, distance, m->RenderQueue(), mr->receiveShadows});
+            items.push_back({mr->GetMesh().get(), s, m, model, distance, m->RenderQueue(), mr->ReceiveShadows()});
         }
     }
     for (LineRenderer* line : lines_) {
-        if (line->points.size() < 2 || line->width <= 0 || !SeenBy(v.cullingMask, line->Object().layer)) continue;
+        if (line->points.size() < 2 || line->width <= 0 || !SeenBy(v.cullingMask, line->Object().Layer())) continue;
         Mesh& ribbon = line->BuildRibbon(eye);
         if (!frustum.Intersects(ribbon.GetBounds())) continue;
         const Material& m = line->DrawMaterial();

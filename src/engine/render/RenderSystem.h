@@ -53,6 +53,8 @@ public:
     void Remove(Light& l);
     void Add(MeshRenderer& r);
     void Remove(MeshRenderer& r);
+    /// A renderer that is enabled here joins or leaves the batches as its flag now says.
+    void Rebatch(MeshRenderer& r);
     void Add(ReflectionProbe& p);
     void Remove(ReflectionProbe& p);
     void Add(LineRenderer& l);

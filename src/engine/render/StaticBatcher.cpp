@@ -5,7 +5,7 @@
 
 #include "base/FetchAhead.h"
 #include "engine/render/RenderStats.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scene.h"
 
 namespace zx::render {
 
@@ -19,29 +19,64 @@ size_t StaticBatcher::KeyHash::operator()(const Key& k) const {
 void StaticBatcher::Add(MeshRenderer& r) {
     auto [it, made] = entries_.try_emplace(&r);
     if (!made) return;
+    if (!scene_) scene_ = &r.GetScene(), watcher_ = scene_->AddChangeWatcher();
     it->second.renderer = &r;  // attached at the next update
     order_.Insert(&r);
+    byObject_.emplace(&r.Object(), &r);
+    r.Object().WatchChanges(watcher_);
+    r.batcher_ = this;
     r.batchSeen_.fresh = true;
-    r.merged_ = true;
+    Follow(r);
+    Queue(r);
 }
 
 void StaticBatcher::Remove(MeshRenderer& r) {
-    r.merged_ = false;
     auto it = entries_.find(&r);
     if (it == entries_.end()) return;
     Detach(it->second);
+    Unfollow(r);
+    if (r.batchQueued_) std::erase(queued_, &r), r.batchQueued_ = false;
+    auto [first, last] = byObject_.equal_range(&r.Object());
+    for (auto at = first; at != last; ++at)
+        if (at->second == &r) {
+            byObject_.erase(at);
+            break;
+        }
+    r.batcher_ = nullptr;
     order_.Erase(&r);
     entries_.erase(it);
+    // The scene need not keep a list of changes for a batcher without members.
+    if (entries_.empty() && scene_) scene_->RemoveChangeWatcher(watcher_), scene_ = nullptr;
+}
+
+void StaticBatcher::Queue(MeshRenderer& r) {
+    r.batchQueued_ = true;
+    queued_.push_back(&r);
+}
+
+void StaticBatcher::Follow(MeshRenderer& r) {
+    if (r.mesh_) r.mesh_->batchedBy_.push_back(&r);
+}
+
+void StaticBatcher::Unfollow(MeshRenderer& r) {
+    if (r.mesh_) std::erase(r.mesh_->batchedBy_, &r);
+}
+
+void StaticBatcher::QueueObject(const SceneObject& o) {
+    auto [first, last] = byObject_.equal_range(&o);
+    for (auto at = first; at != last; ++at)
+        if (!at->second->batchQueued_) Queue(*at->second);
+    for (const SceneObject* child : o.Children()) QueueObject(*child);
 }
 
 uint64_t StaticBatcher::MaterialList(const MeshRenderer& r) {
-    // A chunk lists a material per sub-mesh, and every member is asked every frame: the terms
+    // A chunk lists a material per sub-mesh, and a large world has thousands of them: the terms
     // are independent of each other, so that the loads overlap instead of waiting on a chain.
     // Each place has an odd factor of its own, so any one material swapped, or two swapping
     // places, changes the sum.
-    uint64_t h = r.materials.size();
-    for (size_t i = 0; i < r.materials.size(); i++)
-        h += reinterpret_cast<uintptr_t>(r.materials[i].get()) * (0x9E3779B97F4A7C15ull + 2 * i);
+    uint64_t h = r.materials_.size();
+    for (size_t i = 0; i < r.materials_.size(); i++)
+        h += reinterpret_cast<uintptr_t>(r.materials_[i].get()) * (0x9E3779B97F4A7C15ull + 2 * i);
     return h;
 }
 
@@ -61,13 +96,13 @@ void StaticBatcher::Detach(Entry& e) {
 void StaticBatcher::Attach(Entry& e) {
     MeshRenderer* r = e.renderer;
     MeshRenderer::BatchSeen& seen = r->batchSeen_;
-    seen.mesh = r->mesh.get();
+    seen.mesh = r->mesh_.get();
     seen.meshVersion = seen.mesh ? seen.mesh->Version() : 0;
     seen.transformVersion = r->Object().TransformVersion();
     seen.materials = r->MaterialsSignature();
     seen.materialList = MaterialList(*r);
-    seen.layer = r->Object().layer;
-    seen.shadows = r->castShadows, seen.receive = r->receiveShadows;
+    seen.layer = r->Object().Layer();
+    seen.shadows = r->castShadows_, seen.receive = r->receiveShadows_;
     seen.fresh = false;
     if (!seen.mesh || seen.mesh->VertexCount() == 0) return;
     Bounds world = r->WorldBounds();
@@ -93,42 +128,58 @@ namespace {
 /// What the renderer leads to: its object, its mesh and its list of materials (up to 8 of them).
 void PrefetchRendererFields(const MeshRenderer& r) {
     __builtin_prefetch(&r.Object());
-    if (r.mesh) __builtin_prefetch(r.mesh.get());
-    const auto* materials = reinterpret_cast<const char*>(r.materials.data());
-    if (!r.materials.empty()) __builtin_prefetch(materials);
-    if (r.materials.size() > 4) __builtin_prefetch(materials + 64);
+    if (r.GetMesh()) __builtin_prefetch(r.GetMesh().get());
+    const auto* materials = reinterpret_cast<const char*>(r.Materials().data());
+    if (!r.Materials().empty()) __builtin_prefetch(materials);
+    if (r.Materials().size() > 4) __builtin_prefetch(materials + 64);
 }
 
 }  // namespace
 
+bool StaticBatcher::Differs(const MeshRenderer& r, bool materialsMoved) {
+    const MeshRenderer::BatchSeen& seen = r.batchSeen_;
+    const Mesh* mesh = r.mesh_.get();
+    return seen.fresh || seen.mesh != mesh || (mesh && mesh->Version() != seen.meshVersion) ||
+           r.Object().TransformVersion() != seen.transformVersion ||
+           (materialsMoved ? r.MaterialsSignature() != seen.materials : MaterialList(r) != seen.materialList) ||
+           r.Object().Layer() != seen.layer || r.castShadows_ != seen.shadows || r.receiveShadows_ != seen.receive;
+}
+
 void StaticBatcher::Update() {
+    if (scene_) {
+        scene_->TakeChanged(watcher_, changedObjects_);
+        for (const SceneObject* o : changedObjects_) QueueObject(*o);
+    }
+    auto replace = [this](MeshRenderer* r) {
+        Entry& e = entries_.find(r)->second;
+        Detach(e);
+        Attach(e);
+    };
     bool materialsMoved = Material::Changes() != materialChanges_;
     materialChanges_ = Material::Changes();
-    // Every member is checked at every update, and what a check reads lies apart in memory: the
-    // renderer, then its object, mesh and materials. Each is fetched some members ahead, the
-    // renderer first and what it leads to once it has arrived, so that the waits overlap.
-    WalkFetchingAhead(
-        order_, 20,
-        [](const MeshRenderer* next) {
-            __builtin_prefetch(next);
-            __builtin_prefetch(&next->mesh);
-            __builtin_prefetch(&next->batchSeen_.materialList);
-            __builtin_prefetch(&next->batchSeen_.fresh);
-        },
-        10, [](const MeshRenderer* next) { PrefetchRendererFields(*next); },
-        [&](MeshRenderer* r) {
-            const MeshRenderer::BatchSeen& seen = r->batchSeen_;
-            const Mesh* mesh = r->mesh.get();
-            bool changed =
-                seen.fresh || seen.mesh != mesh || (mesh && mesh->Version() != seen.meshVersion) ||
-                r->Object().TransformVersion() != seen.transformVersion ||
-                (materialsMoved ? r->MaterialsSignature() != seen.materials : MaterialList(*r) != seen.materialList) ||
-                r->Object().layer != seen.layer || r->castShadows != seen.shadows || r->receiveShadows != seen.receive;
-            if (!changed) return;
-            Entry& e = entries_.find(r)->second;
-            Detach(e);
-            Attach(e);
-        });
+    if (materialsMoved) {
+        // A material's own change is not pushed: every member is asked whether it lists one that
+        // changed. What a check reads lies apart in memory (the renderer, then its object, mesh
+        // and materials), so each is fetched some members ahead, the renderer first and what it
+        // leads to once it has arrived, so that the waits overlap.
+        WalkFetchingAhead(
+            order_, 20,
+            [](const MeshRenderer* next) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(&next->mesh_);
+                __builtin_prefetch(&next->batchSeen_.materialList);
+                __builtin_prefetch(&next->batchSeen_.fresh);
+            },
+            10, [](const MeshRenderer* next) { PrefetchRendererFields(*next); },
+            [&](MeshRenderer* r) {
+                if (Differs(*r, true)) replace(r);
+            });
+    } else {
+        for (MeshRenderer* r : queued_)
+            if (Differs(*r, false)) replace(r);
+    }
+    for (MeshRenderer* r : queued_) r->batchQueued_ = false;
+    queued_.clear();
     for (auto& b : batches_)
         if (b->dirty) Merge(*b);
 }
@@ -143,7 +194,7 @@ void StaticBatcher::Merge(Batch& batch) {
     for (const Batch::Part& part : batch.parts)
         if (!gone(part.renderer)) colors |= part.colors, tangents |= part.tangents;
     for (size_t i = batch.merged; i < batch.members.size(); i++) {
-        const Mesh& m = *batch.members[i].first->mesh;
+        const Mesh& m = *batch.members[i].first->mesh_;
         colors |= m.Colors().size() == m.VertexCount();
         tangents |= m.Tangents().size() == m.VertexCount();
     }
@@ -199,7 +250,7 @@ void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
     size_t vertices = out.positions.size(), indices = out.triangles.size();
     for (size_t i = first; i < batch.members.size();) {
         MeshRenderer* r = batch.members[i].first;
-        const Mesh& m = *r->mesh;
+        const Mesh& m = *r->mesh_;
         size_t firstSpan = spans_.size();
         size_t runIndices = 0;
         for (; i < batch.members.size() && batch.members[i].first == r; i++) {
@@ -236,7 +287,7 @@ void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
     if (colors) out.colors.reserve(vertices);
     for (size_t i = first, run = 0; i < batch.members.size(); run++) {
         MeshRenderer* r = batch.members[i].first;
-        const Mesh& m = *r->mesh;
+        const Mesh& m = *r->mesh_;
         auto spans = std::span(spans_).subspan(runs_[run].first, runs_[run].second - runs_[run].first);
         Mat4 world = r->Object().LocalToWorld();
         Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(world)));

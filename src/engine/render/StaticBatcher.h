@@ -1,7 +1,9 @@
 // Merges batched renderers by material over cubic regions of space, so that a world of many
-// small meshes (one sub-mesh per voxel and material) costs a few draw calls per region. Each
-// frame it looks at every member's mesh, materials and transform, and merges again only the
-// batches whose members changed. Transparent sub-meshes are never merged: they must be sorted.
+// small meshes (one sub-mesh per voxel and material) costs a few draw calls per region. It is
+// told which members may have changed (their renderer's setters, their mesh's changes, and the
+// scene's list of objects whose transform or layer was set), looks at those alone, and merges
+// again only the batches whose members changed; only a change to some material anywhere makes
+// it look at every member. Transparent sub-meshes are never merged: they must be sorted.
 // A batch holds only the vertices that its sub-meshes use, member after member; a member that
 // changes leaves its place and goes in again at the end, so that an edit moves the batch's
 // streams along instead of gathering every member's triangles again.
@@ -14,6 +16,11 @@
 
 #include "base/OrderedSet.h"
 #include "engine/render/MeshRenderer.h"
+
+namespace zx {
+class Scene;
+class SceneObject;
+}  // namespace zx
 
 namespace zx::render {
 
@@ -47,14 +54,27 @@ public:
 
     void Add(MeshRenderer& renderer);
     void Remove(MeshRenderer& renderer);
-    bool Contains(const MeshRenderer& renderer) const { return renderer.merged_; }
+    bool Contains(const MeshRenderer& renderer) const { return renderer.batcher_ == this; }
 
-    /// Notices what changed and merges the batches that need it.
+    /// Looks at the members that may have changed and merges the batches that need it.
     void Update();
     /// Batches in the order they were first made; empty ones stay for reuse.
     const std::vector<std::unique_ptr<Batch>>& Batches() const { return batches_; }
 
 private:
+    friend class MeshRenderer;
+    friend class Mesh;
+    /// The member may have changed: it is looked at in the next update.
+    void Queue(MeshRenderer& renderer);
+    /// Puts the member on its mesh's list of batched renderers, or takes it off, so that a change
+    /// to the mesh in place reaches the batcher.
+    static void Follow(MeshRenderer& renderer);
+    static void Unfollow(MeshRenderer& renderer);
+    /// Queues the members on the object and below it, whose world transforms moved with it.
+    void QueueObject(const SceneObject& object);
+    /// Whether the member differs from what it was placed by.
+    static bool Differs(const MeshRenderer& renderer, bool materialsMoved);
+
     struct Key {
         Vec3i region;
         const Material* material;
@@ -85,7 +105,12 @@ private:
     float regionSize_;
     std::unordered_map<const MeshRenderer*, Entry> entries_;
     OrderedSet<MeshRenderer*> order_;  // the members in the order they were added
-    uint64_t materialChanges_ = 0;     // Material::Changes() at the last update
+    std::unordered_multimap<const SceneObject*, MeshRenderer*> byObject_;
+    std::vector<MeshRenderer*> queued_;         // the members to look at in the next update
+    Scene* scene_ = nullptr;                    // the members' scene, while there are members
+    int watcher_ = -1;                          // and the batcher's number among its watchers of changes
+    std::vector<SceneObject*> changedObjects_;  // scratch of Update
+    uint64_t materialChanges_ = 0;              // Material::Changes() at the last update
     std::unordered_map<Key, size_t, KeyHash> index_;
     std::vector<std::unique_ptr<Batch>> batches_;
     // Scratch of Merge, kept so that it does not allocate: the runs, and each member's first

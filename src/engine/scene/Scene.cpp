@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/scene/Engine.h"
@@ -151,6 +152,27 @@ void Scene::ApplicationQuit() {
         if (components_[i]->active_) components_[i]->OnApplicationQuit();
 }
 
+int Scene::AddChangeWatcher() {
+    for (int w = 0; w < kMaxWatchers; w++)
+        if (!(changeWatchers_ >> w & 1u)) {
+            changeWatchers_ |= uint8_t(1u << w);
+            return w;
+        }
+    throw std::logic_error("too many watchers of changes");
+}
+
+void Scene::RemoveChangeWatcher(int watcher) {
+    std::vector<SceneObject*> dropped;
+    TakeChanged(watcher, dropped);
+    changeWatchers_ &= uint8_t(~(1u << watcher));
+}
+
+void Scene::TakeChanged(int watcher, std::vector<SceneObject*>& out) {
+    out.clear();
+    out.swap(changed_[watcher]);
+    for (SceneObject* o : out) o->noted_ &= uint8_t(~(1u << watcher));
+}
+
 void Scene::FreeDestroyed() {
     retiredRoutines_.clear();
     if (!hasDestroyed_ && !hooksUnused_) return;
@@ -161,6 +183,7 @@ void Scene::FreeDestroyed() {
     if (!destroyed) return;
     std::erase_if(components_, [](Component* c) { return c->Destroyed(); });
     for (auto& o : objects_) o->FreeDestroyedComponents();
+    for (auto& list : changed_) std::erase_if(list, [](const SceneObject* o) { return o->Destroyed(); });
     // Unlink destroyed objects from living parents, then free them, children before parents. Each
     // such parent drops its destroyed children in one pass: one pass per child would walk all the
     // siblings again for each, as many times as a large world has chunks destroyed by an edit.

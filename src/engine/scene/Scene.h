@@ -74,6 +74,15 @@ public:
         return it == systemIndex_.end() ? nullptr : static_cast<S*>(it->second);
     }
 
+    /// A watcher of changes is told of each object that it watches (SceneObject::WatchChanges)
+    /// whose transform or layer was set since it last took its list, once per object, so that it
+    /// visits only those (and their descendants, whose world transforms moved with them). Returns
+    /// the watcher's number; there are at most eight.
+    int AddChangeWatcher();
+    void RemoveChangeWatcher(int watcher);
+    /// Moves the watcher's list into `out` (cleared first) and starts a new one.
+    void TakeChanged(int watcher, std::vector<SceneObject*>& out);
+
     bool TearingDown() const { return tearingDown_; }
     /// Destroys everything: panels first, then the world. Runs once; the destructor calls it too.
     void Teardown();
@@ -117,6 +126,9 @@ private:
     std::vector<Routine> retiredRoutines_;
     bool hasDestroyed_ = false;
     bool tearingDown_ = false;
+    static constexpr int kMaxWatchers = 8;
+    uint8_t changeWatchers_ = 0;
+    std::vector<SceneObject*> changed_[kMaxWatchers];
 };
 
 }  // namespace zx

@@ -17,6 +17,27 @@ static uint64_t nextTransformStamp = 1;
 
 void SceneObject::Touch() {
     version_ = nextTransformStamp++;
+    NoteChanged();
+}
+
+void SceneObject::NoteChanged() {
+    uint8_t missing = watchedBy_ & uint8_t(~noted_);
+    if (!missing) return;
+    missing &= scene_->changeWatchers_;  // a mark may outlive its watcher
+    noted_ |= missing;
+    for (int w = 0; missing; w++, missing >>= 1)
+        if (missing & 1u) scene_->changed_[w].push_back(this);
+}
+
+void SceneObject::WatchChanges(int watcher) {
+    auto bit = uint8_t(1u << watcher);
+    for (SceneObject* o = this; o && !(o->watchedBy_ & bit); o = o->parent_) o->watchedBy_ |= bit;
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    NoteChanged();
 }
 
 void SceneObject::SetLocalPosition(Vec3 p) {
@@ -98,6 +119,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    for (SceneObject* a = parent_; a && (a->watchedBy_ & watchedBy_) != watchedBy_; a = a->parent_)
+        a->watchedBy_ |= watchedBy_;
     if (keepWorld) {
         SetPosition(p);
         SetRotation(q);

@@ -25,11 +25,7 @@ class SceneObject : public HandleTarget {
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
-
-public:
-    int layer = 0;
-
-private:
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
@@ -69,6 +65,14 @@ public:
     Vec3 Right() const { return Rotation() * kRight; }
     /// Grows whenever this object's or an ancestor's transform is set.
     uint64_t TransformVersion() const;
+
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+
+    /// Has the scene list the object for the watcher of changes (see Scene::AddChangeWatcher)
+    /// whenever its transform or layer is set, or an ancestor's transform is: its ancestors are
+    /// marked too, now and when it moves under another parent, and stay marked.
+    void WatchChanges(int watcher);
     /// Asks for the lines that hold the parent, pose, version, layer and state, ahead of a walk
     /// over many objects that will read them.
     void PrefetchTransform() const {
@@ -135,9 +139,13 @@ private:
     void Attach(std::unique_ptr<Component> c);
     void RefreshActiveInHierarchy();
     void Touch();
+    /// Lists the object with the scene for each watcher of changes that has not listed it yet.
+    void NoteChanged();
     void FreeDestroyedComponents();
 
     Scene* scene_;
+    uint8_t watchedBy_ = 0;  // the watchers of changes that want the object listed
+    uint8_t noted_ = 0;      // those whose lists hold it
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable Mat4 world_{1};

@@ -44,7 +44,7 @@ Bounds BallObject::PlacementBounds() const {
 SceneObject& BallObject::ObjectTemplate(VoxelArray& voxelArray) const {
     static const auto mesh = render::MakeSphere(0.5f, 3);
     SceneObject& o = voxelArray.GetScene().CreateObject("Ball");
-    o.AddComponent<render::MeshRenderer>().mesh = mesh;
+    o.AddComponent<render::MeshRenderer>().SetMesh(mesh);
     o.AddComponent<SphereCollider>().SetRadius(0.5f);
     return o;
 }

@@ -22,11 +22,11 @@ void SetUpObjectForPlay(ObjectEntity& object, VoxelArray& voxelArray, DynamicEnt
     // overlay drawn over it. A model that brings its own materials keeps them, as the editor
     // shows it.
     auto* renderer = o.GetComponentInChildren<render::MeshRenderer>();
-    if (renderer && renderer->materials.empty()) {
+    if (renderer && renderer->Materials().empty()) {
         std::vector<MaterialRef> materials;
         if (object.paint.material) materials.push_back(object.paint.material);
         if (object.paint.overlay) materials.push_back(object.paint.overlay);
-        if (!materials.empty()) renderer->materials = std::move(materials);
+        if (!materials.empty()) renderer->SetMaterials(std::move(materials));
     }
 }
 

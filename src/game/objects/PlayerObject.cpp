@@ -37,7 +37,7 @@ PropertyList PlayerObject::Properties() {
 
 SceneObject& PlayerObject::BuildBody(Scene& scene) {
     SceneObject& body = scene.CreateObject("Player");
-    body.layer = kLayer;
+    body.SetLayer(kLayer);
     auto& capsule = body.AddComponent<CapsuleCollider>();
     capsule.SetHeight(1.8f);
     capsule.SetRadius(0.4f);
@@ -50,7 +50,7 @@ SceneObject& PlayerObject::BuildBody(Scene& scene) {
     body.AddComponent<FootstepSounds>();
     body.AddComponent<ScoreCounter>();
     SceneObject& eye = scene.CreateObject("Camera", &body);
-    eye.layer = kLayer;
+    eye.SetLayer(kLayer);
     eye.SetLocalPosition({0, 0.7f, 0});
     auto& camera = eye.AddComponent<render::Camera>();
     camera.fieldOfView = 60;

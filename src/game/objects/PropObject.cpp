@@ -69,7 +69,7 @@ SceneObject& PropObject::CreatePropObject(Scene& scene) const {
     SceneObject& child = scene.CreateObject("mesh", &o);
     child.tag = "ObjectMarker";
     child.SetLocalPosition(GetMeshPositionOffset(*mesh));
-    child.AddComponent<render::MeshRenderer>().mesh = mesh;
+    child.AddComponent<render::MeshRenderer>().SetMesh(mesh);
     auto& collider = child.AddComponent<MeshCollider>();
     collider.SetMesh(CollisionOf(*mesh));
     collider.SetConvex(true);
@@ -89,8 +89,8 @@ EntityPlayComponent* PropObject::InitEntitySceneObject(VoxelArray& voxelArray, b
     SceneObject& o = CreatePropObject(voxelArray.GetScene());
     auto& c = o.AddComponent<PropComponent>();
     SetUpObjectForPlay(*this, voxelArray, c, storeComponent);
-    if (auto* renderer = o.GetComponentInChildren<render::MeshRenderer>(); renderer && renderer->materials.empty())
-        renderer->materials = {UnpaintedMaterial()};
+    if (auto* renderer = o.GetComponentInChildren<render::MeshRenderer>(); renderer && renderer->Materials().empty())
+        renderer->SetMaterials({UnpaintedMaterial()});
     return &c;
 }
 

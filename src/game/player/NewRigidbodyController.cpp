@@ -128,7 +128,7 @@ MaterialSound NewRigidbodyController::SoundOfGround(SceneObject& hit, int triang
     }
     auto* renderer = hit.GetComponentInChildren<render::MeshRenderer>();
     if (!renderer) return MaterialSound::GENERIC;
-    const render::Material* material = renderer->materials.empty() ? nullptr : renderer->materials[0].get();
+    const render::Material* material = renderer->Materials().empty() ? nullptr : renderer->Materials()[0].get();
     return PackSound([&](pack::AssetPack& p) { return p.GetMaterialSound(material); });
 }
 

@@ -109,9 +109,9 @@ private:
         quad_->name = "preview square";
         SceneObject& square = scene_->CreateObject("Square");
         renderer_ = &square.AddComponent<render::MeshRenderer>();
-        renderer_->mesh = quad_;
-        renderer_->castShadows = render::ShadowCasting::Off;
-        renderer_->receiveShadows = false;
+        renderer_->SetMesh(quad_);
+        renderer_->SetCastShadows(render::ShadowCasting::Off);
+        renderer_->SetReceiveShadows(false);
     }
 
     void OnDestroy() override { Reset(); }

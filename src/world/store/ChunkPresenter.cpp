@@ -21,10 +21,10 @@ render::MeshRenderer& RendererOf(VoxelComponent& chunk) {
     SceneObject& o = chunk.Object();
     if (auto* r = o.GetComponent<render::MeshRenderer>()) return *r;
     auto& r = o.AddComponent<render::MeshRenderer>();
-    r.mesh = std::make_shared<render::Mesh>();
-    r.mesh->name = o.name;
-    r.castShadows = render::ShadowCasting::TwoSided;
-    r.batched = true;
+    r.SetMesh(std::make_shared<render::Mesh>());
+    r.GetMesh()->name = o.name;
+    r.SetCastShadows(render::ShadowCasting::TwoSided);
+    r.SetBatched(true);
     // A substance's chunk in play tells its play object what the camera sees of it.
     r.onVisibilityChanged = [object = Handle<SceneObject>(o)](bool visible) {
         SceneObject* self = object.Get();
@@ -41,7 +41,7 @@ render::MeshRenderer& RendererOf(VoxelComponent& chunk) {
 }
 
 void FillRenderMesh(const ChunkMesh& source, render::MeshRenderer& renderer) {
-    render::Mesh& mesh = *renderer.mesh;
+    render::Mesh& mesh = *renderer.GetMesh();
     mesh.Clear();
     mesh.SetVertices(source.positions);
     mesh.SetUvs(source.uvs);
@@ -55,7 +55,7 @@ void FillRenderMesh(const ChunkMesh& source, render::MeshRenderer& renderer) {
         mesh.SetTriangles(std::vector<uint32_t>(triangles.begin(), triangles.end()), int(i));
         materials.push_back(source.subMeshes[i].material);
     }
-    renderer.materials = std::move(materials);
+    renderer.SetMaterials(std::move(materials));
 }
 
 /// The chunk's triangles, each once: overlays and highlights repeat the triangles of the paint
@@ -154,7 +154,7 @@ void BuildVoxelTriggers(VoxelComponent& chunk) {
 /// move, so its chunks are drawn by themselves rather than merged with the still world.
 void ShowAsItsGroup(render::MeshRenderer& renderer, const Substance* substance, bool inEditor) {
     renderer.SetEnabled(!substance || inEditor);
-    renderer.batched = !substance;
+    renderer.SetBatched(!substance);
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ void VoxelArray::RebuildChunk(VoxelComponent& component) {
     chunk.updateFlag = false;
     bool inEditor = InEditor();
     const Substance* substance = component.GetSubstance();
-    component.Object().layer = substance && substance->xRay ? VoxelComponent::XRAY_LAYER : 0;
+    component.Object().SetLayer(substance && substance->xRay ? VoxelComponent::XRAY_LAYER : 0);
 
     // Meshes are in the store's frame: the chunk object starts at the store's origin, and in
     // play it carries its voxels along wherever their play object takes them.

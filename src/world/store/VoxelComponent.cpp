@@ -64,7 +64,7 @@ VoxelComponent& VoxelComponent::MakeCopy(const VoxelChunk& chunk, SceneObject& p
     VoxelComponent& component = object.AddComponent<VoxelComponent>(copy);
     copy->component = Handle<VoxelComponent>(component);
     object.tag = std::move(tag);
-    object.layer = layer;
+    object.SetLayer(layer);
     if (VoxelArray* store = chunk.voxelArray.Get())
         for (const auto& listener : store->chunkListeners) listener->ChunkCopied(chunk, component);
     return component;
@@ -80,7 +80,7 @@ VoxelComponent& VoxelComponent::CopyOf(const VoxelChunk& chunk, SceneObject& par
 }
 
 VoxelComponent& VoxelComponent::Clone(SceneObject& parent) const {
-    return MakeCopy(*chunk_, parent, Object().name, Object().tag, Object().layer);
+    return MakeCopy(*chunk_, parent, Object().name, Object().tag, Object().Layer());
 }
 
 }  // namespace zx
