@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,8 @@ struct ColliderProxy {
     bool shapeDirty = true;
     bool readdQuery = false;  // its pairs in the query world must be filtered again
     bool inQuery = false;
+    bool queued = false;   // in World::toSync
+    bool watched = false;  // its object's changes are watched, and it is in World::byObject
     BuiltShape built;
     CollisionMeshPtr mesh;                         // the mesh the shape was built from
     std::unique_ptr<btCollisionObject> query;      // in the query world
@@ -260,6 +263,15 @@ struct World {
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
+    // A collider without a body is still until told otherwise: it is synced only when it is new,
+    // its shape or owner changed, or the scene lists its object (or an ancestor) as changed.
+    // Those of bodies are synced at every step.
+    Scene* scene = nullptr;  // the colliders' scene, while there are colliders
+    int changeWatcher = -1;  // and the world's number among its watchers of changes
+    std::vector<ColliderProxy*> toSync;
+    std::unordered_multimap<const SceneObject*, ColliderProxy*> byObject;
+    std::vector<SceneObject*> changedObjects;  // scratch of Sync
+    std::vector<ColliderProxy*> syncing;       // scratch of Sync
     std::vector<Handle<Joint>> joints;
     // The pairs in contact, sorted by key: a step walks them beside `found` from front to back,
     // and most steps change none of them.
@@ -287,6 +299,10 @@ struct World {
 
     // Keeping Bullet in step with the scene (PhysicsWorldSync.cpp).
     void Sync();
+    /// The collider is looked at in the next sync.
+    void Queue(ColliderProxy& cp);
+    /// Queues the colliders without a body on the object and below it.
+    void QueueObject(const SceneObject& o);
     void ResolveOwners();
     void SyncCollider(ColliderProxy& cp);
     void SyncBodyPose(BodyProxy& bp);

@@ -24,7 +24,7 @@ void Collider::SetTrigger(bool trigger) {
 }
 
 void Collider::ShapeChanged() {
-    if (proxy_) proxy_->shapeDirty = true;
+    if (proxy_) proxy_->shapeDirty = true, proxy_->simEntry.world->Queue(*proxy_);
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {

@@ -29,6 +29,8 @@ void World::AddCollider(Collider& c) {
     cp->simEntry = {this, nullptr, cp.get()};
     cp->index = colliders.size();
     c.proxy_ = cp.get();
+    if (!scene) scene = &c.GetScene(), changeWatcher = scene->AddChangeWatcher();
+    Queue(*cp);
     colliders.push_back(std::move(cp));
     structureDirty = true;
 }
@@ -45,9 +47,20 @@ void World::RemoveCollider(Collider& c) {
     }
     if (cp->inQuery) query.removeCollisionObject(cp->query.get());
     if (cp->query) ForgetTriggerOverlaps(*cp->query);
+    if (cp->queued) std::erase(toSync, cp);
+    if (cp->watched) {
+        auto [first, last] = byObject.equal_range(&c.Object());
+        for (auto at = first; at != last; ++at)
+            if (at->second == cp) {
+                byObject.erase(at);
+                break;
+            }
+    }
     c.proxy_ = nullptr;
     c.world_ = nullptr;
     SwapRemove(colliders, *cp);
+    // The scene need not keep a list of changes for a world without colliders.
+    if (colliders.empty() && scene) scene->RemoveChangeWatcher(changeWatcher), scene = nullptr;
 }
 
 void World::AddBody(Rigidbody& rb) {
@@ -102,6 +115,7 @@ void World::Attach(ColliderProxy& cp, BodyProxy* owner) {
     cp.owner = owner;
     cp.readdQuery = true;
     cp.seenVersion = ~0ull;  // its pose relative to the body is not known yet
+    Queue(cp);
     if (owner) {
         owner->colliders.push_back(&cp);
         owner->shapeDirty = true;
@@ -138,6 +152,7 @@ void World::Detach(ColliderProxy& cp) {
     cp.owner = nullptr;
     cp.readdQuery = true;
     cp.seenVersion = ~0ull;
+    Queue(cp);
     owner->shapeDirty = true;
 }
 

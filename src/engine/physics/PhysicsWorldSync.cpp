@@ -1,10 +1,11 @@
 // Keeping the Bullet worlds in step with the scene: which body each collider belongs to, shapes
 // at the current scale, teleports, and the poses of static colliders and triggers. It runs before
 // every step and every cast, and costs little when nothing changed.
+#include <algorithm>
 #include <utility>
 
 #include "engine/physics/BulletWorld.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scene.h"
 
 namespace zx::phys {
 
@@ -29,21 +30,55 @@ Rigidbody* FindOwner(const Collider& c) {
 
 }  // namespace
 
+void World::Queue(ColliderProxy& cp) {
+    if (cp.queued) return;
+    cp.queued = true;
+    toSync.push_back(&cp);
+}
+
+void World::QueueObject(const SceneObject& o) {
+    auto [first, last] = byObject.equal_range(&o);
+    for (auto at = first; at != last; ++at)
+        if (!at->second->owner) Queue(*at->second);
+    for (const SceneObject* child : o.Children()) QueueObject(*child);
+}
+
 void World::Sync() {
+    if (scene) {
+        scene->TakeChanged(changeWatcher, changedObjects);
+        for (const SceneObject* o : changedObjects) QueueObject(*o);
+    }
     if (layersChanged) {
         layersChanged = false;
-        for (auto& cp : colliders) cp->readdQuery = true, cp->seenLayer = -1;
+        for (auto& cp : colliders) cp->readdQuery = true, cp->seenLayer = -1, Queue(*cp);
         for (auto& bp : bodies) bp->configDirty = true;
     }
     if (structureDirty) ResolveOwners();
-    // Every collider and body looks at its object, and in a world of thousands their records lie
-    // far apart: each is fetched a few ahead, and what it points at once it has come, so that the
-    // waits on memory overlap instead of following one another.
-    for (size_t i = 0; i < colliders.size(); i++) {
-        if (i + 8 < colliders.size()) __builtin_prefetch(colliders[i + 8].get());
-        if (i + 4 < colliders.size()) __builtin_prefetch(colliders[i + 4]->collider);
-        if (i + 2 < colliders.size()) colliders[i + 2]->collider->Object().PrefetchTransform();
-        SyncCollider(*colliders[i]);
+    // The still colliders that were told of a change, in the order of the colliders, then those
+    // of every body. In a world of thousands their records lie far apart: each is fetched a few
+    // ahead, and what it points at once it has come, so that the waits on memory overlap instead
+    // of following one another.
+    std::sort(toSync.begin(), toSync.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->index < b->index; });
+    syncing.clear();
+    for (ColliderProxy* cp : toSync) {
+        cp->queued = false;
+        if (!cp->owner) syncing.push_back(cp);
+    }
+    toSync.clear();
+    for (auto& bp : bodies) syncing.insert(syncing.end(), bp->colliders.begin(), bp->colliders.end());
+    for (size_t i = 0; i < syncing.size(); i++) {
+        if (i + 8 < syncing.size()) __builtin_prefetch(syncing[i + 8]);
+        if (i + 4 < syncing.size()) __builtin_prefetch(syncing[i + 4]->collider);
+        if (i + 2 < syncing.size()) syncing[i + 2]->collider->Object().PrefetchTransform();
+        ColliderProxy& cp = *syncing[i];
+        SyncCollider(cp);
+        if (!cp.owner && !cp.watched) {
+            cp.watched = true;
+            SceneObject& o = cp.collider->Object();
+            o.WatchChanges(changeWatcher);
+            byObject.emplace(&o, &cp);
+        }
     }
     for (size_t i = 0; i < bodies.size(); i++) {
         if (i + 8 < bodies.size()) __builtin_prefetch(bodies[i + 8].get());
