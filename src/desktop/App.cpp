@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <locale>
+#include <stdexcept>
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -40,6 +42,21 @@ static std::string DeviceLanguage() {
         return locale.starts_with("pt") ? "Portuguese" : "English";
     }
     return "English";
+}
+
+/// The decimal mark of the locale that numbers are formatted in; a point when the system lacks
+/// that locale.
+static char DecimalMark() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* v = std::getenv(variable);
+        if (!v || !*v) continue;
+        try {
+            return std::use_facet<std::numpunct<char>>(std::locale(v)).decimal_point();
+        } catch (const std::runtime_error&) {
+            return '.';
+        }
+    }
+    return '.';
 }
 
 platform::Folders FindFolders(const AppOptions& options) {
@@ -106,6 +123,7 @@ App::App(const AppOptions& options) : options_(options) {
     }
     platform_.info.version = ZUMBRIX_VERSION;
     platform_.info.deviceLanguage = DeviceLanguage();
+    platform_.info.decimalMark = DecimalMark();
     platform_.info.engineVersion = ZUMBRIX_VERSION ", drawing with " + render::GlInfo::Query().renderer;
     platform_.info.buildId = ZUMBRIX_BUILD_ID;
     platform::Platform::SetCurrent(&platform_);

@@ -106,6 +106,9 @@ struct AppInfo {
     std::string buildId;
     std::string engineVersion;
     std::string deviceLanguage = "English";
+    /// The decimal mark of the device's number format: how numbers are shown to the user (files
+    /// always write a point).
+    char decimalMark = '.';
 };
 
 /// Everything above, as one set; the desktop layer fills it in at start.

@@ -1,5 +1,8 @@
 #include "ui/GUIUtils.h"
 
+#include <algorithm>
+
+#include "ui/CurrentPlatform.h"
 #include "ui/GUIPanel.h"
 
 namespace zx::GUIUtils {
@@ -94,6 +97,12 @@ void ShowDisabled() {
         gui.enabled = false;
     else
         gui.color = gui.color * gui::Color(1, 1, 1, 0.5f);
+}
+
+std::string DeviceNumber(std::string number) {
+    platform::Platform* p = CurrentPlatformOrNull();
+    if (p && p->info.decimalMark != '.') std::replace(number.begin(), number.end(), '.', p->info.decimalMark);
+    return number;
 }
 
 }  // namespace zx::GUIUtils

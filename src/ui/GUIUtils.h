@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
@@ -44,6 +45,9 @@ private:
     Vec2 offset_{0};
     gui::ScrollView view_;
 };
+
+/// A number written with a point, as the device shows numbers: with its own decimal mark.
+std::string DeviceNumber(std::string number);
 
 /// Draws what follows faded: disables the GUI, or when it is already disabled halves the alpha
 /// of its colour, so that disabled content within disabled content is fainter still.

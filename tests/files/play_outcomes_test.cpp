@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "fakePlatform.h"
 #include "game/activation/EntityComponent.h"
 #include "game/behaviors/CharacterBehavior.h"
 #include "game/behaviors/CloneBehavior.h"
@@ -154,6 +155,30 @@ TEST_P(PlayOutcomes, APulsedPlatformGoesOutAndComesHomeWithItsRider) {
     EXPECT_NEAR(platform().x, home.x, kFrames + 0.02f);
     EXPECT_NEAR(rider().x - rider1.x, platform().x - platform1.x, 0.05f);
     EXPECT_NEAR(rider().y - platform().y, rider1.y - platform1.y, 0.02f) << "it rides on top";
+}
+
+TEST_P(PlayOutcomes, FootstepsOnACarriedPlatformSoundOfTheFaceUnderfoot) {
+    // Stone below and brick on top: the feet hear the brick, also once the platform has carried
+    // them three units from where it was built.
+    WorldBuilder world = Floor();
+    world.Substance({-2, 0, -6}, {2, 1, 6}, Paint::Pack("StoneBlocks"))
+        .Behave<SolidBehavior>()
+        .Behave<MoveBehavior>([](MoveBehavior& m) { m.target = Target(Target::EAST), m.speed = 1; });
+    world.Repaint({-2, 1, -6}, {2, 1, 6}, Paint::Pack("BrickRed"));
+    world.Player({0.5f, 2, -4.5f});
+    FakePlatform platform(std::filesystem::temp_directory_path());  // the player hears the pack's surfaces
+    PlayRun play(world, Fps());
+    play.GetEngine().input.touchSupported = true;
+    play.For(3s);
+    FootstepSounds* feet = play.GetScene().FindComponent<FootstepSounds>();
+    ASSERT_TRUE(feet);
+    const int stepsBefore = feet->stepsPlayed;
+    GameInput::virtJoystick = {0, 1};
+    play.For(1s);
+    GameInput::virtJoystick = {0, 0};
+    EXPECT_GE(feet->stepsPlayed - stepsBefore, 2);
+    EXPECT_EQ(feet->lastKind, pack::MaterialSound::CONCRETE);
+    EXPECT_GT(play.PlayerPosition()->x, 3) << "carried east";
 }
 
 TEST_P(PlayOutcomes, ATappedButtonLiftsThePlatformAndItsRiderFiveThroughAThresholdAndAPulse) {

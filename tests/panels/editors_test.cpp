@@ -163,6 +163,14 @@ TEST(PropertyTexts, NumbersCaptionsAndPivotsReadAsTheUserExpects) {
     EXPECT_EQ(PropertyEditors::ParseFloat("1."), 1.0f);
     for (const char* refused : {"", "-", "abc", "1,000.5", "INF", "NaN", "1e99"})
         EXPECT_FALSE(PropertyEditors::ParseFloat(refused)) << refused;
+    {
+        platform::Platform commaDevice;
+        commaDevice.info.decimalMark = ',';
+        platform::Platform::SetCurrent(&commaDevice);
+        EXPECT_EQ(PropertyEditors::FormatNumber(-2.5f), "-2,5") << "shown as the device writes numbers";
+        EXPECT_EQ(PropertyEditors::ParseFloat("3.25"), 3.25f) << "a point is read on every device";
+        platform::Platform::SetCurrent(nullptr);
+    }
 
     EXPECT_EQ(PropertyEditors::EnumCaption("_1SHOT"), "1shot");
     EXPECT_EQ(PropertyEditors::EnumCaption("BKGND"), "Bkgnd");

@@ -17,6 +17,7 @@
 #include "game/player/GameInput.h"
 #include "game/player/PlayPack.h"
 #include "world/pack/AssetPack.h"
+#include "world/store/ChunkPresenter.h"
 #include "world/store/VoxelArray.h"
 #include "world/store/VoxelComponent.h"
 
@@ -100,7 +101,7 @@ void NewRigidbodyController::GroundCheck() {
             drift.y = 0;
             if (drift != Vec3(0) && IsFinite(drift)) Object().SetPosition(rigidBody_->Position() + drift);
         }
-        if (hit.object) footstepSound_ = SoundOfGround(*hit.object, hit.triangleIndex, hit.collider);
+        footstepSound_ = SoundOfGround(hit);
     } else {
         grounded_ = false;
         groundContactNormal_ = kUp;
@@ -108,25 +109,28 @@ void NewRigidbodyController::GroundCheck() {
     if (!previouslyGrounded_ && grounded_ && jumping_) jumping_ = false;
 }
 
-MaterialSound NewRigidbodyController::SoundOfGround(SceneObject& hit, int triangle, Collider* collider) const {
-    if (hit.tag == "Voxel") {
-        auto* chunk = hit.GetComponent<VoxelComponent>();
+MaterialSound NewRigidbodyController::SoundOfGround(const RaycastHit& hit) const {
+    // A substance's chunks sit below the object of its body, so the tag is the struck collider's.
+    SceneObject* struck = hit.collider ? &hit.collider->Object() : hit.object;
+    if (struck && struck->tag == "Voxel") {
+        auto* chunk = struck->GetComponent<VoxelComponent>();
         VoxelArray* store = chunk ? chunk->GetVoxelArray() : nullptr;
         if (!store) return MaterialSound::GENERIC;
         VoxelFaceLoc loc = VoxelFaceLoc::NONE;
-        if (chunk->GetSubstance() && collider) {
-            // A substance has a box per voxel: its top face is what the player stands on.
-            Vec3 c = collider->WorldBounds().Center();
-            loc = {Vec3i(int(std::floor(c.x)), int(std::floor(c.y)), int(std::floor(c.z))), 3};
-        } else if (auto* mesh = dynamic_cast<MeshCollider*>(collider);
-                   mesh && mesh->Mesh() && triangle >= 0 && size_t(triangle) * 3 < mesh->Mesh()->indices.size()) {
-            loc = chunk->GetVoxelFaceForVertex(int(mesh->Mesh()->indices[size_t(triangle) * 3]));
+        if (chunk->GetSubstance() && hit.collider) {
+            // A substance has a box per voxel, wherever it has moved: its top face is underfoot.
+            if (Vec3i cell = ChunkPresenter::GetVoxelForCollider(*chunk, *hit.collider); cell != VoxelArray::NONE)
+                loc = {cell, 3};
+        } else if (auto* mesh = dynamic_cast<MeshCollider*>(hit.collider);
+                   mesh && mesh->Mesh() && hit.triangleIndex >= 0 &&
+                   size_t(hit.triangleIndex) * 3 < mesh->Mesh()->indices.size()) {
+            loc = chunk->GetVoxelFaceForVertex(int(mesh->Mesh()->indices[size_t(hit.triangleIndex) * 3]));
         }
         if (loc == VoxelFaceLoc::NONE) return MaterialSound::GENERIC;
         VoxelFace face = store->FaceAt(loc);
         return PackSound([&](pack::AssetPack& p) { return p.GetMaterialSound(face); });
     }
-    auto* renderer = hit.GetComponentInChildren<render::MeshRenderer>();
+    auto* renderer = hit.object ? hit.object->GetComponentInChildren<render::MeshRenderer>() : nullptr;
     if (!renderer) return MaterialSound::GENERIC;
     const render::Material* material = renderer->Materials().empty() ? nullptr : renderer->Materials()[0].get();
     return PackSound([&](pack::AssetPack& p) { return p.GetMaterialSound(material); });

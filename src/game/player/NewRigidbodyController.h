@@ -20,8 +20,8 @@ namespace zx {
 class CapsuleCollider;
 class FootstepSounds;
 class Rigidbody;
+struct RaycastHit;
 struct VoxelFace;
-class Collider;
 namespace render {
 class Camera;
 class Material;
@@ -69,7 +69,7 @@ private:
     void StickToGround();
     float SphereRadius() const;
     void StartLandingSound();
-    pack::MaterialSound SoundOfGround(SceneObject& hit, int triangle, Collider* collider) const;
+    pack::MaterialSound SoundOfGround(const RaycastHit& hit) const;
 
     Rigidbody* rigidBody_ = nullptr;
     CapsuleCollider* capsule_ = nullptr;

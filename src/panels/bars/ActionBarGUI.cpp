@@ -31,11 +31,11 @@ namespace zx {
 
 namespace {
 
-/// A number in its shortest plain form: 1, 0.5, 2.5.
+/// A number in its shortest plain form, as the device writes numbers: 1, 0.5, 2.5.
 std::string GeneralNumber(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", double(value));
-    return text;
+    return GUIUtils::DeviceNumber(text);
 }
 
 }  // namespace

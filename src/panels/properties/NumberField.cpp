@@ -9,6 +9,7 @@
 #include "panels/properties/PropertyEditors.h"
 #include "ui/CurrentPlatform.h"
 #include "ui/GUIPanel.h"
+#include "ui/GUIUtils.h"
 
 namespace zx {
 
@@ -47,7 +48,7 @@ std::optional<float> PropertyEditors::ParseFloat(std::string_view text) {
 
 std::string PropertyEditors::FormatNumber(float value) {
     if (value == 0) return "0";  // not "-0"
-    return FormatFloat(value);
+    return GUIUtils::DeviceNumber(FormatFloat(value));
 }
 
 void PropertyEditors::PollNumberKeyboard() {

@@ -46,7 +46,7 @@ public:
     /// A number typed by the user: leading and trailing blanks, a sign, a decimal point (or a
     /// decimal comma) and an exponent. Infinities and NaN are refused.
     static std::optional<float> ParseFloat(std::string_view text);
-    /// How a number field shows a value.
+    /// How a number field shows a value: with the device's decimal mark.
     static std::string FormatNumber(float value);
 
     // The styles, built on first use from the panels' skin.
