@@ -315,6 +315,80 @@ TEST(RenderDrawing, VisibilityFollowsTheViewEvenWhenNothingIsDrawn) {
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
+TEST(RenderDrawing, ABatchedRenderersVisibilityFollowsItsChangesWhileTheViewStays) {
+    std::vector<bool> changes;
+    testing::RenderHarness h(32, 32, [&](Scene& scene) {
+        FlatScene(scene, {0, 0, -5}, {0, 0, 0}).cullingMask = ~(1u << 5);
+        SceneObject& group = scene.CreateObject("Group");
+        auto& r = AddMesh(scene, MakeBox(), ColorMaterial(Color::White()), {0, 0, 0});
+        r.Object().SetParent(&group);
+        r.SetBatched(true);
+        r.onVisibilityChanged = [&changes](bool visible) { changes.push_back(visible); };
+    });
+    auto* r = h.GetScene().FindComponent<MeshRenderer>();
+    std::shared_ptr<Mesh> box = r->GetMesh();
+    SceneObject& group = *h.GetScene().Find("Group");
+    auto offset = [&](Vec3 by) {
+        std::vector<Vec3> moved = box->Vertices();
+        for (Vec3& v : moved) v += by;
+        box->SetVertices(std::move(moved));
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool visible;
+    };
+    const Change steps[] = {
+        {"its object moved aside",
+         [&] {
+             r->Object().SetLocalPosition({50, 0, 0});
+         },
+         false},
+        {"and back",
+         [&] {
+             r->Object().SetLocalPosition({0, 0, 0});
+         },
+         true},
+        {"its parent moved aside",
+         [&] {
+             group.SetLocalPosition({0, 50, 0});
+         },
+         false},
+        {"and back",
+         [&] {
+             group.SetLocalPosition({0, 0, 0});
+         },
+         true},
+        {"its mesh's vertices moved aside",
+         [&] {
+             offset({-50, 0, 0});
+         },
+         false},
+        {"and back",
+         [&] {
+             offset({50, 0, 0});
+         },
+         true},
+        {"its mesh taken away", [&] { r->SetMesh(nullptr); }, false},
+        {"and given back", [&] { r->SetMesh(box); }, true},
+        {"its layer hidden", [&] { r->Object().SetLayer(5); }, false},
+        {"and shown", [&] { r->Object().SetLayer(0); }, true},
+    };
+    RenderSystem::SetDrawing(false);
+    h.Frame();
+    ASSERT_TRUE(r->IsVisible());
+    std::vector<bool> expected{true};
+    for (const Change& c : steps) {
+        c.make();
+        h.Renderer().UpdateBatches();  // as a drawing outside a frame does, before the frame's look
+        h.Frame();
+        EXPECT_EQ(r->IsVisible(), c.visible) << c.what;
+        expected.push_back(c.visible);
+    }
+    RenderSystem::SetDrawing(true);
+    EXPECT_EQ(changes, expected);
+}
+
 TEST(RenderDrawing, ACameraDrawsIntoATextureThatAnotherShows) {
     auto target = std::make_shared<RenderTexture>(16, 16);
     testing::RenderHarness h(32, 32, [&](Scene& scene) {

@@ -73,6 +73,7 @@ void RenderSystem::Add(Camera& c) {
 }
 void RenderSystem::Remove(Camera& c) {
     cameras_.Erase(&c);
+    if (cullEye_ == &c) cullEye_ = nullptr;
 }
 void RenderSystem::Add(Light& l) {
     lights_.Insert(&l);
@@ -83,10 +84,14 @@ void RenderSystem::Remove(Light& l) {
 void RenderSystem::Add(MeshRenderer& r) {
     renderers_.Insert(&r);
     r.system_ = this;
-    if (r.Batched()) batcher_->Add(r);
+    if (r.Batched())
+        batcher_->Add(r);
+    else
+        unbatched_.Insert(&r);
 }
 void RenderSystem::Remove(MeshRenderer& r) {
     renderers_.Erase(&r);
+    unbatched_.Erase(&r);
     r.system_ = nullptr;
     batcher_->Remove(r);
     if (r.visible_) {
@@ -97,7 +102,10 @@ void RenderSystem::Remove(MeshRenderer& r) {
 }
 
 void RenderSystem::Rebatch(MeshRenderer& r) {
-    r.Batched() ? batcher_->Add(r) : batcher_->Remove(r);
+    if (r.Batched())
+        batcher_->Add(r), unbatched_.Erase(&r);
+    else
+        batcher_->Remove(r), unbatched_.Insert(&r);
 }
 
 void RenderSystem::Add(ReflectionProbe& p) {
@@ -140,28 +148,42 @@ void RenderSystem::Render() {
     std::vector<Handle<MeshRenderer>> changed;
     {
         Frustum frustum = eye ? Frustum(eye->ViewProjection()) : Frustum();
-        // Each renderer, and then its object and mesh, is fetched some renderers ahead: they lie
-        // apart in memory, and a large world has thousands of them.
-        WalkFetchingAhead(
-            renderers_, 8,
-            [](const MeshRenderer* next) {
-                __builtin_prefetch(next);
-                __builtin_prefetch(&next->GetMesh());
-                __builtin_prefetch(static_cast<const void*>(&next->boundsMesh_));
-            },
-            4,
-            [](const MeshRenderer* next) {
-                __builtin_prefetch(&next->Object());
-                if (next->GetMesh()) __builtin_prefetch(next->GetMesh().get());
-            },
-            [&](MeshRenderer* r) {
-                bool visible = eye && r->GetMesh() && SeenBy(eye->cullingMask, r->Object().Layer()) &&
-                               frustum.Intersects(r->WorldBounds());
-                if (visible != r->visible_) {
-                    r->visible_ = visible;
-                    if (r->onVisibilityChanged) changed.emplace_back(r);
-                }
-            });
+        auto cull = [&](MeshRenderer* r) {
+            bool visible = eye && r->GetMesh() && SeenBy(eye->cullingMask, r->Object().Layer()) &&
+                           frustum.Intersects(r->WorldBounds());
+            if (visible != r->visible_) {
+                r->visible_ = visible;
+                if (r->onVisibilityChanged) changed.emplace_back(r);
+            }
+        };
+        // While the view stays as it was, a batched renderer's visibility changes only with what
+        // the batcher is told of; the others are culled at every frame.
+        bool sameView =
+            eye && eye == cullEye_ && eye->cullingMask == cullMask_ && eye->ViewProjection() == cullViewProjection_;
+        cullEye_ = eye;
+        if (eye) cullMask_ = eye->cullingMask, cullViewProjection_ = eye->ViewProjection();
+        batcher_->TakeMayHaveChanged(mayHaveChanged_);
+        if (sameView) {
+            for (MeshRenderer* r : unbatched_) cull(r);
+            for (const Handle<MeshRenderer>& h : mayHaveChanged_)
+                if (MeshRenderer* r = h.Get(); r && r->system_ == this) cull(r);
+        } else {
+            // Each renderer, and then its object and mesh, is fetched some renderers ahead: they lie
+            // apart in memory, and a large world has thousands of them.
+            WalkFetchingAhead(
+                renderers_, 8,
+                [](const MeshRenderer* next) {
+                    __builtin_prefetch(next);
+                    __builtin_prefetch(&next->GetMesh());
+                    __builtin_prefetch(static_cast<const void*>(&next->boundsMesh_));
+                },
+                4,
+                [](const MeshRenderer* next) {
+                    __builtin_prefetch(&next->Object());
+                    if (next->GetMesh()) __builtin_prefetch(next->GetMesh().get());
+                },
+                cull);
+        }
     }
 
     if (Drawing()) {

@@ -93,11 +93,18 @@ private:
     OrderedSet<Camera*> cameras_;
     OrderedSet<Light*> lights_;
     OrderedSet<MeshRenderer*> renderers_;
+    OrderedSet<MeshRenderer*> unbatched_;  // the renderers that the batcher does not hold
     OrderedSet<ReflectionProbe*> probes_;
     OrderedSet<LineRenderer*> lines_;
     std::unique_ptr<StaticBatcher> batcher_;
     std::unique_ptr<Gpu> gpu_;
     uint64_t drawnSignature_ = 0;
+    // The view that visibility was last found from: while it stays, only the renderers that may
+    // have changed are culled again.
+    const Camera* cullEye_ = nullptr;
+    uint32_t cullMask_ = 0;
+    Mat4 cullViewProjection_{0};
+    std::vector<Handle<MeshRenderer>> mayHaveChanged_;  // scratch of Render
     bool batchesCurrent_ = false;  // while the frame's cameras draw, after the batches were updated
 };
 

@@ -52,6 +52,19 @@ void StaticBatcher::Remove(MeshRenderer& r) {
 void StaticBatcher::Queue(MeshRenderer& r) {
     r.batchQueued_ = true;
     queued_.push_back(&r);
+    mayHaveChanged_.emplace_back(r);
+}
+
+void StaticBatcher::QueueChangedObjects() {
+    if (!scene_) return;
+    scene_->TakeChanged(watcher_, changedObjects_);
+    for (const SceneObject* o : changedObjects_) QueueObject(*o);
+}
+
+void StaticBatcher::TakeMayHaveChanged(std::vector<Handle<MeshRenderer>>& out) {
+    QueueChangedObjects();
+    out.clear();
+    out.swap(mayHaveChanged_);
 }
 
 void StaticBatcher::Follow(MeshRenderer& r) {
@@ -146,10 +159,7 @@ bool StaticBatcher::Differs(const MeshRenderer& r, bool materialsMoved) {
 }
 
 void StaticBatcher::Update() {
-    if (scene_) {
-        scene_->TakeChanged(watcher_, changedObjects_);
-        for (const SceneObject* o : changedObjects_) QueueObject(*o);
-    }
+    QueueChangedObjects();
     auto replace = [this](MeshRenderer* r) {
         Entry& e = entries_.find(r)->second;
         Detach(e);

@@ -58,6 +58,9 @@ public:
 
     /// Looks at the members that may have changed and merges the batches that need it.
     void Update();
+    /// Moves into `out` the members that may have changed since the last call (some more than
+    /// once), for whoever keeps what follows their bounds. A member may have left since.
+    void TakeMayHaveChanged(std::vector<Handle<MeshRenderer>>& out);
     /// Batches in the order they were first made; empty ones stay for reuse.
     const std::vector<std::unique_ptr<Batch>>& Batches() const { return batches_; }
 
@@ -72,6 +75,8 @@ private:
     static void Unfollow(MeshRenderer& renderer);
     /// Queues the members on the object and below it, whose world transforms moved with it.
     void QueueObject(const SceneObject& object);
+    /// Queues the members on the objects that the scene listed as changed.
+    void QueueChangedObjects();
     /// Whether the member differs from what it was placed by.
     static bool Differs(const MeshRenderer& renderer, bool materialsMoved);
 
@@ -106,11 +111,12 @@ private:
     std::unordered_map<const MeshRenderer*, Entry> entries_;
     OrderedSet<MeshRenderer*> order_;  // the members in the order they were added
     std::unordered_multimap<const SceneObject*, MeshRenderer*> byObject_;
-    std::vector<MeshRenderer*> queued_;         // the members to look at in the next update
-    Scene* scene_ = nullptr;                    // the members' scene, while there are members
-    int watcher_ = -1;                          // and the batcher's number among its watchers of changes
-    std::vector<SceneObject*> changedObjects_;  // scratch of Update
-    uint64_t materialChanges_ = 0;              // Material::Changes() at the last update
+    std::vector<MeshRenderer*> queued_;                 // the members to look at in the next update
+    std::vector<Handle<MeshRenderer>> mayHaveChanged_;  // those queued since the last take
+    Scene* scene_ = nullptr;                            // the members' scene, while there are members
+    int watcher_ = -1;                                  // and the batcher's number among its watchers of changes
+    std::vector<SceneObject*> changedObjects_;          // scratch of Update
+    uint64_t materialChanges_ = 0;                      // Material::Changes() at the last update
     std::unordered_map<Key, size_t, KeyHash> index_;
     std::vector<std::unique_ptr<Batch>> batches_;
     // Scratch of Merge, kept so that it does not allocate: the runs, and each member's first
