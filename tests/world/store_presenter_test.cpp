@@ -34,7 +34,7 @@ TEST_F(Presenter, AChunkDrawsItsSubMeshesAndCollidesWithEachTriangleOnce) {
     ASSERT_TRUE(chunk);
     auto* renderer = chunk->Object().GetComponent<render::MeshRenderer>();
     ASSERT_TRUE(renderer && renderer->IsActive());
-    EXPECT_EQ(renderer->materials.size(), chunk->Mesh().subMeshes.size());
+    EXPECT_EQ(renderer->Materials().size(), chunk->Mesh().subMeshes.size());
     EXPECT_EQ(std::count(renderer->Materials().begin(), renderer->Materials().end(), grate), 1);
     EXPECT_EQ(renderer->CastShadows(), render::ShadowCasting::TwoSided);
     auto* collider = chunk->Object().GetComponent<MeshCollider>();
