@@ -43,7 +43,7 @@ void MeshRenderer::SetBatched(bool batched) {
 }
 
 void MeshRenderer::BatchMemberChanged() {
-    if (batcher_ && !batchQueued_) batcher_->Queue(*this);
+    if (batcher_) batcher_->Queue(*this);
 }
 
 const std::shared_ptr<Material>& MeshRenderer::MaterialFor(int subMesh) const {

@@ -50,9 +50,13 @@ void StaticBatcher::Remove(MeshRenderer& r) {
 }
 
 void StaticBatcher::Queue(MeshRenderer& r) {
+    // Visibility may look before the next update or after it, so it hears of every change;
+    // a member's changes in a row (a mesh refilled stream by stream) are told once.
+    Handle<MeshRenderer> member(r);
+    if (mayHaveChanged_.empty() || mayHaveChanged_.back() != member) mayHaveChanged_.push_back(member);
+    if (r.batchQueued_) return;
     r.batchQueued_ = true;
     queued_.push_back(&r);
-    mayHaveChanged_.emplace_back(r);
 }
 
 void StaticBatcher::QueueChangedObjects() {
@@ -78,7 +82,7 @@ void StaticBatcher::Unfollow(MeshRenderer& r) {
 void StaticBatcher::QueueObject(const SceneObject& o) {
     auto [first, last] = byObject_.equal_range(&o);
     for (auto at = first; at != last; ++at)
-        if (!at->second->batchQueued_) Queue(*at->second);
+        Queue(*at->second);
     for (const SceneObject* child : o.Children()) QueueObject(*child);
 }
 

@@ -67,7 +67,7 @@ public:
 private:
     friend class MeshRenderer;
     friend class Mesh;
-    /// The member may have changed: it is looked at in the next update.
+    /// The member may have changed: it is looked at in the next update, and by visibility.
     void Queue(MeshRenderer& renderer);
     /// Puts the member on its mesh's list of batched renderers, or takes it off, so that a change
     /// to the mesh in place reaches the batcher.
