@@ -81,8 +81,7 @@ void StaticBatcher::Unfollow(MeshRenderer& r) {
 
 void StaticBatcher::QueueObject(const SceneObject& o) {
     auto [first, last] = byObject_.equal_range(&o);
-    for (auto at = first; at != last; ++at)
-        Queue(*at->second);
+    for (auto at = first; at != last; ++at) Queue(*at->second);
     for (const SceneObject* child : o.Children()) QueueObject(*child);
 }
 
