@@ -115,7 +115,7 @@ private:
     std::vector<Handle<MeshRenderer>> mayHaveChanged_;  // those queued since the last take
     Scene* scene_ = nullptr;                            // the members' scene, while there are members
     int watcher_ = -1;                                  // and the batcher's number among its watchers of changes
-    std::vector<SceneObject*> changedObjects_;          // scratch of Update
+    std::vector<SceneObject*> changedObjects_;          // scratch of QueueChangedObjects
     uint64_t materialChanges_ = 0;                      // Material::Changes() at the last update
     std::unordered_map<Key, size_t, KeyHash> index_;
     std::vector<std::unique_ptr<Batch>> batches_;
