@@ -179,6 +179,14 @@ TEST(RenderDrawing, ABatchHoldsOnlyTheVerticesOfItsSubMeshesAndFollowsItsMembers
     EXPECT_GT(Differing(before, grown), 20);
     EXPECT_LT(Differing(grown, merged.Frame()), 8);
     EXPECT_EQ(Stats().batchRebuilds, 2);
+    auto boxesHold = [&] {
+        for (auto& b : merged.Renderer().Batcher().Batches()) {
+            const Bounds& whole = b->mesh.GetBounds();
+            EXPECT_EQ(b->bounds.min, whole.min) << "the box kept from the parts is the merged mesh's";
+            EXPECT_EQ(b->bounds.max, whole.max);
+        }
+    };
+    boxesHold();
 
     // A material made before the last frame, swapped in while no material changes.
     for (testing::RenderHarness* h : {&plain, &merged})
@@ -191,6 +199,7 @@ TEST(RenderDrawing, ABatchHoldsOnlyTheVerticesOfItsSubMeshesAndFollowsItsMembers
     Image swapped = plain.Frame();
     EXPECT_GT(Differing(grown, swapped), 20);
     EXPECT_LT(Differing(swapped, merged.Frame()), 8);
+    boxesHold();
 }
 
 TEST(RenderDrawing, ABatchSeesEveryWayAMemberChanges) {

@@ -251,7 +251,17 @@ void StaticBatcher::Merge(Batch& batch) {
     Append(batch, first, out);
     batch.merged = batch.members.size();
     batch.mesh.SetStreams(std::move(out));
-    batch.bounds = batch.mesh.GetBounds();
+    // The parts' boxes together are the merged mesh's box, without another pass over all of its
+    // vertices.
+    batch.bounds = {};
+    bool any = false;
+    for (const Batch::Part& part : batch.parts) {
+        if (!part.vertices) continue;
+        if (!any)
+            batch.bounds = part.box, any = true;
+        else
+            batch.bounds.Encapsulate(part.box.min), batch.bounds.Encapsulate(part.box.max);
+    }
 }
 
 void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
@@ -290,7 +300,7 @@ void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
             runVertices += spans_[k].end - spans_[k].begin;
         }
         batch.parts.push_back({r, uint32_t(runVertices), uint32_t(runIndices), m.Colors().size() == m.VertexCount(),
-                               m.Tangents().size() == m.VertexCount()});
+                               m.Tangents().size() == m.VertexCount(), Bounds{}});
         vertices += runVertices, indices += runIndices;
     }
     const bool colors = batch.colors, tangents = batch.tangents;
@@ -298,9 +308,12 @@ void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
     out.triangles.reserve(indices);
     if (tangents) out.tangents.reserve(vertices);
     if (colors) out.colors.reserve(vertices);
+    const size_t firstPart = batch.parts.size() - runs_.size();
     for (size_t i = first, run = 0; i < batch.members.size(); run++) {
         MeshRenderer* r = batch.members[i].first;
         const Mesh& m = *r->mesh_;
+        Bounds& box = batch.parts[firstPart + run].box;
+        const size_t firstVertex = out.positions.size();
         auto spans = std::span(spans_).subspan(runs_[run].first, runs_[run].second - runs_[run].first);
         Mat4 world = r->Object().LocalToWorld();
         Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(world)));
@@ -310,7 +323,12 @@ void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
         bool hasUvs = m.Uvs().size() == n, hasColors = m.Colors().size() == n;
         for (const Span& part : spans)
             for (uint32_t v = part.begin; v < part.end; v++) {
-                out.positions.push_back(Vec3(world * Vec4(m.Vertices()[v], 1)));
+                Vec3 p(world * Vec4(m.Vertices()[v], 1));
+                if (out.positions.size() == firstVertex)
+                    box = {p, p};
+                else
+                    box.Encapsulate(p);
+                out.positions.push_back(p);
                 out.normals.push_back(hasNormals ? normalMatrix * m.Normals()[v] : kUp);
                 out.uvs.push_back(hasUvs ? m.Uvs()[v] : Vec2(0));
                 if (tangents)

@@ -45,6 +45,7 @@ public:
             const MeshRenderer* renderer;
             uint32_t vertices, indices;
             bool colors, tangents;  // whether its mesh has them
+            Bounds box;             // around its vertices in the merged mesh, when it has any
         };
         std::vector<Part> parts;
         std::vector<const MeshRenderer*> gone;  // members whose part leaves at the next merge
