@@ -37,6 +37,17 @@ std::vector<std::string> Ids(PropertiesObject& object) {
     return out;
 }
 
+// An icon tab of an enumeration shows an icon of the panels' icon set, found by its field name.
+void ExpectIconTabsInIconSet(PropertiesObject& object, const char* type) {
+    for (const Property& p : object.Properties()) {
+        const EnumIconsArgs* a = p.gui.Args<EnumIconsArgs>();
+        if (!a) continue;
+        for (const std::string& icon : a->icons) {
+            EXPECT_NE(GUIIconSet::Standard().Find(icon), nullptr) << type << " " << p.id << ": " << icon;
+        }
+    }
+}
+
 TEST(CatalogueTypes, FindsExactNamesOnly) {
     const auto& sensors = GameScripts::Sensors();
     EXPECT_EQ(GameScripts::FindTypeWithName(sensors, "None"), &PropertiesObjectType::NONE);
@@ -188,6 +199,7 @@ TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
         ASSERT_TRUE(sensor) << c.name;
         EXPECT_EQ(&sensor->ObjectType(), t);
         EXPECT_EQ(Ids(*sensor), c.ids) << c.name;
+        ExpectIconTabsInIconSet(*sensor, c.name);
     }
     Case behaviors[] = {
         {"Move", {"vel", "dir"}},
@@ -223,6 +235,7 @@ TEST(CatalogueTypes, EveryTypeMakesItselfWithItsPropertiesInFileOrder) {
         std::vector<std::string> ids{"tar", "con"};
         ids.insert(ids.end(), c.ids.begin(), c.ids.end());
         EXPECT_EQ(Ids(*behavior), ids) << c.name;
+        ExpectIconTabsInIconSet(*behavior, c.name);
         EXPECT_FALSE(t->iconName.empty());
         EXPECT_FALSE(t->DisplayName(ActiveStrings()).empty());
     }

@@ -16,7 +16,7 @@ PropertyList CheckScoreSensor::Properties() {
     return Property::JoinProperties(
         {
             Field("cmp", &GUIStringSet::PropScoreIs, &CheckScoreSensor::compare,
-                  PropertyGUIs::EnumIcons({"code-greater-than-or-equal", "code-less-than-or-equal"})),
+                  PropertyGUIs::EnumIcons({"greaterEqual", "lessEqual"})),
             Field("thr", &GUIStringSet::PropThreshold, &CheckScoreSensor::threshold, PropertyGUIs::Int),
         },
         Sensor::Properties());
