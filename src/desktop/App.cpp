@@ -177,7 +177,9 @@ void App::Quit() {
 }
 
 void App::Frame(float dt) {
-    for (const fs::path& file : instance_.value().Poll()) received_->Deliver(file);
+    // The constructor throws without the claim, so the app always holds it here.
+    for (const fs::path& file : instance_->Poll())  // NOLINT(bugprone-unchecked-optional-access)
+        received_->Deliver(file);
     choosers_->Poll();
     platform::ScreenMetrics m = window_->Metrics();
     glViewport(0, 0, m.width, m.height);

@@ -22,7 +22,8 @@ void MeshRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> m) {
 }
 
 void MeshRenderer::SetMaterial(std::shared_ptr<Material> m) {
-    materials_.assign(1, std::move(m));
+    materials_.clear();
+    materials_.push_back(std::move(m));
     BatchMemberChanged();
 }
 
