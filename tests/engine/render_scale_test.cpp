@@ -1,5 +1,4 @@
 // A world of many small meshes, as voxel chunks make it: batching keeps it to a few draws.
-#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -28,22 +27,14 @@ void ManySmallMeshes(Scene& scene, Merge merge) {
 }
 
 TEST(RenderScale, TwoHundredThousandTrianglesInAFewDraws) {
-    double ms[3] = {};
     int calls[3] = {};
     for (Merge merge : {Merge::None, Merge::Instanced, Merge::Batched}) {
         testing::RenderHarness h(1280, 720, [&](Scene& s) { ManySmallMeshes(s, merge); });
         h.Draw();
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 3; i++) h.Draw();
-        int m = int(merge);
-        ms[m] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 3;
-        calls[m] = Stats().drawCalls;
+        h.Draw();
+        calls[int(merge)] = Stats().drawCalls;
         EXPECT_GE(Stats().triangles, 2500 * 80);
     }
-    std::printf(
-        "2,500 meshes, 200,000 triangles at 1280x720: %.1f ms in %d draws one by one, %.1f ms in %d instanced, "
-        "%.1f ms in %d batched\n",
-        ms[0], calls[0], ms[1], calls[1], ms[2], calls[2]);
     EXPECT_EQ(calls[0], 2501);
     EXPECT_EQ(calls[1], 3 + 1) << "a draw a material, and the sky";
     EXPECT_LE(calls[2], 3 * 9 + 1) << "a draw a material and region, and the sky";

@@ -1,6 +1,5 @@
 // A small outdoor scene with everything the renderer offers, drawn at the app's size: it must
 // come out whole and clean, and it leaves a picture behind for a person to judge.
-#include <chrono>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -145,13 +144,7 @@ TEST(RenderShowcase, DrawsAWholeCleanPictureInFewCalls) {
     RenderStats first = Stats();
 
     // Steady frames: nothing merges again and the shadows are not redrawn.
-    auto start = std::chrono::steady_clock::now();
-    constexpr int kFrames = 5;
-    for (int i = 0; i < kFrames; i++) harness.Draw();
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
-    RecordProperty("milliseconds", std::to_string(ms));
-    std::printf("showcase 1280x720: %.1f ms a frame, %d draw calls, %lld triangles\n", ms, Stats().drawCalls,
-                static_cast<long long>(Stats().triangles));
+    for (int i = 0; i < 5; i++) harness.Draw();
     EXPECT_EQ(Stats().batchRebuilds, 0);
     EXPECT_EQ(Stats().shadowMapRenders, 0);
     EXPECT_GT(first.shadowMapRenders, 0);

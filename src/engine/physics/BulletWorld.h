@@ -259,7 +259,6 @@ struct World {
     bool bodiesChanged = false;   // and every collider, since bodies came or went
     bool layersChanged = false;
     bool tearingDown = false;
-    double lastStepMs = 0;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;

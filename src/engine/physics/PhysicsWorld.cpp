@@ -95,10 +95,6 @@ int PhysicsWorld::LiveColliders() {
     return LiveCount<phys::ColliderProxy>::Live();
 }
 
-double PhysicsWorld::LastStepMilliseconds() const {
-    return impl_->lastStepMs;
-}
-
 void PhysicsWorld::Step(float dt) {
     impl_->Step(dt);
 }

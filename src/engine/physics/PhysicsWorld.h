@@ -64,9 +64,6 @@ public:
     static int LiveBodies();
     static int LiveColliders();
 
-    /// How long the last step took, contacts included.
-    double LastStepMilliseconds() const;
-
     void Step(float dt) override;
     void BeforeTeardown() override;
 

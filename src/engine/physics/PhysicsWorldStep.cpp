@@ -1,5 +1,4 @@
 // One physics step: requests and forces go in, Bullet solves, poses and velocities come out.
-#include <chrono>
 
 #include "engine/physics/BulletWorld.h"
 #include "engine/scene/SceneObject.h"
@@ -32,7 +31,6 @@ Vec3 Capped(Vec3 v, float cap) {
 
 void World::Step(float dt) {
     if (!(dt > 0)) return;
-    auto start = std::chrono::steady_clock::now();
     Sync();
     BeforeSolve(dt);
     StepJoints(dt);
@@ -44,7 +42,6 @@ void World::Step(float dt) {
     FindCollisions();
     FindTriggerOverlaps();
     DiffPairs();
-    lastStepMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void World::BeforeSolve(float dt) {
