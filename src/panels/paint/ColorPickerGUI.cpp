@@ -129,8 +129,12 @@ void ColorPickerGUI::SlidersMoved(float newHue, float newSaturation, float newVa
 }
 
 void ColorPickerGUI::WindowGUI() {
-    if (!hueSliderStyle) {
-        hueSliderStyle = saturationSliderStyle = valueSliderStyle = alphaSliderStyle = RampStyle();
+    if (!hueSliderStyle || !saturationSliderStyle || !valueSliderStyle || !alphaSliderStyle) {
+        const gui::Style ramp = RampStyle();
+        hueSliderStyle = ramp;
+        saturationSliderStyle = ramp;
+        valueSliderStyle = ramp;
+        alphaSliderStyle = ramp;
         UpdateTexture();
     }
     const gui::Style& thumb = guiSkin.horizontalSliderThumb;

@@ -44,7 +44,7 @@ void EntityPickerGUI::OnDestroy() {
     ActionBarGUI::OnDestroy();
     if (!Started() || GetScene().TearingDown()) return;
     if (VoxelArrayEditor* editor = voxelArray.Get()) {
-        editor->RecallSelectionState(std::move(selectionState));
+        editor->RecallSelectionState(selectionState);
         // Getting the old selection back is no change for the properties panel to follow.
         editor->selectionChanged = false;
     }
