@@ -88,8 +88,8 @@ void RebuildAndUpload(Stage& stage) {
     render::RenderSystem& renderer = render::RenderSystem::Of(*stage.engine.CurrentScene());
     renderer.UpdateBatches();
     for (const auto& batch : renderer.Batcher().Batches()) batch->mesh.Bind();
-    for (render::MeshRenderer* r : renderer.Renderers())
-        if (r->GetMesh() && !r->Batched()) r->GetMesh()->Bind();
+    for (render::MeshRenderer* r : renderer.Unbatched())
+        if (r->GetMesh()) r->GetMesh()->Bind();
     glFinish();
 }
 
