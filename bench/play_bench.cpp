@@ -125,7 +125,8 @@ void FrameOfSensingEntities(benchmark::State& state) {
     for (size_t i = 0; i < end.size() && !strayed; i++) {
         moved = std::max(moved, glm::length(end[i].position - start[i].position));
         Vec2 cell(std::floor(start[i].position.x), std::floor(start[i].position.z));
-        strayed = Vec2(std::floor(end[i].position.x), std::floor(end[i].position.z)) != cell || end[i].on != start[i].on;
+        strayed =
+            Vec2(std::floor(end[i].position.x), std::floor(end[i].position.z)) != cell || end[i].on != start[i].on;
     }
     if (moved < 1e-4f || strayed) state.SkipWithError("the balls did not circle within their cells");
 }
