@@ -1,25 +1,35 @@
 // The editor at work on worlds of different sizes: pulling one face of the terrain beside the
 // same in the indoor template, and fill-selecting, pulling and painting a floor of 10,000 faces
-// beside one of 1,000. A frame of the indoor template in the editor is here too; its baseline is
-// the clear and the textured quad of the play frames.
+// beside one of 1,000. A frame of the indoor template in the app's edit scene, panels and all, is
+// here too; its baseline is the clear and the textured quad of the play frames.
 //
 // An edit is timed up to the upload: the operation, the frame in which the chunks are rebuilt
 // (not drawn), the merge of the batches that changed and the upload of their meshes. The edit is
 // undone after each iteration, untimed, so that every iteration edits the same world.
-#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchStage.h"
 #include "BenchWorlds.h"
 #include "editor/VoxelArrayEditor.h"
+#include "editor/file/EditorFile.h"
+#include "editor/input/TouchListener.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/StaticBatcher.h"
+#include "engine/scene/Scene.h"
 #include "files/ReadWorldFile.h"
+#include "files/SelectedWorld.h"
+#include "files/WorldFiles.h"
+#include "screens/EditScene.h"
+#include "ui/GUIManager.h"
 #include "world/store/ChunkPresenter.h"
 
 namespace zx::bench {
@@ -32,14 +42,12 @@ struct EditStage {
     VoxelArrayEditor* editor = nullptr;
     Stage stage;
 
-    EditStage(const std::function<void(VoxelArrayEditor&)>& fill, Stage::Pose pose = PoseOverHills)
-        : stage(
-              [this, &fill](Scene& scene) {
-                  editor = &scene.CreateObject("World").AddComponent<VoxelArrayEditor>();
-                  editor->chunkListeners.push_back(std::make_shared<ChunkPresenter>());
-                  fill(*editor);
-              },
-              std::move(pose)) {}
+    explicit EditStage(const std::function<void(VoxelArrayEditor&)>& fill)
+        : stage([this, &fill](Scene& scene) {
+              editor = &scene.CreateObject("World").AddComponent<VoxelArrayEditor>();
+              editor->chunkListeners.push_back(std::make_shared<ChunkPresenter>());
+              fill(*editor);
+          }) {}
 };
 
 std::function<void(VoxelArrayEditor&)> ReadWorld(const Bytes& file) {
@@ -54,19 +62,19 @@ const Bytes& IndoorTemplate() {
     return file;
 }
 
-/// The middle of the world's stored cells, and how far they reach from it.
-std::pair<Vec3, float> Extent(VoxelArrayEditor& editor) {
+/// The middle of the world's stored cells.
+Vec3 Middle(VoxelArrayEditor& editor) {
     Vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
     editor.ForEachVoxel([&](Vec3i p, Voxel&) {
         low = glm::min(low, Vec3(p));
         high = glm::max(high, Vec3(p) + Vec3(1));
     });
-    return {(low + high) * 0.5f, glm::length(high - low) * 0.5f};
+    return (low + high) * 0.5f;
 }
 
 /// The painted floor or ceiling face nearest the middle of the world.
 VoxelFaceLoc FaceNearTheMiddle(VoxelArrayEditor& editor) {
-    Vec3 middle = Extent(editor).first;
+    Vec3 middle = Middle(editor);
     VoxelFaceLoc best;
     float nearest = std::numeric_limits<float>::max();
     editor.ForEachVoxel([&](Vec3i p, Voxel& v) {
@@ -88,8 +96,8 @@ void RebuildAndUpload(Stage& stage) {
     render::RenderSystem& renderer = render::RenderSystem::Of(*stage.engine.CurrentScene());
     renderer.UpdateBatches();
     for (const auto& batch : renderer.Batcher().Batches()) batch->mesh.Bind();
-    for (render::MeshRenderer* r : renderer.Renderers())
-        if (r->GetMesh() && !r->Batched()) r->GetMesh()->Bind();
+    for (render::MeshRenderer* r : renderer.Unbatched())
+        if (r->GetMesh()) r->GetMesh()->Bind();
     glFinish();
 }
 
@@ -171,21 +179,70 @@ void FillPullAndPaintFaces(benchmark::State& state) {
 }
 BENCHMARK(FillPullAndPaintFaces)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-/// A frame of the indoor template's world as the editor draws it, the camera circling the room.
+/// A folder of its own for the world that the editor opens, removed afterwards.
+struct WorldsFolder {
+    fs::path path;
+    WorldsFolder() {
+        std::string pattern = (fs::temp_directory_path() / "zumbrix-edit-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+        WorldFiles::SetWorldsDirectory(path);
+    }
+    ~WorldsFolder() {
+        WorldFiles::SetWorldsDirectory({});
+        SelectedWorld::Reset();
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+/// A frame of the indoor template in the app's edit scene: the world with the selection looks and
+/// handles, and the editor's panels drawn over it, as a new world made from the template opens.
+/// The editor's own camera orbits the room a little every frame, as a drag would turn it.
 void FrameOfIndoorTemplateInEditor(benchmark::State& state) {
-    std::pair<Vec3, float> extent;
-    EditStage world(
-        [&](VoxelArrayEditor& editor) {
-            ReadWorld(IndoorTemplate())(editor);
-            extent = Extent(editor);
-        },
-        [&extent](SceneObject& camera, float t) {
-            auto [middle, reach] = extent;
-            float angle = 0.6f + 0.02f * t;
-            Vec3 eye = middle + Vec3(std::sin(angle), 0.8f, std::cos(angle)) * reach * 1.6f;
-            camera.SetPositionAndRotation(eye, LookRotation(middle - eye));
+    testing::OffscreenContext& context = Context();
+    WorldsFolder worlds;
+    fs::path world = worlds.path / "indoor.zumbrix";
+    WriteFile(world, IndoorTemplate());
+    SelectedWorld::SelectSavedWorld(world);
+    {
+        Engine engine;
+        engine.resources = Resources(ZUMBRIX_RESOURCES);
+        gui::GuiSystem gui(
+            engine, [] { return Vec2i(kWidth, kHeight); }, gui::MakeGlPainter());
+        engine.RegisterScene("editScene", [](Scene& scene) {
+            screens::BuildEditScene(scene);
+            scene.FindComponent<GUIManager>()->screen = [] {
+                platform::ScreenMetrics screen;
+                screen.width = kWidth, screen.height = kHeight, screen.dpi = 96;
+                screen.safeArea = {0, 0, float(kWidth), float(kHeight)};
+                return screen;
+            };
         });
-    world.stage.Run(state);
+        // Where the editor's buttons lead; nothing needs to be there.
+        for (const char* other : {"menuScene", "playScene", "fileReceiveScene"})
+            engine.RegisterScene(other, [](Scene&) {});
+        engine.LoadSceneNow("editScene");
+        auto frame = [&] {
+            context.Bind();
+            render::ResetStats();
+            engine.RunFrame(1 / 60.f);
+            glFinish();
+        };
+        // The world is read over a few frames; the panels wake once it is in.
+        for (int i = 0; i < 600 && !(EditorFile::instance && EditorFile::instance->Loaded()); i++) frame();
+        auto* touch = engine.CurrentScene()->FindComponent<TouchListener>();
+        if (!EditorFile::instance || !EditorFile::instance->Loaded() || !touch) {
+            state.SkipWithError("the editor did not open the indoor template");
+            return;
+        }
+        frame();
+        for (auto _ : state) {
+            touch->Orbit({3, 0});
+            frame();
+        }
+    }
+    state.counters["drawCalls"] = render::Stats().drawCalls;
+    state.counters["triangles"] = double(render::Stats().triangles);
 }
 BENCHMARK(FrameOfIndoorTemplateInEditor)->Unit(benchmark::kMillisecond);
 

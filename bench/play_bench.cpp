@@ -1,6 +1,8 @@
 // Play without drawing: a pile of 500 balls beside the same pile in bare Bullet, and 2,000
 // entities with sensors and motion beside 200 of them, with the allocations of a frame.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,7 @@
 
 #include "AllocationCount.h"
 #include "PlayRun.h"
+#include "game/behaviors/MoveBehavior.h"
 #include "game/behaviors/PhysicsBehavior.h"
 #include "game/behaviors/SolidBehavior.h"
 #include "game/behaviors/SpinBehavior.h"
@@ -83,7 +86,12 @@ void BaselineStepOfPiledBallsInBullet(benchmark::State& state) {
 }
 BENCHMARK(BaselineStepOfPiledBallsInBullet)->Unit(benchmark::kMillisecond);
 
-/// A floor with `count` balls on it, each spinning always and sensing whatever comes in range.
+// A circle of 0.16 units' radius: each ball keeps within a third of a unit of where it stood.
+constexpr float kCircleDegreesPerSecond = 90, kCircleSpeed = 0.25f;
+
+/// A floor with `count` balls on it, each sensing whatever comes in range and always moving: it
+/// turns as it goes forward, so that it circles slowly within its own cell. Every ball circles
+/// in step with the others, so no sensor ever sees another ball come or go.
 WorldBuilder SensingEntities(int count) {
     WorldBuilder world;
     world.Type(VoxelArray::WorldType::OUTDOOR).Sky("sky5X1");
@@ -93,7 +101,12 @@ WorldBuilder SensingEntities(int count) {
     for (int i = 0; i < count; i++)
         world.Ball({2.0f * float(i % side) + 0.5f, 0, 2.0f * float(i / side) + 0.5f})
             .Sense<InRangeSensor>([](InRangeSensor& s) { s.distance = 1; })
-            .Behave<SpinBehavior>()
+            .Behave<SpinBehavior>([](SpinBehavior& b) { b.speed = kCircleDegreesPerSecond; })
+            .When(EntityBehavior::Condition::BOTH)
+            .Behave<MoveBehavior>([](MoveBehavior& b) {
+                b.target = Target(Target::NORTH | Target::LOCAL_BIT);
+                b.speed = kCircleSpeed;
+            })
             .When(EntityBehavior::Condition::BOTH);
     return world;
 }
@@ -101,9 +114,21 @@ WorldBuilder SensingEntities(int count) {
 void FrameOfSensingEntities(benchmark::State& state) {
     PlayRun play(SensingEntities(int(state.range(0))));
     play.For(1s);
+    std::vector<PlayRun::EntityState> start = play.Entities("Ball");
     uint64_t before = AllocationCount();
     for (auto _ : state) play.Frames(1);
     state.counters["allocations/frame"] = double(AllocationCount() - before) / double(state.iterations());
+    // The row measures entities that move, and sensors that see nothing change.
+    std::vector<PlayRun::EntityState> end = play.Entities("Ball");
+    float moved = 0;
+    bool strayed = end.size() != start.size();
+    for (size_t i = 0; i < end.size() && !strayed; i++) {
+        moved = std::max(moved, glm::length(end[i].position - start[i].position));
+        Vec2 cell(std::floor(start[i].position.x), std::floor(start[i].position.z));
+        strayed =
+            Vec2(std::floor(end[i].position.x), std::floor(end[i].position.z)) != cell || end[i].on != start[i].on;
+    }
+    if (moved < 1e-4f || strayed) state.SkipWithError("the balls did not circle within their cells");
 }
 BENCHMARK(FrameOfSensingEntities)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 

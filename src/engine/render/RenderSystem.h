@@ -65,6 +65,8 @@ public:
 
     const OrderedSet<Camera*>& Cameras() const { return cameras_; }
     const OrderedSet<MeshRenderer*>& Renderers() const { return renderers_; }
+    /// The enabled renderers that the batcher does not hold, which draw their own meshes.
+    const OrderedSet<MeshRenderer*>& Unbatched() const { return unbatched_; }
     StaticBatcher& Batcher() { return *batcher_; }
 
 private:
