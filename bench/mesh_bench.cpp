@@ -43,9 +43,12 @@ void MeshChunk(ChunkMeshBuilder& builder, const VoxelArray& store, std::span<con
     for (size_t i = 0; i < builder.VoxelCount(); i++) AddVoxelSubMeshes(builder, mesh, i, store, true);
 }
 
+/// Every stream that a chunk's meshing fills: the vertices, the triangles, the sub-meshes and the
+/// faces' first vertices.
 size_t MeshBytes(const ChunkMesh& m) {
     return m.positions.size() * sizeof(Vec3) + m.uvs.size() * sizeof(Vec2) + m.normals.size() * sizeof(Vec3) +
-           m.tangents.size() * sizeof(Vec4) + m.indices.size() * sizeof(uint32_t);
+           m.tangents.size() * sizeof(Vec4) + m.indices.size() * sizeof(uint32_t) +
+           m.subMeshes.size() * sizeof(SubMesh) + m.faceVertexIndices.size() * sizeof(FaceVertexIndex);
 }
 
 void MeshPlainFaces(benchmark::State& state) {
