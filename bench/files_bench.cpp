@@ -18,7 +18,11 @@ void BaselineVisitorPassOverTerrain(benchmark::State& state) {
         msgpack::null_visitor visitor;
         std::size_t offset = 1;  // past the file's marker byte
         bool whole = msgpack::parse(reinterpret_cast<const char*>(file.data()), file.size(), offset, visitor);
-        benchmark::DoNotOptimize(whole);
+        // A pass that stopped early would make the baseline cheaper than the file.
+        if (!whole || offset != file.size()) {
+            state.SkipWithError("the visitor's pass did not reach the end of the file");
+            return;
+        }
     }
     state.SetBytesProcessed(int64_t(state.iterations() * file.size()));
 }
