@@ -103,19 +103,20 @@ using Arguments = std::function<std::vector<std::string>(const Scratch&)>;
 /// Fills `shaderCache` with untimed starts, each waiting a while after its first frame so that
 /// the driver writes what it compiled, until a start adds nothing: what a user's earlier starts
 /// leave. The driver writes its cache from a thread of its own, which a start that leaves at once
-/// can cut short. False when a start failed.
-bool FillShaderCache(const Arguments& args, const fs::path& shaderCache) {
+/// can cut short. The error, if a start failed or the cache still grew after the last start allowed.
+std::optional<std::string> FillShaderCache(const Arguments& args, const fs::path& shaderCache) {
+    constexpr int kMostStarts = 10;
     size_t files = FilesIn(shaderCache);
-    for (int start = 0; start < 5; start++) {
+    for (int start = 0; start < kMostStarts; start++) {
         Scratch scratch;
         std::vector<std::string> lingering = args(scratch);
         lingering.insert(lingering.begin(), "--linger");
-        if (!SecondsToFirstFrame(lingering, scratch, shaderCache)) return false;
+        if (!SecondsToFirstFrame(lingering, scratch, shaderCache)) return "the program presented no frame";
         size_t after = FilesIn(shaderCache);
-        if (after == files) return true;
+        if (after == files) return std::nullopt;
         files = after;
     }
-    return true;
+    return "the shader cache still grew after " + std::to_string(kMostStarts) + " starts";
 }
 
 /// Whether the driver's shader cache starts empty, or as earlier starts left it.
@@ -127,10 +128,11 @@ void TimeStarts(benchmark::State& state, const Arguments& args, Shaders shaders 
         return;
     }
     std::optional<Scratch> shaderCache;
-    if (shaders == Shaders::Warm && !FillShaderCache(args, shaderCache.emplace().root)) {
-        state.SkipWithError("the program presented no frame");
-        return;
-    }
+    if (shaders == Shaders::Warm)
+        if (std::optional<std::string> error = FillShaderCache(args, shaderCache.emplace().root)) {
+            state.SkipWithError(error->c_str());
+            return;
+        }
     for (auto _ : state) {
         Scratch scratch;
         std::optional<double> seconds =
