@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,22 +45,36 @@ const std::vector<Row> kRows = {
 constexpr const char* kDemoPrefix = "FrameOfDemoInPlay/";
 constexpr double kDemoLimit = 16;
 
-/// The console's report, and each run's time per iteration kept by name.
+/// The console's report, and each benchmark's time per iteration kept by name: the median of its
+/// repetitions when there are several, else its one run.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
     std::map<std::string, benchmark::UserCounters> counters;
+    bool medians = false;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                seconds[run.benchmark_name()] = run.GetAdjustedRealTime() * ToSeconds(run.time_unit);
-                counters[run.benchmark_name()] = run.counters;
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            std::string name = run.run_name.str();
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+                          run.aggregate_unit == benchmark::kTime;
+            // Repetitions come before their aggregates, and none may stand in for the median.
+            if (median) {
+                medians = true;
+                medianOf_.insert(name);
+            } else if (run.run_type != Run::RT_Iteration || medianOf_.count(name)) {
+                continue;
             }
+            seconds[name] = run.GetAdjustedRealTime() * ToSeconds(run.time_unit);
+            counters[name] = run.counters;
+        }
     }
 
 private:
+    std::set<std::string> medianOf_;
+
     static double ToSeconds(benchmark::TimeUnit unit) {
         switch (unit) {
             case benchmark::kNanosecond: return 1e-9;
@@ -92,7 +107,9 @@ int main(int argc, char** argv) {
         if (name.starts_with(kDemoPrefix))
             rows.push_back({"demo in play: " + name.substr(std::strlen(kDemoPrefix)), name,
                             "BaselineClearAndTexturedQuad", kDemoLimit});
-    std::printf("\n%-42s %12s %12s %8s %7s  %s\n", "work", "measured ms", "baseline ms", "ratio", "limit", "");
+    std::printf("\n%s\n",
+                reporter.medians ? "each time is the median of the repetitions" : "each time is that of the one run");
+    std::printf("%-42s %12s %12s %8s %7s  %s\n", "work", "measured ms", "baseline ms", "ratio", "limit", "");
     for (const Row& row : rows) {
         auto m = reporter.seconds.find(row.measured), b = reporter.seconds.find(row.baseline);
         if (m == reporter.seconds.end() || b == reporter.seconds.end()) continue;  // filtered out
@@ -107,9 +124,16 @@ int main(int argc, char** argv) {
         std::printf("%-42s %12.0f %12s %8s %7d  %s\n", "draw calls of the terrain's frame", calls, "", "", 300,
                     calls <= 300 ? "pass" : "MISS");
     }
-    auto entities = reporter.counters.find("FrameOfSensingEntities/2000");
-    if (entities != reporter.counters.end() && entities->second.count("allocations/frame"))
-        std::printf("%-42s %12.1f\n", "allocations in a frame of 2,000 entities",
-                    double(entities->second.at("allocations/frame")));
+    // The entities' row has a second rule: when nothing changes, sensors allocate nothing, so a
+    // frame of either size may allocate nothing.
+    for (const auto& [name, label] :
+         {std::pair{"FrameOfSensingEntities/200", "allocations in a frame of 200 entities"},
+          std::pair{"FrameOfSensingEntities/2000", "allocations in a frame of 2,000 entities"}}) {
+        auto entities = reporter.counters.find(name);
+        if (entities == reporter.counters.end() || !entities->second.count("allocations/frame")) continue;
+        double allocations = entities->second.at("allocations/frame");
+        std::printf("%-42s %12.2f %12s %8s %7d  %s\n", label, allocations, "", "", 0,
+                    allocations == 0 ? "pass" : "MISS");
+    }
     return 0;
 }
