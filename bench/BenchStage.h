@@ -16,8 +16,13 @@ constexpr int kWidth = 1280, kHeight = 720;
 /// The context every drawing benchmark of the run draws into.
 testing::OffscreenContext& Context();
 
-/// A camera high over the hills that sees all of them; `t` turns it round their middle.
+/// A camera high over the hills that sees all of them; `t` turns it round their middle, a whole
+/// turn in kFramesPerTurn frames.
 void PoseOverHills(SceneObject& camera, float t);
+constexpr int kFramesPerTurn = 315;  // 0.02 radians a frame
+
+/// Whether the scene is lit by the play sun, with its shadows, or by nothing.
+enum class Sun { On, Off };
 
 /// An engine whose scene `build` makes, with the sun and a camera that `pose` places for each
 /// frame's number.
@@ -29,7 +34,11 @@ struct Stage {
     Pose pose;
     float t = 0;
 
-    explicit Stage(std::function<void(Scene&)> build, Pose pose = PoseOverHills);
+    explicit Stage(std::function<void(Scene&)> build, Pose pose = PoseOverHills, Sun sun = Sun::On);
+    /// The box around everything that the scene's renderers draw.
+    Bounds DrawnBounds();
+    /// Whether every corner of `box` lies in the camera's view at each of the first `frames` poses.
+    bool KeepsInView(const Bounds& box, int frames);
     /// Runs and draws one frame, and waits for the drawing to end.
     void Frame();
     /// Times a frame an iteration, and reports the last one's draw calls and triangles.

@@ -1,7 +1,9 @@
 // A frame of the hills at 1280 x 720, all in view, with the camera moving round them, beside the
 // same triangles drawn from one static buffer with the same shader, material and sun.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@
 #include "RollingHills.h"
 #include "base/File.h"
 #include "engine/image/Image.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -28,9 +31,19 @@ void BuildHills(Scene& scene) {
     RollingHills().Build(store, false);
 }
 
+/// Runs the stage's frames, or reports an error when some of what it draws leaves the view on
+/// the camera's way round.
+void RunAllInView(Stage& stage, benchmark::State& state) {
+    if (!stage.KeepsInView(stage.DrawnBounds(), kFramesPerTurn)) {
+        state.SkipWithError("part of the scene leaves the view");
+        return;
+    }
+    stage.Run(state);
+}
+
 void FrameOfTerrain(benchmark::State& state) {
     Stage stage(BuildHills);
-    stage.Run(state);
+    RunAllInView(stage, state);
 }
 BENCHMARK(FrameOfTerrain)->Unit(benchmark::kMillisecond);
 
@@ -48,6 +61,7 @@ OneBuffer MergeHills() {
     std::vector<Vec4> tangents;
     std::vector<Vec2> uvs;
     std::vector<uint32_t> indices;
+    std::map<std::shared_ptr<render::Material>, size_t> trianglesOf;
     for (render::MeshRenderer* r : hills.engine.CurrentScene()->FindComponents<render::MeshRenderer>()) {
         if (!r->GetMesh()) continue;
         const render::Mesh& m = *r->GetMesh();
@@ -59,10 +73,14 @@ OneBuffer MergeHills() {
             tangents.push_back(i < m.Tangents().size() ? m.Tangents()[i] : Vec4(1, 0, 0, 1));
             uvs.push_back(i < m.Uvs().size() ? m.Uvs()[i] : Vec2(0));
         }
-        for (int s = 0; s < m.SubMeshCount(); s++)
+        for (int s = 0; s < m.SubMeshCount(); s++) {
             for (uint32_t index : m.Triangles(s)) indices.push_back(base + index);
-        if (!merged.material && !r->Materials().empty()) merged.material = r->Materials().front();
+            if (const auto& material = r->MaterialFor(s)) trianglesOf[material] += m.Triangles(s).size() / 3;
+        }
     }
+    auto most = std::max_element(trianglesOf.begin(), trianglesOf.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (most != trianglesOf.end()) merged.material = most->first;
     merged.mesh->SetVertices(std::move(positions));
     merged.mesh->SetNormals(std::move(normals));
     merged.mesh->SetTangents(std::move(tangents));
@@ -81,7 +99,7 @@ void BaselineTerrainFromOneBuffer(benchmark::State& state) {
         r.SetMaterial(merged.material);
         r.SetCastShadows(render::ShadowCasting::TwoSided);  // as the chunks cast theirs
     });
-    stage.Run(state);
+    RunAllInView(stage, state);
 }
 BENCHMARK(BaselineTerrainFromOneBuffer)->Unit(benchmark::kMillisecond);
 
@@ -91,20 +109,60 @@ BENCHMARK(BaselineTerrainFromOneBuffer)->Unit(benchmark::kMillisecond);
 namespace zx::bench {
 namespace {
 
-// The baseline of the play frames: a clear and one textured quad filling the view.
+constexpr float kQuadSide = 30, kQuadEyeHeight = 10;
+
+/// A camera over the quad's middle looking straight down at it, turning a little every frame. At
+/// this height the view's corners lie 11.8 units from the middle, inside the quad at every turn.
+void PoseOverQuad(SceneObject& camera, float t) {
+    float angle = 0.02f * t;
+    camera.SetPositionAndRotation({0, kQuadEyeHeight, 0},
+                                  LookRotation({0, -1, 0}, {std::sin(angle), 0, std::cos(angle)}));
+}
+
+/// Whether the quad covers the whole view at each of the first `frames` poses: the rays through
+/// the screen's corners all meet it.
+bool QuadFillsView(Stage& stage, int frames) {
+    const auto& lens = *stage.camera->GetComponent<render::Camera>();
+    bool fills = true;
+    for (int frame = 0; frame < frames && fills; frame++) {
+        stage.pose(*stage.camera, float(frame));
+        for (Vec2 corner : {Vec2(0, 0), Vec2(kWidth, 0), Vec2(0, kHeight), Vec2(kWidth, kHeight)}) {
+            render::Ray ray = lens.ScreenPointToRay(corner);
+            if (ray.direction.y >= 0) {
+                fills = false;
+                break;
+            }
+            Vec3 hit = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+            if (std::abs(hit.x) > kQuadSide / 2 || std::abs(hit.z) > kQuadSide / 2 ||
+                glm::length(hit - ray.origin) > lens.farClip)
+                fills = false;
+        }
+    }
+    stage.pose(*stage.camera, stage.t);
+    return fills;
+}
+
+// The baseline of the play frames: a clear and one textured quad filling the view, unlit, so that
+// nothing but the quad is drawn.
 void BaselineClearAndTexturedQuad(benchmark::State& state) {
     Image checker(256, 256);
     for (int y = 0; y < 256; y++)
         for (int x = 0; x < 256; x++)
             checker.Set(x, y, ((x / 32 + y / 32) & 1) ? Color32{220, 220, 220, 255} : Color32{60, 90, 160, 255});
     auto texture = std::make_shared<render::Texture>(std::move(checker));
-    Stage stage([&](Scene& scene) {
-        auto& r = scene.CreateObject("Quad").AddComponent<render::MeshRenderer>();
-        r.SetMesh(render::MakePlane(Vec2(2000)));
-        auto material = std::make_shared<render::Material>("Unlit");
-        material->SetTexture("_MainTex", texture);
-        r.SetMaterial(material);
-    });
+    Stage stage(
+        [&](Scene& scene) {
+            auto& r = scene.CreateObject("Quad").AddComponent<render::MeshRenderer>();
+            r.SetMesh(render::MakePlane(Vec2(kQuadSide)));
+            auto material = std::make_shared<render::Material>("Unlit");
+            material->SetTexture("_MainTex", texture);
+            r.SetMaterial(material);
+        },
+        PoseOverQuad, Sun::Off);
+    if (!QuadFillsView(stage, kFramesPerTurn)) {
+        state.SkipWithError("the quad leaves part of the view uncovered");
+        return;
+    }
     stage.Run(state);
 }
 BENCHMARK(BaselineClearAndTexturedQuad)->Unit(benchmark::kMillisecond);
