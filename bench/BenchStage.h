@@ -1,5 +1,6 @@
-// A scene drawn offscreen at 1280 x 720 with the play sun and a camera that moves every frame, on
-// one context for the whole run, so that what one benchmark uploads stays valid in the next.
+// A scene drawn offscreen at 1280 x 720, lit by the play sun or by nothing, with a camera that
+// moves every frame, on one context for the whole run, so that what one benchmark uploads stays
+// valid in the next.
 #pragma once
 
 #include <functional>
