@@ -113,7 +113,9 @@ WorldBuilder SensingEntities(int count) {
 
 void FrameOfSensingEntities(benchmark::State& state) {
     PlayRun play(SensingEntities(int(state.range(0))));
-    play.For(1s);
+    // A whole circle first, so that every contact the balls make on their way round has been
+    // made once and the lists that hold contacts have grown to their size.
+    play.For(std::chrono::milliseconds(int(360 / kCircleDegreesPerSecond * 1000)) + 1s);
     std::vector<PlayRun::EntityState> start = play.Entities("Ball");
     uint64_t before = AllocationCount();
     for (auto _ : state) play.Frames(1);

@@ -11,7 +11,6 @@
 #include "files/ShareListener.h"
 #include "files/WorldFiles.h"
 #include "platform/Platform.h"
-#include "ui/CurrentPlatform.h"
 #include "ui/DialogGUI.h"
 
 namespace zx {
@@ -19,12 +18,12 @@ namespace zx {
 namespace {
 
 platform::FileHandOver* HandOver() {
-    platform::Platform* p = CurrentPlatformOrNull();
+    platform::Platform* p = platform::Platform::CurrentOrNull();
     return p ? p->handOver : nullptr;
 }
 
 platform::Gallery* Gallery() {
-    platform::Platform* p = CurrentPlatformOrNull();
+    platform::Platform* p = platform::Platform::CurrentOrNull();
     return p ? p->gallery : nullptr;
 }
 
@@ -136,7 +135,7 @@ std::unique_ptr<std::istream> ShareMap::GetImportStream() {
     std::string given = file->name.empty() ? file->path.filename().string() : file->name;
     std::optional<std::string> name = ImportCopyName(given);
     if (!name) throw IoError("the received file has no name: " + given);
-    platform::Platform* p = CurrentPlatformOrNull();
+    platform::Platform* p = platform::Platform::CurrentOrNull();
     std::filesystem::path folder = p ? p->folders.cache : std::filesystem::temp_directory_path();
     std::filesystem::path copy = folder / *name;
     // The cache folder is made when first needed, and the system may clear it at any time.

@@ -14,6 +14,10 @@ Platform& Platform::Current() {
     return *CurrentPlatform();
 }
 
+Platform* Platform::CurrentOrNull() {
+    return CurrentPlatform();
+}
+
 void Platform::SetCurrent(Platform* p) {
     CurrentPlatform() = p;
 }

@@ -123,6 +123,8 @@ struct Platform {
     std::function<void(const std::string&)> openUrl;
 
     static Platform& Current();
+    /// The current platform, or null where there is none (tests and benchmarks of parts alone).
+    static Platform* CurrentOrNull();
     static void SetCurrent(Platform* platform);
 };
 

@@ -20,9 +20,9 @@
 #include "panels/bars/CameraModeGUI.h"
 #include "panels/properties/EntityReferencePropertyManager.h"
 #include "panels/properties/PropertiesGUI.h"
+#include "platform/Platform.h"
 #include "screens/HelpGUI.h"
 #include "tutorials/TutorialGUI.h"
-#include "ui/CurrentPlatform.h"
 #include "ui/GUIManager.h"
 #include "ui/LoadingGUI.h"
 #include "world/store/ChunkPresenter.h"
@@ -42,7 +42,7 @@ MaterialRef Tint(const char* shader, const char* name, Color color) {
 
 WorldFileContext EditorFileContext() {
     static const WorldTypes types = WorldTypes::FromCatalogue();
-    platform::Platform* platform = CurrentPlatformOrNull();
+    platform::Platform* platform = platform::Platform::CurrentOrNull();
     WorldFileContext context{WorldAssetsOfPack::Current(), types, platform ? platform->info.version : ""};
     context.updateSubstancePreviews = [](Substance& substance) {
         EntityPreviewManager::UpdateEntityPosition(substance);

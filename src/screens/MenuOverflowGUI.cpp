@@ -9,10 +9,10 @@
 #include "engine/gui/Fonts.h"
 #include "engine/gui/Scopes.h"
 #include "engine/scene/SceneObject.h"
+#include "platform/Platform.h"
 #include "screens/HelpGUI.h"
 #include "screens/ScreenLinks.h"
 #include "ui/ActionBarControls.h"
-#include "ui/CurrentPlatform.h"
 #include "ui/LargeMessageGUI.h"
 #include "ui/OverflowMenuGUI.h"
 #include "world/pack/AssetPack.h"
@@ -51,7 +51,7 @@ std::string MenuOverflowGUI::PackInfo() {
 }
 
 std::string MenuOverflowGUI::SystemInfo() {
-    platform::Platform* p = CurrentPlatformOrNull();
+    platform::Platform* p = platform::Platform::CurrentOrNull();
     platform::ScreenMetrics m = p && p->window ? p->window->Metrics() : platform::ScreenMetrics{};
     std::shared_ptr<AudioOutput> audio = AudioOutput::Current();
     return fmt::format("Build: {}\nResolution: {}x{}\nDPI: {}\nAudio: {}Hz {}", p ? p->info.buildId : "", m.width,
@@ -96,7 +96,7 @@ void MenuOverflowGUI::OpenMenu() {
         {std::string(s.OpenAbout()), icons.about,
          [self] {
              if (!self) return;
-             platform::Platform* p = CurrentPlatformOrNull();
+             platform::Platform* p = platform::Platform::CurrentOrNull();
              std::string version = p ? p->info.version : "", engine = p ? p->info.engineVersion : "";
              LargeMessageGUI::ShowLargeMessageDialog(
                  self->Object(),

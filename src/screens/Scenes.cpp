@@ -12,13 +12,13 @@
 #include "files/WorldAssetsOfPack.h"
 #include "game/play/GameLoad.h"
 #include "game/play/PlayScene.h"
+#include "platform/Platform.h"
 #include "screens/EditScene.h"
 #include "screens/FileReceiveGUI.h"
 #include "screens/MenuBackdrop.h"
 #include "screens/MenuGUI.h"
 #include "screens/MenuOverflowGUI.h"
 #include "screens/WorldTemplates.h"
-#include "ui/CurrentPlatform.h"
 #include "ui/GUIManager.h"
 
 namespace zx::screens {
@@ -33,7 +33,7 @@ GameLoad::ReadFailure FailureOf(const MapReadException& e) {
 /// its warnings mean nothing to a player.
 std::optional<GameLoad::ReadFailure> ReadChosenWorld(VoxelArray& store) {
     static const WorldTypes types = WorldTypes::FromCatalogue();
-    platform::Platform* platform = CurrentPlatformOrNull();
+    platform::Platform* platform = platform::Platform::CurrentOrNull();
     WorldFileContext context{WorldAssetsOfPack::Current(), types, platform ? platform->info.version : ""};
     try {
         ReadWorldFile::Read(SelectedWorld::GetLoadStream(), nullptr, store, false, context);

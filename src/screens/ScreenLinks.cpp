@@ -1,11 +1,11 @@
 #include "screens/ScreenLinks.h"
 
-#include "ui/CurrentPlatform.h"
+#include "platform/Platform.h"
 
 namespace zx {
 
 void OpenUrl(const char* url) {
-    if (platform::Platform* p = CurrentPlatformOrNull(); p && p->openUrl) p->openUrl(url);
+    if (platform::Platform* p = platform::Platform::CurrentOrNull(); p && p->openUrl) p->openUrl(url);
 }
 
 }  // namespace zx

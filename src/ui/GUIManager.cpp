@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/Engine.h"
-#include "ui/CurrentPlatform.h"
+#include "platform/Platform.h"
 #include "ui/GUIPanel.h"
 
 namespace zx {
@@ -51,7 +51,7 @@ void GUIManager::Awake() {
 
 void GUIManager::Start() {
     GUIPanel::guiSkin = guiSkin;
-    platform::Platform* p = CurrentPlatformOrNull();
+    platform::Platform* p = platform::Platform::CurrentOrNull();
     if (!screen && p && p->window && p->window->Metrics().dpi <= 0) LogMessage("Unknown screen DPI!");
     UpdateScale();
 }
@@ -68,7 +68,7 @@ void GUIManager::UpdateScale() {
     platform::ScreenMetrics metrics;
     if (screen) {
         metrics = screen();
-    } else if (platform::Platform* p = CurrentPlatformOrNull(); p && p->window) {
+    } else if (platform::Platform* p = platform::Platform::CurrentOrNull(); p && p->window) {
         metrics = p->window->Metrics();
     } else {
         return;

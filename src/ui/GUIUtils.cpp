@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/CurrentPlatform.h"
+#include "platform/Platform.h"
 #include "ui/GUIPanel.h"
 
 namespace zx::GUIUtils {
@@ -100,7 +100,7 @@ void ShowDisabled() {
 }
 
 std::string DeviceNumber(std::string number) {
-    platform::Platform* p = CurrentPlatformOrNull();
+    platform::Platform* p = platform::Platform::CurrentOrNull();
     if (p && p->info.decimalMark != '.') std::replace(number.begin(), number.end(), '.', p->info.decimalMark);
     return number;
 }

@@ -4,13 +4,13 @@
 
 #include "engine/gui/Controls.h"
 #include "engine/gui/Scopes.h"
-#include "ui/CurrentPlatform.h"
+#include "platform/Platform.h"
 #include "ui/GUIUtils.h"
 
 namespace zx {
 
 static platform::Keyboard* PlatformKeyboard() {
-    platform::Platform* p = CurrentPlatformOrNull();
+    platform::Platform* p = platform::Platform::CurrentOrNull();
     return p && p->keyboard && p->keyboard->Available() ? p->keyboard : nullptr;
 }
 

@@ -22,7 +22,7 @@
 #include "files/SelectedWorld.h"
 #include "files/ShareMap.h"
 #include "files/WorldFiles.h"
-#include "ui/CurrentPlatform.h"
+#include "platform/Platform.h"
 #include "ui/DialogGUI.h"
 #include "ui/GUIPanel.h"
 #include "ui/LargeMessageGUI.h"
@@ -96,7 +96,7 @@ struct EditorFileLoad {
 
 Routine EditorFileLoad::Run(Handle<EditorFile> self) {
     // The pack is found through the platform; an editor run without one (a test) goes on.
-    if (CurrentPlatformOrNull()) co_await pack::AssetPack::LoadAsync();
+    if (platform::Platform::CurrentOrNull()) co_await pack::AssetPack::LoadAsync();
     EditorFile* file = self.Get();
     if (!file) co_return;
     Handle<SceneObject> host(file->loadingGUI ? &file->loadingGUI->Object() : &file->Object());
@@ -167,7 +167,7 @@ void EditorFile::ShowLoadFailure(SceneObject& host, const MapReadException& e) {
 }
 
 void EditorFile::ShowUpdateNotice(SceneObject& host) {
-    platform::Platform* platform = CurrentPlatformOrNull();
+    platform::Platform* platform = platform::Platform::CurrentOrNull();
     if (!platform || !platform->preferences) return;
     platform::Preferences& preferences = *platform->preferences;
     if (std::optional<std::string> stored = preferences.GetString(kVersionKey)) {

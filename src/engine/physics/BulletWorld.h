@@ -164,6 +164,12 @@ struct Report {
     Vec3 point, normal, velocityOfBRelativeToA;
 };
 
+/// A pair that ended, and which of its sides had heard that it began.
+struct Exit {
+    Report report;
+    bool toA, toB;
+};
+
 class SimFilter : public btOverlapFilterCallback {
 public:
     explicit SimFilter(World& world) : world_(world) {}
@@ -277,6 +283,8 @@ struct World {
     std::vector<std::pair<PairKey, PairState>> pairs;
     std::vector<std::pair<PairKey, PairState>> mergedPairs;  // kept for its storage
     std::vector<FoundPair> found;                 // the pairs in contact after this step; kept for its storage
+    std::vector<Report> enters;                   // scratch of DiffPairs
+    std::vector<Exit> exits;                      // scratch of DiffPairs
     std::vector<TriggerOverlap> triggerOverlaps;  // as the last step found them
 
     bool LayersCollide(int a, int b) const { return a >= 0 && a < 32 && b >= 0 && b < 32 && (layerMasks[a] >> b & 1u); }

@@ -277,12 +277,8 @@ void World::DiffPairs() {
         std::unique(found.begin(), found.end(), [](const FoundPair& x, const FoundPair& y) { return x.key == y.key; }),
         found.end());
 
-    std::vector<Report> enters;
-    struct Exit {
-        Report report;
-        bool toA, toB;
-    };
-    std::vector<Exit> ended;
+    enters.clear();
+    exits.clear();
     // Both lists are sorted by key and walked together. Pairs that last are updated in place;
     // only from the first pair that begins or ends on are they copied into a new list, so a step
     // that changes nothing copies nothing.
@@ -298,7 +294,7 @@ void World::DiffPairs() {
             startMerging();
             const auto& [key, s] = pairs[k++];
             if (s.deliveredA || s.deliveredB)
-                ended.push_back({{key, false, s.a, s.b, s.point, s.normal, Vec3(0)}, s.deliveredA, s.deliveredB});
+                exits.push_back({{key, false, s.a, s.b, s.point, s.normal, Vec3(0)}, s.deliveredA, s.deliveredB});
         } else if (k == pairs.size() || found[i].key < pairs[k].first) {
             const FoundPair& f = found[i++];
             if (!f.key.trigger && f.distance >= kTouchDistance) continue;  // near, but not touching yet
@@ -316,7 +312,7 @@ void World::DiffPairs() {
     }
     if (merging) pairs.swap(mergedPairs);
 
-    for (const Exit& e : ended) {
+    for (const Exit& e : exits) {
         Collider* a = e.report.a.Get();
         Collider* b = e.report.b.Get();
         if (!a || !b) continue;

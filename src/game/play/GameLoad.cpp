@@ -7,7 +7,7 @@
 #include "engine/scene/Routine.h"
 #include "game/objects/SubstanceComponent.h"
 #include "game/player/GameInput.h"
-#include "ui/CurrentPlatform.h"
+#include "platform/Platform.h"
 #include "ui/DialogGUI.h"
 #include "ui/LoadingGUI.h"
 #include "world/pack/AssetPack.h"
@@ -34,7 +34,7 @@ struct LoadingPanelRemover {
 
 Routine GameLoadRoutines::Load(Handle<GameLoad> self) {
     // The pack is found through the platform; a scene played without one (a test) goes on.
-    if (CurrentPlatformOrNull()) co_await pack::AssetPack::LoadAsync();
+    if (platform::Platform::CurrentOrNull()) co_await pack::AssetPack::LoadAsync();
     if (!self.Get()) co_return;
     LoadingPanelRemover remover{self};
     auto* store = self->Object().GetComponent<VoxelArray>();

@@ -1,12 +1,12 @@
 #include "game/player/PlayPack.h"
 
-#include "ui/CurrentPlatform.h"
+#include "platform/Platform.h"
 #include "world/pack/AssetPack.h"
 
 namespace zx {
 
 pack::AssetPack* PlayPack() {
-    if (!CurrentPlatformOrNull()) return nullptr;
+    if (!platform::Platform::CurrentOrNull()) return nullptr;
     try {
         return &pack::AssetPack::Current();
     } catch (const pack::PackError&) {

@@ -13,7 +13,7 @@
 #include "game/objects/PlayerObject.h"
 #include "game/player/GameInput.h"
 #include "game/sensors/TapSensor.h"
-#include "ui/CurrentPlatform.h"
+#include "platform/Platform.h"
 #include "ui/GUIManager.h"
 #include "ui/GUIPanel.h"
 
@@ -22,7 +22,7 @@ namespace zx {
 /// The screen as the GUI fits it, else the platform's window, else a default one.
 static platform::ScreenMetrics Screen() {
     if (GUIManager* m = GUIManager::Instance(); m && m->screen) return m->screen();
-    if (platform::Platform* p = CurrentPlatformOrNull(); p && p->window) return p->window->Metrics();
+    if (platform::Platform* p = platform::Platform::CurrentOrNull(); p && p->window) return p->window->Metrics();
     return {};
 }
 

@@ -7,7 +7,7 @@
 #include "engine/gui/Controls.h"
 #include "files/FloatText.h"
 #include "panels/properties/PropertyEditors.h"
-#include "ui/CurrentPlatform.h"
+#include "platform/Platform.h"
 #include "ui/GUIPanel.h"
 #include "ui/GUIUtils.h"
 
@@ -19,7 +19,7 @@ std::function<void(const std::string&)> PropertyEditors::keyboardHandler;
 namespace {
 
 platform::Keyboard* AvailableKeyboard() {
-    platform::Platform* p = CurrentPlatformOrNull();
+    platform::Platform* p = platform::Platform::CurrentOrNull();
     return p && p->keyboard && p->keyboard->Available() ? p->keyboard : nullptr;
 }
 
