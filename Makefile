@@ -22,11 +22,13 @@ sanitize: setup
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize
 
-# The start-up rows open windows: without a display they run under a virtual one.
+# The start-up rows open windows: without a display they run under a virtual one. The whole
+# app's idle and memory figures come last, under a virtual display of their own.
 bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	@$(if $(DISPLAY),,xvfb-run -a -s '-screen 0 1280x720x24') build/bench/bench/zumbrix-bench --benchmark_counters_tabular=true
+	@bench/app-figures build/bench
 
 fuzz: setup
 	@cmake --preset fuzz >/dev/null

@@ -81,6 +81,37 @@ TEST(PhysicsCasts, MeshHitsCarryTheTriangleAndItsTextureCoordinate) {
     EXPECT_NEAR(hit.textureCoord.y, 1.5f / 4, 1e-4f);
 }
 
+TEST(PhysicsCasts, MeshHitsAgreeWithAScaledOrMendedMesh) {
+    // A sound mesh at the collider's own scale is read where it lies; a scaled one, or one with a
+    // triangle past its vertices, through a copy. Either way a hit lands on the triangle it names.
+    struct Case {
+        float scale;
+        bool badTriangle;
+    };
+    for (Case c : {Case{2, false}, Case{1, true}, Case{0.5f, true}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << (c.badTriangle ? ", a bad triangle" : ""));
+        PhysicsStage stage;
+        SceneObject& sheet = stage.Object("Sheet", {10, 1, 0});
+        sheet.SetLocalScale(Vec3(c.scale));
+        auto mesh = FlatGrid(0, 0, 4);
+        if (c.badTriangle) mesh->indices.insert(mesh->indices.begin(), {0, 1, 99});
+        sheet.AddComponent<MeshCollider>().SetMesh(mesh);
+        RaycastHit hit;
+
+        Vec3 at(10 + 2.25f * c.scale, 3, 1.5f * c.scale);
+        ASSERT_TRUE(stage.World().Raycast(at, {0, -1, 0}, hit));
+        EXPECT_NEAR(hit.distance, 2, 1e-4f);
+        ASSERT_GE(hit.triangleIndex, 0);
+        Vec3 p(0);
+        for (int k = 0; k < 3; k++)
+            p += (mesh->vertices[mesh->indices[size_t(hit.triangleIndex) * 3 + k]] * c.scale + Vec3(10, 1, 0)) *
+                 hit.barycentric[k];
+        EXPECT_NEAR(glm::distance(p, hit.point), 0, 1e-4f);
+        EXPECT_NEAR(hit.textureCoord.x, 2.25f / 4, 1e-4f);
+        EXPECT_NEAR(hit.textureCoord.y, 1.5f / 4, 1e-4f);
+    }
+}
+
 TEST(PhysicsCasts, SphereCastStopsAtTheSurfaceAndSkipsWhatItStartsIn) {
     PhysicsStage stage;
     SceneObject& floor = stage.Floor();

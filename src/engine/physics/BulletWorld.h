@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -69,8 +70,14 @@ struct BuiltShape {
     int axis = 1;            // capsule
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btStridingMeshInterface> meshInterface;
-    std::vector<float> vertices;  // scaled, three floats each
-    std::vector<int> indices;
+    // A concave mesh's triangles as Bullet reads them, at the collider's scale: the collision
+    // mesh's own arrays when they serve as they are (kept alive by `source`), or else the scaled
+    // or mended copies below. The world's chunks, unscaled, so keep their triangles once.
+    std::span<const Vec3> vertices;
+    std::span<const uint32_t> indices;
+    CollisionMeshPtr source;
+    std::vector<Vec3> ownVertices;
+    std::vector<uint32_t> ownIndices;
     Vec3 centroid{0};  // in the collider's frame
     float volume = 1;
 };

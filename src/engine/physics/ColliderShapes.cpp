@@ -2,6 +2,7 @@
 // shape rather than set on it: scaling shared shapes rescales them everywhere, and a zero scale
 // would leave NaN behind for good.
 #include <algorithm>
+#include <limits>
 
 #include <BulletCollision/Gimpact/btGImpactShape.h>
 
@@ -23,23 +24,25 @@ Vec3 SafeScale(Vec3 s) {
     return {one(s.x), one(s.y), one(s.z)};
 }
 
-void BuildMesh(BuiltShape& out, const CollisionMesh& mesh, Vec3 scale, bool convex, bool forDynamic) {
+void BuildMesh(BuiltShape& out, const CollisionMeshPtr& source, Vec3 scale, bool convex, bool forDynamic) {
+    static const CollisionMesh kEmpty;
+    const CollisionMesh& mesh = source ? *source : kEmpty;
     Bounds box{Vec3(0), Vec3(0)};
-    bool first = true;
-    out.vertices.reserve(mesh.vertices.size() * 3);
+    bool first = true, unchanged = scale == Vec3(1);
     for (Vec3 v : mesh.vertices) {
         Vec3 p = IsFinite(v) ? v * scale : Vec3(0);
-        out.vertices.insert(out.vertices.end(), {p.x, p.y, p.z});
+        unchanged = unchanged && IsFinite(v);
         if (first) box = {p, p}, first = false;
         box.Encapsulate(p);
     }
     out.centroid = box.Center();
     Vec3 size = box.Size();
     out.volume = std::max(Floor(size.x) * Floor(size.y) * Floor(size.z), 1e-9f);
+    auto scaled = [&](Vec3 v) { return IsFinite(v) ? v * scale : Vec3(0); };
     if (convex) {
+        // The hull keeps points of its own.
         auto hull = std::make_unique<btConvexHullShape>();
-        for (size_t i = 0; i + 2 < out.vertices.size(); i += 3)
-            hull->addPoint(btVector3(out.vertices[i], out.vertices[i + 1], out.vertices[i + 2]), false);
+        for (Vec3 v : mesh.vertices) hull->addPoint(ToBt(scaled(v)), false);
         if (hull->getNumPoints() == 0) hull->addPoint(btVector3(0, 0, 0), false);
         hull->recalcLocalAabb();
         hull->setMargin(kHullMargin);
@@ -47,21 +50,39 @@ void BuildMesh(BuiltShape& out, const CollisionMesh& mesh, Vec3 scale, bool conv
         return;
     }
     size_t vertexCount = mesh.vertices.size();
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
-        // A bad index would read outside the vertices: such a triangle collapses onto vertex 0,
-        // which keeps the numbering of the others intact.
-        bool ok = a < vertexCount && b < vertexCount && c < vertexCount;
-        out.indices.insert(out.indices.end(), {ok ? int(a) : 0, ok ? int(b) : 0, ok ? int(c) : 0});
+    size_t triangles = mesh.indices.size() / 3;
+    // A bad index would read outside the vertices: such a triangle collapses onto vertex 0,
+    // which keeps the numbering of the others intact.
+    auto inRange = [&](size_t t) {
+        return mesh.indices[3 * t] < vertexCount && mesh.indices[3 * t + 1] < vertexCount &&
+               mesh.indices[3 * t + 2] < vertexCount;
+    };
+    bool allInRange = true;
+    for (size_t t = 0; t < triangles && allInRange; t++) allInRange = inRange(t);
+    if (unchanged && allInRange && vertexCount <= size_t(std::numeric_limits<int>::max())) {
+        out.source = source;
+        out.vertices = mesh.vertices;
+        out.indices = std::span(mesh.indices).first(3 * triangles);
+    } else {
+        out.ownVertices.reserve(vertexCount);
+        for (Vec3 v : mesh.vertices) out.ownVertices.push_back(scaled(v));
+        out.ownIndices.reserve(3 * triangles);
+        for (size_t t = 0; t < triangles; t++) {
+            bool ok = inRange(t);
+            for (size_t k = 0; k < 3; k++) out.ownIndices.push_back(ok ? mesh.indices[3 * t + k] : 0);
+        }
+        out.vertices = out.ownVertices;
+        out.indices = out.ownIndices;
     }
     out.concave = true;
     if (out.indices.empty() || vertexCount == 0) {
         out.shape = std::make_unique<btEmptyShape>();
         return;
     }
-    auto array = std::make_unique<btTriangleIndexVertexArray>(int(out.indices.size() / 3), out.indices.data(),
-                                                              int(3 * sizeof(int)), int(vertexCount),
-                                                              out.vertices.data(), int(3 * sizeof(float)));
+    // Bullet only reads the arrays, though its interface takes them as writable.
+    auto array = std::make_unique<btTriangleIndexVertexArray>(
+        int(triangles), reinterpret_cast<int*>(const_cast<uint32_t*>(out.indices.data())), int(3 * sizeof(uint32_t)),
+        int(vertexCount), const_cast<float*>(&out.vertices.data()->x), int(sizeof(Vec3)));
     if (forDynamic) {
         auto gimpact = std::make_unique<btGImpactMeshShape>(array.get());
         gimpact->updateBound();
@@ -114,8 +135,7 @@ BuiltShape BuildShape(const ColliderShape& desc, Vec3 scale, bool forDynamic) {
         }
         case Kind::Mesh:
         case Kind::ConvexMesh: {
-            static const CollisionMesh kEmpty;
-            BuildMesh(out, desc.mesh ? *desc.mesh : kEmpty, scale, desc.kind == Kind::ConvexMesh, forDynamic);
+            BuildMesh(out, desc.mesh, scale, desc.kind == Kind::ConvexMesh, forDynamic);
             break;
         }
     }

@@ -31,8 +31,7 @@ bool IsMesh(const ColliderProxy& cp) {
 bool TriangleCorners(const ColliderProxy& cp, int triangle, btVector3 out[3]) {
     if (!IsMesh(cp) || triangle < 0 || size_t(triangle) * 3 + 2 >= cp.built.indices.size()) return false;
     for (int k = 0; k < 3; k++) {
-        const float* v = &cp.built.vertices[size_t(cp.built.indices[size_t(triangle) * 3 + k]) * 3];
-        out[k] = cp.worldPose(btVector3(v[0], v[1], v[2]));
+        out[k] = cp.worldPose(ToBt(cp.built.vertices[cp.built.indices[size_t(triangle) * 3 + k]]));
     }
     return true;
 }
