@@ -14,11 +14,14 @@
 #include "base/File.h"
 #include "engine/image/Image.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/render/Texture.h"
 #include "world/store/ChunkPresenter.h"
 
@@ -47,12 +50,32 @@ void FrameOfTerrain(benchmark::State& state) {
 }
 BENCHMARK(FrameOfTerrain)->Unit(benchmark::kMillisecond);
 
-/// Every chunk's triangles of the hills in world space, in one mesh of one sub-mesh, and the
-/// material that the chunks draw with most.
+/// Every chunk's triangles of the hills in world space, in one mesh of one sub-mesh, the
+/// material that the chunks draw with most, and each chunk's box.
 struct OneBuffer {
     std::shared_ptr<render::Mesh> mesh = std::make_shared<render::Mesh>();
     std::shared_ptr<render::Material> material;
+    std::vector<Bounds> chunkBoxes;
 };
+
+/// Whether the sun's shadow map, placed as the renderer places it at each pose of the camera's
+/// way round, takes in any of the boxes.
+bool SunMapTakesIn(Stage& stage, const std::vector<Bounds>& boxes) {
+    const render::RenderSettings& settings = render::RenderSystem::Of(*stage.engine.CurrentScene()).settings;
+    const render::Light* sun = settings.sun.Get();
+    if (!sun) return false;
+    const auto& lens = *stage.camera->GetComponent<render::Camera>();
+    render::ShadowMap map;
+    bool takesIn = false;
+    for (int frame = 0; frame < kFramesPerTurn && !takesIn; frame++) {
+        stage.pose(*stage.camera, float(frame));
+        map.Fit(lens, sun->Object().Forward(), settings.shadowDistance, settings.shadowResolution);
+        render::Frustum reach(map.LightViewProjection());
+        takesIn = std::any_of(boxes.begin(), boxes.end(), [&](const Bounds& b) { return reach.Intersects(b); });
+    }
+    stage.pose(*stage.camera, stage.t);
+    return takesIn;
+}
 
 OneBuffer MergeHills() {
     OneBuffer merged;
@@ -65,6 +88,7 @@ OneBuffer MergeHills() {
     for (render::MeshRenderer* r : hills.engine.CurrentScene()->FindComponents<render::MeshRenderer>()) {
         if (!r->GetMesh()) continue;
         const render::Mesh& m = *r->GetMesh();
+        merged.chunkBoxes.push_back(r->WorldBounds());
         Mat4 toWorld = r->Object().LocalToWorld();
         auto base = uint32_t(positions.size());
         for (size_t i = 0; i < m.Vertices().size(); i++) {
@@ -93,12 +117,18 @@ OneBuffer MergeHills() {
 // The baseline: the same triangles, uploaded once, in one draw.
 void BaselineTerrainFromOneBuffer(benchmark::State& state) {
     OneBuffer merged = MergeHills();
+    render::MeshRenderer* hills = nullptr;
     Stage stage([&](Scene& scene) {
-        auto& r = scene.CreateObject("Hills").AddComponent<render::MeshRenderer>();
-        r.SetMesh(merged.mesh);
-        r.SetMaterial(merged.material);
-        r.SetCastShadows(render::ShadowCasting::TwoSided);  // as the chunks cast theirs
+        hills = &scene.CreateObject("Hills").AddComponent<render::MeshRenderer>();
+        hills->SetMesh(merged.mesh);
+        hills->SetMaterial(merged.material);
     });
+    // The buffer casts as the chunks cast theirs, but only where a chunk falls in the sun's map:
+    // the map covers the view out to the shadow distance, and the renderer draws into it only the
+    // batches it takes in. From this far off it takes in none of the hills, and the picture has
+    // no shadow of them, so the one buffer, whose box reaches the map, must not be drawn there.
+    hills->SetCastShadows(SunMapTakesIn(stage, merged.chunkBoxes) ? render::ShadowCasting::TwoSided
+                                                                  : render::ShadowCasting::Off);
     RunAllInView(stage, state);
 }
 BENCHMARK(BaselineTerrainFromOneBuffer)->Unit(benchmark::kMillisecond);
