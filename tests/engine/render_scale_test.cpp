@@ -1,5 +1,7 @@
 // A world of many small meshes, as voxel chunks make it: batching keeps it to a few draws.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "support/RenderScenes.h"
@@ -38,6 +40,39 @@ TEST(RenderScale, TwoHundredThousandTrianglesInAFewDraws) {
     EXPECT_EQ(calls[0], 2501);
     EXPECT_EQ(calls[1], 3 + 1) << "a draw a material, and the sky";
     EXPECT_LE(calls[2], 3 * 9 + 1) << "a draw a material and region, and the sky";
+}
+
+// Smooth spheres from near to far: each is drawn from the coarsest version of its mesh that strays
+// under half a pixel, which must leave the picture as the full mesh draws it.
+TEST(RenderScale, FarSpheresDrawFewerFacesAndLookTheSame) {
+    auto picture = [](bool coarser, int64_t& triangles) {
+        testing::RenderHarness h(640, 360, [&](Scene& s) {
+            testing::AddCamera(s, {0, 1, -3}, {0, 0.5f, 20}, 60);
+            testing::AddSun(s, {0.4f, -1, 0.6f});
+            auto sphere = MakeSphere(0.5f, 3);
+            if (!coarser) sphere->SetCoarser({});
+            auto paint = testing::ColorMaterial(Color::Hex(0xD9544D));
+            for (float z : {0.0f, 4.0f, 12.0f, 30.0f, 80.0f})
+                testing::AddMesh(s, sphere, paint, {z * 0.2f - 1, 0.5f, z});
+        });
+        h.Draw();
+        Image image = h.Frame();
+        triangles = Stats().triangles;
+        return image;
+    };
+    int64_t full = 0, fewer = 0;
+    Image a = picture(false, full), b = picture(true, fewer);
+    int differ = 0, drawn = 0;
+    for (int y = 0; y < a.Height(); y++)
+        for (int x = 0; x < a.Width(); x++) {
+            Color32 p = a.At(x, y), q = b.At(x, y);
+            int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            differ += most > 24;
+            drawn += p.r > p.b + 40;  // the red spheres
+        }
+    EXPECT_LT(fewer, full * 3 / 4);
+    EXPECT_GT(drawn, 2000);
+    EXPECT_LT(differ, drawn / 200) << differ << " of " << drawn << " sphere pixels differ";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -70,6 +71,15 @@ void Mesh::SetUvs(std::vector<Vec2> uvs) {
 void Mesh::SetColors(std::vector<Color32> colors) {
     colors_ = std::move(colors);
     Changed(kColors);
+}
+
+void Mesh::SetCoarser(std::vector<Coarser> levels) {
+    std::erase_if(levels, [this](const Coarser& c) {
+        return !c.mesh || c.mesh.get() == this || c.mesh->SubMeshCount() != SubMeshCount();
+    });
+    std::sort(levels.begin(), levels.end(),
+              [](const Coarser& a, const Coarser& b) { return a.deviation < b.deviation; });
+    coarser_ = std::move(levels);
 }
 
 void Mesh::SetSubMeshCount(int count) {

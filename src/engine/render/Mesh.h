@@ -77,6 +77,25 @@ public:
     /// lay never shows that one's version.
     uint64_t Version() const { return version_; }
 
+    /// A coarser version of a mesh, whose surface lies at most `deviation` (in the mesh's units)
+    /// from the mesh's own, drawn instead where that difference is too small to see.
+    struct Coarser {
+        std::shared_ptr<Mesh> mesh;
+        float deviation;
+    };
+    /// The versions to draw from afar; those whose sub-meshes differ in number are left out.
+    void SetCoarser(std::vector<Coarser> levels);
+    /// The coarsest version that strays no more than `deviation` from this mesh: itself if none.
+    Mesh& Within(float deviation) {
+        Mesh* best = this;
+        for (const Coarser& c : coarser_) {
+            if (c.deviation > deviation) break;
+            best = c.mesh.get();
+        }
+        return *best;
+    }
+    bool HasCoarser() const { return !coarser_.empty(); }
+
     // Drawing, for the renderer: binds the vertex array (uploading what changed) and tells where
     // a sub-mesh's indices start, in bytes, and how many there are.
     void Bind();
@@ -112,6 +131,7 @@ private:
     uint64_t glEpoch_ = 0;
     friend class StaticBatcher;
     std::vector<MeshRenderer*> batchedBy_;  // the batched renderers that draw it
+    std::vector<Coarser> coarser_;          // finest first
 };
 
 }  // namespace zx::render

@@ -1,5 +1,6 @@
 #include "engine/render/Primitives.h"
 
+#include <algorithm>
 #include <map>
 
 namespace zx::render {
@@ -65,35 +66,60 @@ std::shared_ptr<Mesh> MakePlane(Vec2 size, Vec2 tiles) {
     return b.Finish("plane");
 }
 
-std::shared_ptr<Mesh> MakeSphere(float radius, int subdivisions, bool flat) {
+namespace {
+
+/// The unit icosahedron with each face split in four `subdivisions` times, the new corners
+/// pushed out onto the sphere.
+struct Icosphere {
+    std::vector<Vec3> points;
+    std::vector<glm::uvec3> faces;
+};
+
+Icosphere MakeIcosphere(int subdivisions) {
     const float t = (1 + std::sqrt(5.0f)) / 2;
-    std::vector<Vec3> points = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
-                                {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
-    for (Vec3& p : points) p = glm::normalize(p);
-    std::vector<glm::uvec3> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
-                                     {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
-                                     {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
-                                     {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
-    for (int s = 0; s < std::clamp(subdivisions, 0, 5); s++) {
+    Icosphere s;
+    s.points = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+    for (Vec3& p : s.points) p = glm::normalize(p);
+    s.faces = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+               {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+               {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+    for (int level = 0; level < subdivisions; level++) {
         std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
         auto middle = [&](uint32_t a, uint32_t c) {
             auto key = std::minmax(a, c);
-            auto [it, made] = middles.try_emplace(key, uint32_t(points.size()));
-            if (made) points.push_back(glm::normalize(points[a] + points[c]));
+            auto [it, made] = middles.try_emplace(key, uint32_t(s.points.size()));
+            if (made) s.points.push_back(glm::normalize(s.points[a] + s.points[c]));
             return it->second;
         };
         std::vector<glm::uvec3> next;
-        for (auto f : faces) {
+        for (auto f : s.faces) {
             uint32_t ab = middle(f.x, f.y), bc = middle(f.y, f.z), ca = middle(f.z, f.x);
             next.insert(next.end(), {{f.x, ab, ca}, {f.y, bc, ab}, {f.z, ca, bc}, {ab, bc, ca}});
         }
-        faces = std::move(next);
+        s.faces = std::move(next);
     }
+    return s;
+}
+
+/// How far inside the unit sphere its faces reach: the plane of each face lies nearer the
+/// middle than its corners do, most of all for the largest face.
+float Shortfall(const Icosphere& s) {
+    float most = 0;
+    for (auto f : s.faces) {
+        Vec3 a = s.points[f.x], b = s.points[f.y], c = s.points[f.z];
+        Vec3 n = SafeNormalize(glm::cross(b - a, c - a));
+        most = std::max(most, 1 - std::abs(glm::dot(n, a)));
+    }
+    return most;
+}
+
+std::shared_ptr<Mesh> SphereMesh(const Icosphere& s, float radius, bool flat) {
     Builder b;
     auto uv = [](Vec3 p) { return Vec2(0.5f + std::atan2(p.x, p.z) / (2 * kPi), 0.5f + std::asin(p.y) / kPi); };
     if (flat) {
-        for (auto f : faces) {
-            Vec3 a = points[f.x], c1 = points[f.y], c2 = points[f.z];
+        for (auto f : s.faces) {
+            Vec3 a = s.points[f.x], c1 = s.points[f.y], c2 = s.points[f.z];
             Vec3 n = glm::normalize(a + c1 + c2);
             uint32_t i0 = b.Vertex(a * radius, n, uv(a));
             uint32_t i1 = b.Vertex(c1 * radius, n, uv(c1));
@@ -101,10 +127,28 @@ std::shared_ptr<Mesh> MakeSphere(float radius, int subdivisions, bool flat) {
             b.Triangle(i0, i1, i2);
         }
     } else {
-        for (Vec3 p : points) b.Vertex(p * radius, p, uv(p));
-        for (auto f : faces) b.Triangle(f.x, f.y, f.z);
+        for (Vec3 p : s.points) b.Vertex(p * radius, p, uv(p));
+        for (auto f : s.faces) b.Triangle(f.x, f.y, f.z);
     }
     return b.Finish("sphere");
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> MakeSphere(float radius, int subdivisions, bool flat) {
+    subdivisions = std::clamp(subdivisions, 0, 5);
+    std::shared_ptr<Mesh> mesh = SphereMesh(MakeIcosphere(subdivisions), radius, flat);
+    // A smooth sphere seen from afar is drawn from fewer faces where it looks the same; a faceted
+    // one shows its faces, and keeps them at any distance.
+    if (!flat) {
+        std::vector<Mesh::Coarser> coarser;
+        for (int level = subdivisions - 1; level >= 1; level--) {
+            Icosphere s = MakeIcosphere(level);
+            coarser.push_back({SphereMesh(s, radius, false), Shortfall(s) * std::abs(radius)});
+        }
+        mesh->SetCoarser(std::move(coarser));
+    }
+    return mesh;
 }
 
 std::shared_ptr<Mesh> MakeCylinder(float bottomRadius, float topRadius, float height, int sides, bool flat) {

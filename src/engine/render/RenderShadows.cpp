@@ -1,4 +1,5 @@
 // The shadow maps of the sun and of a point light, each redrawn only when what it sees changed.
+#include <algorithm>
 #include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -73,10 +74,15 @@ void RenderSystem::DrawSunShadow(const View& v, Light& sun) {
             cull(r->CastShadows());
             Mat4 model = r->Object().LocalToWorld();
             glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(model));
-            r->GetMesh()->Bind();
-            for (int s = 0; s < r->GetMesh()->SubMeshCount(); s++)
+            // The map sees the caster in whole texels: a version of it that strays less than half
+            // of one casts the same shadow.
+            float scale =
+                std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+            Mesh& mesh = r->GetMesh()->Within(0.5f * g.shadow.TexelSize() / std::max(scale, 1e-6f));
+            mesh.Bind();
+            for (int s = 0; s < mesh.SubMeshCount(); s++)
                 if (CastsShadow(r->MaterialFor(s).get()))
-                    gl::DrawTriangles(GLsizei(r->GetMesh()->IndexCount(s)), r->GetMesh()->IndexOffset(s));
+                    gl::DrawTriangles(GLsizei(mesh.IndexCount(s)), mesh.IndexOffset(s));
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }

@@ -374,7 +374,18 @@ void RenderSystem::DrawView(const View& v) {
         glBindTexture(GL_TEXTURE_2D, g.shadow.Texture());
     }
 
-    // What to draw.
+    // What to draw. A mesh with coarser versions is drawn from the coarsest that strays less
+    // than half a pixel from it where it stands.
+    const bool perspective = v.projection[3][3] == 0;
+    const float pixelsPerUnit = 0.5f * float(vh) * std::abs(v.projection[1][1]);
+    auto meshFor = [&](MeshRenderer& mr, const Bounds& bounds, const Mat4& model) {
+        Mesh& mesh = *mr.GetMesh();
+        if (!mesh.HasCoarser() || !(pixelsPerUnit > 0)) return &mesh;
+        float depth =
+            perspective ? std::max(glm::length(bounds.Center() - eye) - 0.5f * glm::length(bounds.Size()), 1e-3f) : 1;
+        float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+        return &mesh.Within(0.5f * depth / (pixelsPerUnit * std::max(scale, 1e-6f)));
+    };
     auto& items = g.items;
     items.clear();
     for (auto& b : batcher_->Batches()) {
@@ -389,14 +400,15 @@ void RenderSystem::DrawView(const View& v) {
         bool merged = batcher_->Contains(*mr);
         Mat4 model = mr->Object().LocalToWorld();
         float distance = SortDistance(bounds.Center(), eye);
-        int subMeshes = mr->GetMesh()->SubMeshCount();
+        Mesh* mesh = meshFor(*mr, bounds, model);
+        int subMeshes = mesh->SubMeshCount();
         // Materials beyond the sub-meshes draw the last sub-mesh again, over the first.
         int draws = std::max(subMeshes, int(mr->Materials().size()));
         for (int i = 0; i < draws && subMeshes > 0; i++) {
             int s = std::min(i, subMeshes - 1);
             const Material* m = i < subMeshes ? mr->MaterialFor(s).get() : mr->Materials()[size_t(i)].get();
             if (!Drawable(m) || (merged && !m->Transparent())) continue;
-            items.push_back({mr->GetMesh().get(), s, m, model, distance, m->RenderQueue(), mr->ReceiveShadows()});
+            items.push_back({mesh, s, m, model, distance, m->RenderQueue(), mr->ReceiveShadows()});
         }
     }
     for (LineRenderer* line : lines_) {
