@@ -33,8 +33,8 @@ struct MaterialTable {
 
 /// Drops elements from the end while they are empty; an empty element before a full one stays.
 void StripDataList(MpArray& list, std::initializer_list<bool> nullValues) {
-    std::vector<bool> marks(nullValues);
-    while (!list.empty() && list.size() <= marks.size() && marks[list.size() - 1]) list.pop_back();
+    const bool* marks = nullValues.begin();
+    while (!list.empty() && list.size() <= nullValues.size() && marks[list.size() - 1]) list.pop_back();
 }
 
 MpValue WriteFace(const VoxelFace& face, int faceI, const MaterialTable& materials, const MaterialTable& overlays) {
@@ -112,6 +112,7 @@ MpValue MessagePackWorldWriter::WriteWorld(const SceneObject& cameraPivot, const
     world.Set("g", settings ? WritePropertiesObject(*settings, false, context) : MpValue(MpMap{{"p", MpArray{}}}));
 
     MpArray voxels;
+    voxels.reserve(voxelArray.VoxelCount());
     for (const auto& [position, voxel] : voxelArray.IterateVoxelPairs()) {
         if (voxel.IsEmpty()) {
             LogWarning("Empty voxel found!");
@@ -125,8 +126,13 @@ MpValue MessagePackWorldWriter::WriteWorld(const SceneObject& cameraPivot, const
         for (int e = 0; e < Voxel::NUM_EDGES; e++)
             if (voxel.edges[size_t(e)].HasBevel()) edges.push_back(MpArray{e, int(voxel.edges[size_t(e)].bevel)});
         bool noFaces = faces.empty(), noEdges = edges.empty();
-        MpArray entry{WriteVector3Int(position), std::move(faces),
-                      voxel.substance ? substanceIndex.at(voxel.substance.get()) : -1, std::move(edges)};
+        // Moved in one by one: a braced list would copy the faces and edges.
+        MpArray entry;
+        entry.reserve(4);
+        entry.emplace_back(WriteVector3Int(position));
+        entry.emplace_back(std::move(faces));
+        entry.emplace_back(voxel.substance ? substanceIndex.at(voxel.substance.get()) : -1);
+        entry.emplace_back(std::move(edges));
         StripDataList(entry, {false, noFaces, !voxel.substance, noEdges});
         voxels.push_back(std::move(entry));
     }
