@@ -45,13 +45,15 @@ TEST(RenderScale, TwoHundredThousandTrianglesInAFewDraws) {
 // Smooth spheres from near to far: each is drawn from the coarsest version of its mesh that strays
 // under half a pixel, which must leave the picture as the full mesh draws it.
 TEST(RenderScale, FarSpheresDrawFewerFacesAndLookTheSame) {
-    auto picture = [](bool coarser, int64_t& triangles) {
+    enum class Paint { Plain, Textured };
+    auto picture = [](bool coarser, Paint kind, int64_t& triangles) {
         testing::RenderHarness h(640, 360, [&](Scene& s) {
             testing::AddCamera(s, {0, 1, -3}, {0, 0.5f, 20}, 60);
             testing::AddSun(s, {0.4f, -1, 0.6f});
             auto sphere = MakeSphere(0.5f, 3);
             if (!coarser) sphere->SetCoarser({});
             auto paint = testing::ColorMaterial(Color::Hex(0xD9544D));
+            if (kind == Paint::Textured) paint->SetMainTexture(std::make_shared<Texture>(4, 4));
             for (float z : {0.0f, 4.0f, 12.0f, 30.0f, 80.0f})
                 testing::AddMesh(s, sphere, paint, {z * 0.2f - 1, 0.5f, z});
         });
@@ -61,7 +63,7 @@ TEST(RenderScale, FarSpheresDrawFewerFacesAndLookTheSame) {
         return image;
     };
     int64_t full = 0, fewer = 0;
-    Image a = picture(false, full), b = picture(true, fewer);
+    Image a = picture(false, Paint::Plain, full), b = picture(true, Paint::Plain, fewer);
     int differ = 0, drawn = 0;
     for (int y = 0; y < a.Height(); y++)
         for (int x = 0; x < a.Width(); x++) {
@@ -73,6 +75,11 @@ TEST(RenderScale, FarSpheresDrawFewerFacesAndLookTheSame) {
     EXPECT_LT(fewer, full * 3 / 4);
     EXPECT_GT(drawn, 2000);
     EXPECT_LT(differ, drawn / 200) << differ << " of " << drawn << " sphere pixels differ";
+
+    // Texture coordinates follow the surface less closely: a textured sphere keeps all its faces.
+    int64_t textured = 0;
+    picture(true, Paint::Textured, textured);
+    EXPECT_EQ(textured, full);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/render/FramePicture.h"
@@ -75,6 +76,10 @@ void Material::SetFloat(std::string_view n, float f) {
 std::shared_ptr<Texture> Material::GetTexture(std::string_view n) const {
     const Value* v = Find(n);
     return v && v->hasTexture ? v->texture : nullptr;
+}
+
+bool Material::HasTextures() const {
+    return std::any_of(values_.begin(), values_.end(), [](const Value& v) { return v.hasTexture && v.texture; });
 }
 
 void Material::SetTexture(std::string_view n, std::shared_ptr<Texture> t) {

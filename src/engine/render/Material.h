@@ -59,6 +59,8 @@ public:
     Color GetColor() const { return GetColor("_Color"); }
     void SetColor(Color c) { SetColor("_Color", c); }
     std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
+    /// Whether any texture is set, under any name.
+    bool HasTextures() const;
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
 
     /// Takes the other material's shader, queue, culling and every value; keeps the name.

@@ -80,6 +80,7 @@ void Mesh::SetCoarser(std::vector<Coarser> levels) {
     std::sort(levels.begin(), levels.end(),
               [](const Coarser& a, const Coarser& b) { return a.deviation < b.deviation; });
     coarser_ = std::move(levels);
+    version_ = NextVersion();
 }
 
 void Mesh::SetSubMeshCount(int count) {

@@ -83,7 +83,8 @@ public:
         std::shared_ptr<Mesh> mesh;
         float deviation;
     };
-    /// The versions to draw from afar; those whose sub-meshes differ in number are left out.
+    /// The versions to draw from afar; those whose sub-meshes differ in number are left out. Any
+    /// later change to the mesh drops them.
     void SetCoarser(std::vector<Coarser> levels);
     /// The coarsest version that strays no more than `deviation` from this mesh: itself if none.
     Mesh& Within(float deviation) {
@@ -108,6 +109,7 @@ private:
     void Changed(Stream s) {
         dirty_ |= 1u << s;
         version_ = NextVersion();
+        coarser_.clear();  // versions of what the mesh was
         boundsValid_ = false;
         if (!batchedBy_.empty()) TellBatchers();
     }

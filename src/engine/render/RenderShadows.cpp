@@ -27,6 +27,7 @@ void RenderSystem::DrawSunShadow(const View& v, Light& sun) {
         std::memcpy(&bits, &lm[i], 4);
         HashIn(signature, bits);
     }
+    HashIn(signature, uint64_t(g.shadow.Resolution()));
     for (MeshRenderer* r : renderers_) {
         if (r->CastShadows() == ShadowCasting::Off || !r->GetMesh()) continue;
         HashIn(signature, reinterpret_cast<uintptr_t>(r));
@@ -75,10 +76,13 @@ void RenderSystem::DrawSunShadow(const View& v, Light& sun) {
             Mat4 model = r->Object().LocalToWorld();
             glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(model));
             // The map sees the caster in whole texels: a version of it that strays less than half
-            // of one casts the same shadow.
+            // of one casts the same shadow, unless a texture cuts its shape.
+            bool plain = std::none_of(r->Materials().begin(), r->Materials().end(),
+                                      [](const auto& m) { return m && m->HasTextures(); });
             float scale =
                 std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-            Mesh& mesh = r->GetMesh()->Within(0.5f * g.shadow.TexelSize() / std::max(scale, 1e-6f));
+            Mesh& mesh =
+                plain ? r->GetMesh()->Within(0.5f * g.shadow.TexelSize() / std::max(scale, 1e-6f)) : *r->GetMesh();
             mesh.Bind();
             for (int s = 0; s < mesh.SubMeshCount(); s++)
                 if (CastsShadow(r->MaterialFor(s).get()))

@@ -318,10 +318,12 @@ void RenderSystem::DrawView(const View& v) {
     f.counts.x = count;
 
     // The nearest point light with shadows casts them; its map is redrawn when what it sees changes.
+    const Light* pointShadow = nullptr;
     for (int i = 0; i < count; i++) {
         Light* l = std::get<2>(points[size_t(i)]);
         if (!l->shadows || l->shadowStrength <= 0) continue;
         DrawPointShadow(*l);
+        pointShadow = l;
         f.pointShadow = Vec4(float(i), ShadowCube::kNear, l->range, 0.0002f);
         glActiveTexture(GL_TEXTURE0 + kUnitPointShadow);
         glBindTexture(GL_TEXTURE_CUBE_MAP, g.pointShadow.Texture());
@@ -375,16 +377,30 @@ void RenderSystem::DrawView(const View& v) {
     }
 
     // What to draw. A mesh with coarser versions is drawn from the coarsest that strays less
-    // than half a pixel from it where it stands.
+    // than half a pixel from it where it stands. Only plain opaque paint may take one: texture
+    // coordinates, which overlays and highlights use too, do not follow the surface as closely.
+    // Nor may a mesh within reach of the point light's shadows, which the full mesh casts and
+    // whose depth test leaves no room for a surface that lies inside that one.
     const bool perspective = v.projection[3][3] == 0;
     const float pixelsPerUnit = 0.5f * float(vh) * std::abs(v.projection[1][1]);
     auto meshFor = [&](MeshRenderer& mr, const Bounds& bounds, const Mat4& model) {
         Mesh& mesh = *mr.GetMesh();
         if (!mesh.HasCoarser() || !(pixelsPerUnit > 0)) return &mesh;
-        float depth =
-            perspective ? std::max(glm::length(bounds.Center() - eye) - 0.5f * glm::length(bounds.Size()), 1e-3f) : 1;
+        for (const auto& m : mr.Materials())
+            if (!m || m->HasTextures() || m->RenderQueue() >= queue::kOverlay) return &mesh;
+        float reach = 0.5f * glm::length(bounds.Size());
+        if (pointShadow &&
+            glm::distance(bounds.Center(), pointShadow->Object().Position()) < pointShadow->range + reach)
+            return &mesh;
+        float allowed = 0.5f / pixelsPerUnit;
+        if (perspective) {
+            // A flat picture magnifies what lies off its middle by 1 + tan² of the angle.
+            Vec3 c = Vec3(v.view * Vec4(bounds.Center(), 1));
+            float offAxis = c.z > 1e-3f ? 1 + (c.x * c.x + c.y * c.y) / (c.z * c.z) : 4;
+            allowed *= std::max(glm::length(bounds.Center() - eye) - reach, 1e-3f) / offAxis;
+        }
         float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-        return &mesh.Within(0.5f * depth / (pixelsPerUnit * std::max(scale, 1e-6f)));
+        return &mesh.Within(allowed / std::max(scale, 1e-6f));
     };
     auto& items = g.items;
     items.clear();
