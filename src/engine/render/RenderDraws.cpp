@@ -1,4 +1,6 @@
 // Drawing the items of a view: binding materials, one draw, and runs of copies drawn at once.
+#include <algorithm>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/RenderInternals.h"
@@ -120,17 +122,31 @@ void RenderSystem::Gpu::DrawRange(std::vector<DrawItem>::iterator begin, std::ve
 
 void RenderSystem::Gpu::DrawOpaque(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
     constexpr ptrdiff_t kFewestCopies = 4;  // below this, instancing gains nothing
+    // The items come sorted by state. Copies that go as one instanced draw stay together, placed by
+    // their nearest; then everything is drawn nearest first within its queue, so that the depth test
+    // drops what lies behind before the rasteriser shades it.
+    runs.clear();
     for (auto it = begin; it != end;) {
         auto run = it + 1;
         while (run != end && run->mesh == it->mesh && run->subMesh == it->subMesh && run->material == it->material &&
                run->receiveShadows == it->receiveShadows && !run->batch)
             ++run;
         if (instancing && !it->batch && run - it >= kFewestCopies) {
-            DrawInstanced(it, run);
+            runs.push_back({it, run});
         } else {
-            for (auto one = it; one != run; ++one) Draw(*one);
+            for (auto one = it; one != run; ++one) runs.push_back({one, one + 1});
         }
         it = run;
+    }
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+        if (a.first->queue != b.first->queue) return a.first->queue < b.first->queue;
+        return a.first->distance != b.first->distance ? a.first->distance < b.first->distance : a.first < b.first;
+    });
+    for (const Run& run : runs) {
+        if (run.last - run.first > 1)
+            DrawInstanced(run.first, run.last);
+        else
+            Draw(*run.first);
     }
 }
 

@@ -123,6 +123,11 @@ struct RenderSystem::Gpu {
     MultisampleTarget multisample;
     SkyEnvironment sky;
     std::vector<DrawItem> items;
+    /// What DrawOpaque draws at once: one item, or copies drawn as one instanced draw.
+    struct Run {
+        std::vector<DrawItem>::iterator first, last;
+    };
+    std::vector<Run> runs;
     GLuint program = 0;
     const Material* material = nullptr;
 
