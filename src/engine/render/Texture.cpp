@@ -15,14 +15,14 @@ bool PowerOfTwo(int n) {
     return (n & (n - 1)) == 0;
 }
 
-/// The exact sRGB curve, both ways, for values from 0 to 1.
+/// The exact sRGB curve, from an encoded value to linear light, both from 0 to 1.
 double SrgbToLinear(double s) {
     return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
 }
 
-/// Four times the linear light of each sRGB byte, and the sums of four of them at which the
-/// nearest byte goes up: the box filter in linear light, with the sum compared exactly instead of
-/// encoded through the curve for every texel.
+/// The linear light of each sRGB byte, and the sums of four at which the nearest byte of their
+/// mean goes up: the box filter in linear light, with each sum compared exactly instead of encoded
+/// through the curve for every texel.
 struct SrgbAverager {
     double linear[256];
     double rise[257];  // rise[v]: the least sum of four whose nearest byte is v
