@@ -62,7 +62,7 @@ Vec3 MeanColor(const Layers& l) {
 }
 
 std::vector<uint8_t> Png(const Image& image) {
-    return EncodePng(image);
+    return EncodePng(image, PngRows::Unfiltered);
 }
 
 std::string Number(float f) {

@@ -41,9 +41,11 @@ std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
 
 TEST(ImageCodecs, PngKeepsEveryPixelAndAlpha) {
     Image original = Gradient(37, 23);
-    std::vector<uint8_t> png = EncodePng(original);
-    EXPECT_EQ(SniffImageFormat(png), ImageFormat::Png);
-    EXPECT_EQ(DecodeImage(png), original);
+    for (PngRows rows : {PngRows::Filtered, PngRows::Unfiltered}) {
+        std::vector<uint8_t> png = EncodePng(original, rows);
+        EXPECT_EQ(SniffImageFormat(png), ImageFormat::Png);
+        EXPECT_EQ(DecodeImage(png), original) << (rows == PngRows::Filtered ? "filtered" : "unfiltered");
+    }
 }
 
 TEST(ImageCodecs, JpegComesBackCloseAndOpaque) {

@@ -1,6 +1,7 @@
 // What gets drawn, in which order and how often: overlays, transparency, batching, culling,
 // visibility, drawing into textures and reading pixels back.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -440,35 +441,107 @@ TEST(RenderDrawing, PixelsAreReadBackFromTheTop) {
     EXPECT_EQ(image.At(8, 15), (Color32{0, 0, 255, 255}));
 }
 
-TEST(RenderDrawing, ALinearTexturesMipmapsAreTheDriversOwnChain) {
-    testing::RenderHarness harness(4, 4, [](Scene&) {});
-    if (std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).find("llvmpipe") ==
-        std::string_view::npos)
-        GTEST_SKIP() << "the chain is held to the software rasteriser's";
-    // Noise, so that every rounding shows; wider than high, so that the last levels are one row.
-    constexpr int kWidth = 64, kHeight = 8;
-    Image noise(kWidth, kHeight);
+/// Noise, so that every rounding shows.
+Image Noise(int width, int height) {
+    Image noise(width, height);
     uint32_t seed = 12345;
     for (uint8_t& byte : noise.Pixels()) byte = uint8_t((seed = seed * 1664525 + 1013904223) >> 24);
-    Texture texture(noise, true, true);
-    GLuint made = texture.GlName(), driver = 0;
-    glGenTextures(1, &driver);
-    glBindTexture(GL_TEXTURE_2D, driver);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, noise.Pixels().data());
+    return noise;
+}
+
+/// The driver's own chain of a picture, made with its blit shaders.
+GLuint DriversChain(const Image& picture, GLenum format) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.Pixels().data());
     glGenerateMipmap(GL_TEXTURE_2D);
+    return name;
+}
+
+/// The bytes of each level of a texture, the first included, as stored.
+std::vector<std::vector<uint8_t>> Levels(GLuint texture, int width, int height) {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    auto readLevel = [](GLuint name, int level, int w, int h) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, level);
-        std::vector<uint8_t> pixels(size_t(w) * h * 4);
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    };
-    for (int l = 1, w = kWidth / 2, h = kHeight / 2; l <= 6; l++, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
-        EXPECT_EQ(readLevel(made, l, w, h), readLevel(driver, l, w, h)) << "level " << l;
+    std::vector<std::vector<uint8_t>> levels;
+    for (int level = 0;; level++, width = std::max(width / 2, 1), height = std::max(height / 2, 1)) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+        std::vector<uint8_t>& pixels = levels.emplace_back(size_t(width) * height * 4);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (width == 1 && height == 1) break;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
+    return levels;
+}
+
+bool OnSoftwareRasteriser() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).find("llvmpipe") !=
+           std::string_view::npos;
+}
+
+TEST(RenderDrawing, ALinearTexturesMipmapsAreTheDriversOwnChain) {
+    testing::RenderHarness harness(4, 4, [](Scene&) {});
+    if (!OnSoftwareRasteriser()) GTEST_SKIP() << "the chain is held to the software rasteriser's";
+    // Wider than high, so that the last levels are one row.
+    Image noise = Noise(64, 8);
+    Texture texture(noise, true, true);
+    GLuint driver = DriversChain(noise, GL_RGBA8);
+    auto made = Levels(texture.GlName(), 64, 8), drivers = Levels(driver, 64, 8);
+    ASSERT_EQ(made.size(), 7u);
+    for (size_t l = 1; l < made.size(); l++) EXPECT_EQ(made[l], drivers[l]) << "level " << l;
     glDeleteTextures(1, &driver);
+}
+
+TEST(RenderDrawing, AnSrgbTexturesMipmapsAverageInLinearLight) {
+    testing::RenderHarness harness(4, 4, [](Scene&) {});
+    constexpr int kWidth = 128, kHeight = 16;
+    Image noise = Noise(kWidth, kHeight);
+    Texture texture(noise, true, false);
+    auto made = Levels(texture.GlName(), kWidth, kHeight);
+    ASSERT_EQ(made.size(), 8u);
+    EXPECT_EQ(made[0], noise.Pixels()) << "the levels are read back as stored";
+
+    // Each level from the one above, in doubles through the curve's own formula.
+    auto toLinear = [](double s) { return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
+    auto toSrgb = [](double l) { return l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055; };
+    std::vector<uint8_t> above = noise.Pixels();
+    for (int l = 1, width = kWidth, height = kHeight; l < int(made.size()); l++) {
+        int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+        std::vector<uint8_t> level(size_t(w) * h * 4);
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                for (int c = 0; c < 4; c++) {
+                    double sum = 0;
+                    for (int dy = 0; dy < 2; dy++)
+                        for (int dx = 0; dx < 2; dx++) {
+                            int sx = std::min(2 * x + dx, width - 1), sy = std::min(2 * y + dy, height - 1);
+                            int byte = above[(size_t(sy) * width + sx) * 4 + c];
+                            sum += c == 3 ? byte : toLinear(byte / 255.0);
+                        }
+                    double mean = c == 3 ? sum / 4 : toSrgb(sum / 4) * 255;
+                    level[(size_t(y) * w + x) * 4 + c] = uint8_t(std::lround(mean));
+                }
+        EXPECT_EQ(made[l], level) << "level " << l;
+        above = std::move(level), width = w, height = h;
+    }
+
+    // The driver's chain is the same filter with its own rounding: on noise, its worst case, an
+    // eighth of the bytes are a step apart (alpha too, which it rounds twice), and none more.
+    if (!OnSoftwareRasteriser()) return;
+    GLuint driver = DriversChain(noise, GL_SRGB8_ALPHA8);
+    auto drivers = Levels(driver, kWidth, kHeight);
+    glDeleteTextures(1, &driver);
+    int bytes = 0, differing = 0, most = 0;
+    for (size_t l = 1; l < made.size(); l++)
+        for (size_t i = 0; i < made[l].size(); i++) {
+            int d = std::abs(made[l][i] - drivers[l][i]);
+            bytes++, differing += d > 0, most = std::max(most, d);
+        }
+    EXPECT_LE(most, 1);
+    EXPECT_LE(differing, bytes / 6) << differing << " of " << bytes;
 }
 
 }  // namespace

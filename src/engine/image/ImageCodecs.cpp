@@ -59,8 +59,40 @@ Image DecodePng(std::span<const uint8_t> data) {
     return image;
 }
 
-std::vector<uint8_t> EncodePng(const Image& image) {
+namespace {
+
+void AppendPng(png_structp png, png_bytep data, png_size_t size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + size);
+}
+
+/// The simplified writer chooses its filters itself, so unfiltered rows take the full one.
+std::vector<uint8_t> EncodeUnfilteredPng(const Image& image) {
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw ImageError("cannot write the PNG picture");
+    }
+    png_set_write_fn(png, &out, AppendPng, nullptr);
+    png_set_IHDR(png, info, png_uint_32(image.Width()), png_uint_32(image.Height()), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    for (int y = 0; y < image.Height(); y++)
+        png_write_row(png, image.Pixels().data() + size_t(y) * size_t(image.Width()) * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const Image& image, PngRows rows) {
     if (image.Empty()) throw ImageError("cannot write a picture with no pixels");
+    if (rows == PngRows::Unfiltered) return EncodeUnfilteredPng(image);
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;

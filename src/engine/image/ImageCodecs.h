@@ -16,8 +16,13 @@ enum class ImageFormat { Unknown, Png, Jpeg };
 /// The format named by the data's first bytes.
 ImageFormat SniffImageFormat(std::span<const uint8_t> data);
 
+/// How a PNG keeps its rows. Filtered rows, each chosen against the row above, suit drawings and
+/// photographs; unfiltered rows, packed at zlib's strongest level, keep noisy pictures such as
+/// the pack's textures about as small and are read in half the time.
+enum class PngRows { Filtered, Unfiltered };
+
 Image DecodePng(std::span<const uint8_t> data);
-std::vector<uint8_t> EncodePng(const Image& image);
+std::vector<uint8_t> EncodePng(const Image& image, PngRows rows = PngRows::Filtered);
 
 /// JPEG has no alpha: decoding gives opaque pixels and encoding drops alpha.
 Image DecodeJpeg(std::span<const uint8_t> data);

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/Gl.h"
@@ -14,12 +15,49 @@ bool PowerOfTwo(int n) {
     return (n & (n - 1)) == 0;
 }
 
-/// Uploads every level below the first of a linear texture whose sides are powers of two. Each
-/// texel averages the two pairs of its row above, then the two results, rounding halves up at each
-/// step: the box filter of the driver's own chain, to the bit on the software rasteriser. That
-/// driver makes its chain with blit shaders which it compiles at every start, since it keeps none
-/// of them in its shader cache; a linear chain made here costs a fraction of that.
-void UploadLinearMipmaps(int width, int height, const uint8_t* first) {
+/// The exact sRGB curve, from an encoded value to linear light, both from 0 to 1.
+double SrgbToLinear(double s) {
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+}
+
+/// The linear light of each sRGB byte, and the sums of four at which the nearest byte of their
+/// mean goes up: the box filter in linear light, with each sum compared exactly instead of encoded
+/// through the curve for every texel.
+struct SrgbAverager {
+    double linear[256];
+    double rise[257];  // rise[v]: the least sum of four whose nearest byte is v
+    // The byte below or at the sum, by bins narrower than the least step between two rises.
+    static constexpr int kBins = 1 << 14;
+    uint8_t below[kBins + 1];
+
+    SrgbAverager() {
+        for (int v = 0; v < 256; v++) linear[v] = SrgbToLinear(v / 255.0);
+        rise[0] = -1, rise[256] = 5;
+        for (int v = 1; v < 256; v++) rise[v] = 4 * SrgbToLinear((v - 0.5) / 255.0);
+        for (int b = 0, v = 0; b <= kBins; b++) {
+            while (v < 255 && rise[v + 1] <= 4.0 * b / kBins) v++;
+            below[b] = uint8_t(v);
+        }
+    }
+
+    uint8_t Average(uint8_t a, uint8_t b, uint8_t c, uint8_t d) const {
+        double sum = linear[a] + linear[b] + linear[c] + linear[d];
+        int v = below[std::min(int(sum * (kBins / 4.0)), kBins)];
+        return uint8_t(v + (sum >= rise[v + 1]));
+    }
+};
+
+/// Uploads every level below the first of a texture whose sides are powers of two, each made
+/// from the one above it. The driver makes its chains with blit shaders which it compiles at
+/// every start, since it keeps none of them in its shader cache; a chain made here costs a
+/// fraction of that.
+///
+/// A linear texel averages the two pairs of its row above, then the two results, rounding halves
+/// up at each step: the box filter of the driver's own chain, to the bit on the software
+/// rasteriser. An sRGB texel averages its four texels in linear light, with the exact curve both
+/// ways, and takes the nearest byte; its alpha is their plain average, rounded to the nearest.
+void UploadMipmaps(int width, int height, const uint8_t* first, bool linear) {
+    static const SrgbAverager srgb;
     std::vector<uint8_t> above, below;
     const uint8_t* source = first;
     for (int level = 1; width > 1 || height > 1; level++) {
@@ -31,14 +69,23 @@ void UploadLinearMipmaps(int width, int height, const uint8_t* first) {
             uint8_t* out = below.data() + size_t(y) * w * 4;
             for (int x = 0; x < w; x++) {
                 int left = std::min(2 * x, width - 1) * 4, right = std::min(2 * x + 1, width - 1) * 4;
-                for (int c = 0; c < 4; c++) {
-                    int upper = (top[left + c] + top[right + c] + 1) >> 1;
-                    int lower = (bottom[left + c] + bottom[right + c] + 1) >> 1;
-                    out[x * 4 + c] = uint8_t((upper + lower + 1) >> 1);
+                if (linear) {
+                    for (int c = 0; c < 4; c++) {
+                        int upper = (top[left + c] + top[right + c] + 1) >> 1;
+                        int lower = (bottom[left + c] + bottom[right + c] + 1) >> 1;
+                        out[x * 4 + c] = uint8_t((upper + lower + 1) >> 1);
+                    }
+                } else {
+                    for (int c = 0; c < 3; c++)
+                        out[x * 4 + c] =
+                            srgb.Average(top[left + c], top[right + c], bottom[left + c], bottom[right + c]);
+                    out[x * 4 + 3] =
+                        uint8_t((top[left + 3] + top[right + 3] + bottom[left + 3] + bottom[right + 3] + 2) >> 2);
                 }
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        glTexImage2D(GL_TEXTURE_2D, level, linear ? GL_RGBA8 : GL_SRGB8_ALPHA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     below.data());
         std::swap(above, below);
         source = above.data(), width = w, height = h;
     }
@@ -102,8 +149,8 @@ unsigned Texture::GlName() {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, linear_ ? GL_RGBA8 : GL_SRGB8_ALPHA8, width_, height_, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image_.Pixels().data());
-        if (mipmaps_ && linear_ && PowerOfTwo(width_) && PowerOfTwo(height_))
-            UploadLinearMipmaps(width_, height_, image_.Pixels().data());
+        if (mipmaps_ && PowerOfTwo(width_) && PowerOfTwo(height_))
+            UploadMipmaps(width_, height_, image_.Pixels().data(), linear_);
         else if (mipmaps_)
             glGenerateMipmap(GL_TEXTURE_2D);
         glVersion_ = version_;
