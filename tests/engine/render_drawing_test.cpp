@@ -140,6 +140,33 @@ TEST(RenderDrawing, InstancingAndBatchingDrawTheSamePictureInFarFewerCalls) {
     EXPECT_NE(moved, picture);
 }
 
+TEST(RenderDrawing, MembersLeavingABatchInOneFrameLeaveTheRestAsTheyWere) {
+    testing::RenderHarness plain(128, 128, [](Scene& s) { Grid(s, Merge::None); });
+    testing::RenderHarness batched(128, 128, [](Scene& s) { Grid(s, Merge::Batched); });
+    plain.Frame(), batched.Frame();
+    // Every box of the second paint goes with a row of the first, and one box that stays leaves
+    // the batches and comes back before the next frame, under the same address as it had.
+    MeshRenderer* back = nullptr;
+    for (testing::RenderHarness* h : {&plain, &batched}) {
+        const Material* first = nullptr;
+        for (SceneObject* o : h->GetScene().Objects()) {
+            auto* r = o->GetComponent<MeshRenderer>();
+            if (!r) continue;
+            if (!first) first = r->Materials()[0].get();
+            if (r->Materials()[0].get() != first || o->Position().x == 3)
+                o->Destroy();
+            else if (h == &batched && !back)
+                back = r;
+        }
+    }
+    ASSERT_NE(back, nullptr);
+    back->SetBatched(false);
+    back->SetBatched(true);
+    Image after = plain.Frame();
+    EXPECT_LT(Differing(after, batched.Frame()), 20);
+    EXPECT_EQ(Stats().drawCalls, 1) << "the emptied batch is not drawn";
+}
+
 TEST(RenderDrawing, ABatchHoldsOnlyTheVerticesOfItsSubMeshesAndFollowsItsMembersChanges) {
     // Boxes whose faces are sub-meshes, painted red and blue in turn, and each front face again
     // in red at the end: the red sub-meshes use half the vertices, and two of them share theirs.

@@ -433,7 +433,7 @@ TEST(WorldDrawing, OneEditUploadsOnlyItsChunkAndItsRegionsBuffers) {
     int regionBatches = 0;
     const Bounds voxel{Vec3(edit), Vec3(edit) + Vec3(1)};
     for (auto& b : harness.Renderer().Batcher().Batches()) {
-        if (b->members.empty() || !b->bounds.Intersects(voxel)) continue;
+        if (b->Empty() || !b->bounds.Intersects(voxel)) continue;
         const render::Mesh& m = b->mesh;
         regionBytes += int64_t(m.Vertices().size() * 12 + m.Normals().size() * 12 + m.Tangents().size() * 16 +
                                m.Uvs().size() * 8 + m.Colors().size() * 4 + m.Triangles(0).size() * 4);

@@ -62,7 +62,7 @@ void RenderSystem::DrawSunShadow(const View& v, Light& sun) {
         };
         const Mat4 identity(1);
         for (auto& b : batcher_->Batches()) {
-            if (b->members.empty() || b->shadows == ShadowCasting::Off || !CastsShadow(b->material.get())) continue;
+            if (b->Empty() || b->shadows == ShadowCasting::Off || !CastsShadow(b->material.get())) continue;
             if (!lightFrustum.Intersects(b->bounds)) continue;
             cull(b->shadows);
             glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(identity));
@@ -138,7 +138,7 @@ void RenderSystem::DrawPointShadow(Light& light) {
         Frustum faceFrustum(faceViewProj);
         glUniformMatrix4fv(sp.lightViewProj, 1, GL_FALSE, glm::value_ptr(faceViewProj));
         for (auto& b : batcher_->Batches()) {
-            if (b->members.empty() || b->shadows == ShadowCasting::Off || !CastsShadow(b->material.get())) continue;
+            if (b->Empty() || b->shadows == ShadowCasting::Off || !CastsShadow(b->material.get())) continue;
             if (!SphereTouchesBox(centre, range, b->bounds) || !faceFrustum.Intersects(b->bounds)) continue;
             glUniformMatrix4fv(sp.model, 1, GL_FALSE, glm::value_ptr(identity));
             b->mesh.Bind();

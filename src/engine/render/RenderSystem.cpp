@@ -405,7 +405,7 @@ void RenderSystem::DrawView(const View& v) {
     auto& items = g.items;
     items.clear();
     for (auto& b : batcher_->Batches()) {
-        if (b->members.empty() || !SeenBy(v.cullingMask, b->layer) || !frustum.Intersects(b->bounds)) continue;
+        if (b->Empty() || !SeenBy(v.cullingMask, b->layer) || !frustum.Intersects(b->bounds)) continue;
         items.push_back({&b->mesh, 0, b->material.get(), Mat4(1), SortDistance(b->bounds.Center(), eye),
                          b->material->RenderQueue(), b->receiveShadows, 0, true});
     }

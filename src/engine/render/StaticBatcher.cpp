@@ -97,12 +97,12 @@ uint64_t StaticBatcher::MaterialList(const MeshRenderer& r) {
 }
 
 void StaticBatcher::Detach(Entry& e) {
-    for (size_t b : e.batches) {
+    // Every member is merged between updates, and an update detaches each member once before
+    // it attaches it again, so what leaves lies among the merged members and is dropped from
+    // them at the merge.
+    for (auto [b, count] : e.batches) {
         Batch& batch = *batches_[b];
-        auto mine = [r = e.renderer](auto& m) { return m.first == r; };
-        batch.merged -=
-            size_t(std::count_if(batch.members.begin(), batch.members.begin() + std::ptrdiff_t(batch.merged), mine));
-        std::erase_if(batch.members, mine);
+        batch.leaving += count;
         batch.gone.push_back(e.renderer);
         batch.dirty = true;
     }
@@ -134,8 +134,11 @@ void StaticBatcher::Attach(Entry& e) {
         batch.layer = seen.layer, batch.shadows = seen.shadows, batch.receiveShadows = seen.receive;
         batch.members.emplace_back(r, s);
         batch.dirty = true;
-        if (std::find(e.batches.begin(), e.batches.end(), it->second) == e.batches.end())
-            e.batches.push_back(it->second);
+        auto listed = std::find_if(e.batches.begin(), e.batches.end(), [&](auto& b) { return b.first == it->second; });
+        if (listed == e.batches.end())
+            e.batches.emplace_back(it->second, 1);
+        else
+            listed->second++;
     }
 }
 
@@ -202,6 +205,15 @@ void StaticBatcher::Merge(Batch& batch) {
     Stats().batchRebuilds++;
     std::sort(batch.gone.begin(), batch.gone.end());
     auto gone = [&batch](const MeshRenderer* r) { return std::binary_search(batch.gone.begin(), batch.gone.end(), r); };
+    // The members that left are dropped from the merged ones; those attached since, after them,
+    // stay even where one has the address of a member that left.
+    if (batch.leaving) {
+        auto merged = batch.members.begin() + std::ptrdiff_t(batch.merged);
+        auto kept = std::remove_if(batch.members.begin(), merged, [&](auto& m) { return gone(m.first); });
+        batch.merged = size_t(kept - batch.members.begin());
+        batch.members.erase(kept, merged);
+        batch.leaving = 0;
+    }
     // The streams that the members need: a change to them merges the whole batch again.
     bool colors = false, tangents = false;
     for (const Batch::Part& part : batch.parts)

@@ -36,10 +36,17 @@ public:
         ShadowCasting shadows = ShadowCasting::On;
         bool receiveShadows = true;
         bool dirty = true;
-        std::vector<std::pair<MeshRenderer*, int>> members;  // renderer and sub-mesh
+
+        /// No member left in it: nothing of it is drawn.
+        bool Empty() const { return members.size() == leaving; }
 
     private:
         friend class StaticBatcher;
+        // Renderer and sub-mesh. A member that leaves stays listed, among the merged ones, until
+        // the next merge drops every member that left in one pass: a large edit removes hundreds
+        // of chunks from a batch of hundreds, each of which would otherwise search the list.
+        std::vector<std::pair<MeshRenderer*, int>> members;
+        size_t leaving = 0;  // of the members, those that left since the last merge
         /// What one member put into the merged mesh, in the members' order.
         struct Part {
             const MeshRenderer* renderer;
@@ -49,7 +56,7 @@ public:
         };
         std::vector<Part> parts;
         std::vector<const MeshRenderer*> gone;  // members whose part leaves at the next merge
-        size_t merged = 0;                      // the members that the parts hold
+        size_t merged = 0;                      // the members that the parts hold, those that left among them
         bool colors = false, tangents = false;  // the streams of the merged mesh
     };
 
@@ -94,7 +101,7 @@ private:
     };
     struct Entry {
         MeshRenderer* renderer = nullptr;
-        std::vector<size_t> batches;  // where its sub-meshes went
+        std::vector<std::pair<size_t, uint32_t>> batches;  // where its sub-meshes went, and how many
     };
     void Detach(Entry& entry);
     void Attach(Entry& entry);

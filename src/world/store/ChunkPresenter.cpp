@@ -1,7 +1,6 @@
 #include "world/store/ChunkPresenter.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "base/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -64,14 +63,26 @@ CollisionMeshPtr CollisionMeshOf(const ChunkMesh& source) {
     auto mesh = std::make_shared<CollisionMesh>();
     mesh->vertices = source.positions;
     mesh->uvs = source.uvs;
-    std::unordered_set<uint64_t> seen;
-    seen.reserve(source.indices.size() / 3);
-    for (size_t t = 0; t + 2 < source.indices.size(); t += 3) {
-        uint32_t a = source.indices[t], b = source.indices[t + 1], c = source.indices[t + 2];
-        uint64_t key = uint64_t(a) << 42 | uint64_t(b) << 21 | uint64_t(c);
-        if (!seen.insert(key).second) continue;
-        mesh->indices.insert(mesh->indices.end(), {a, b, c});
+    // Each triangle's corners as one key, beside the triangle's number, sorted: the first of a
+    // run of equal keys is where the triangle first appears, and the rest repeat it. A few
+    // allocations for the chunk, where a set of the keys made one for every triangle.
+    const std::vector<uint32_t>& corners = source.indices;
+    size_t count = corners.size() / 3;
+    std::vector<std::pair<uint64_t, uint32_t>> keys(count);
+    for (size_t t = 0; t < count; t++) {
+        uint64_t a = corners[3 * t], b = corners[3 * t + 1], c = corners[3 * t + 2];
+        keys[t] = {a << 42 | b << 21 | c, uint32_t(t)};
     }
+    std::sort(keys.begin(), keys.end());
+    std::vector<bool> repeated(count);
+    size_t kept = count;
+    for (size_t i = 1; i < count; i++)
+        if (keys[i].first == keys[i - 1].first) repeated[keys[i].second] = true, kept--;
+    mesh->indices.reserve(3 * kept);
+    for (size_t t = 0; t < count; t++)
+        if (!repeated[t])
+            mesh->indices.insert(mesh->indices.end(), corners.begin() + std::ptrdiff_t(3 * t),
+                                 corners.begin() + std::ptrdiff_t(3 * t + 3));
     return mesh;
 }
 
