@@ -21,7 +21,7 @@ render::MeshRenderer& RendererOf(VoxelComponent& chunk) {
     SceneObject& o = chunk.Object();
     if (auto* r = o.GetComponent<render::MeshRenderer>()) return *r;
     auto& r = o.AddComponent<render::MeshRenderer>();
-    r.SetMesh(std::make_shared<render::Mesh>());
+    r.SetMesh(chunk.Chunk().mesh);
     r.GetMesh()->name = o.name;
     r.SetCastShadows(render::ShadowCasting::TwoSided);
     r.SetBatched(true);
@@ -40,37 +40,28 @@ render::MeshRenderer& RendererOf(VoxelComponent& chunk) {
     return r;
 }
 
-void FillRenderMesh(const ChunkMesh& source, render::MeshRenderer& renderer) {
-    render::Mesh& mesh = *renderer.GetMesh();
-    mesh.Clear();
-    mesh.SetVertices(source.positions);
-    mesh.SetUvs(source.uvs);
-    mesh.SetNormals(source.normals);
-    mesh.SetTangents(source.tangents);
-    mesh.SetSubMeshCount(int(source.subMeshes.size()));
-    std::vector<std::shared_ptr<render::Material>> materials;
-    materials.reserve(source.subMeshes.size());
-    for (size_t i = 0; i < source.subMeshes.size(); i++) {
-        auto triangles = source.Triangles(source.subMeshes[i]);
-        mesh.SetTriangles(std::vector<uint32_t>(triangles.begin(), triangles.end()), int(i));
-        materials.push_back(source.subMeshes[i].material);
-    }
-    renderer.SetMaterials(std::move(materials));
+/// The chunk draws its own mesh, with a material for each of its sub-meshes.
+void ShowMesh(const VoxelComponent& chunk, render::MeshRenderer& renderer) {
+    renderer.SetMesh(chunk.Chunk().mesh);
+    renderer.SetMaterials(chunk.Chunk().materials);
 }
 
 /// The chunk's triangles, each once: overlays and highlights repeat the triangles of the paint
 /// below them, and collisions must not count them twice.
-CollisionMeshPtr CollisionMeshOf(const ChunkMesh& source) {
+CollisionMeshPtr CollisionMeshOf(const render::Mesh& source) {
     auto mesh = std::make_shared<CollisionMesh>();
-    mesh->vertices = source.positions;
-    mesh->uvs = source.uvs;
+    mesh->vertices = source.Vertices();
+    mesh->uvs = source.Uvs();
     std::unordered_set<uint64_t> seen;
-    seen.reserve(source.indices.size() / 3);
-    for (size_t t = 0; t + 2 < source.indices.size(); t += 3) {
-        uint32_t a = source.indices[t], b = source.indices[t + 1], c = source.indices[t + 2];
-        uint64_t key = uint64_t(a) << 42 | uint64_t(b) << 21 | uint64_t(c);
-        if (!seen.insert(key).second) continue;
-        mesh->indices.insert(mesh->indices.end(), {a, b, c});
+    seen.reserve(source.TriangleCount());
+    for (int s = 0; s < source.SubMeshCount(); s++) {
+        const std::vector<uint32_t>& indices = source.Triangles(s);
+        for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+            uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
+            uint64_t key = uint64_t(a) << 42 | uint64_t(b) << 21 | uint64_t(c);
+            if (!seen.insert(key).second) continue;
+            mesh->indices.insert(mesh->indices.end(), {a, b, c});
+        }
     }
     return mesh;
 }
@@ -167,7 +158,7 @@ void ChunkPresenter::ChunkCopied(const VoxelChunk& /*original*/, VoxelComponent&
     // A copy draws the same mesh, starts as its original's chunk started, and gets its colliders
     // as the original does in play; its own behaviors take it on from there.
     render::MeshRenderer& r = RendererOf(copy);
-    FillRenderMesh(copy.Mesh(), r);
+    ShowMesh(copy, r);
     VoxelArray* store = copy.GetVoxelArray();
     ShowAsItsGroup(r, copy.GetSubstance(), store && store->InEditor());
     BuildVoxelTriggers(copy);
@@ -175,7 +166,7 @@ void ChunkPresenter::ChunkCopied(const VoxelChunk& /*original*/, VoxelComponent&
 
 void ChunkPresenter::ChunkRebuilt(VoxelComponent& chunk, bool inEditor) {
     render::MeshRenderer& renderer = RendererOf(chunk);
-    FillRenderMesh(chunk.Mesh(), renderer);
+    ShowMesh(chunk, renderer);
     Substance* substance = chunk.GetSubstance();
     ShowAsItsGroup(renderer, substance, inEditor);
     if (substance && !inEditor) return BuildVoxelTriggers(chunk);
