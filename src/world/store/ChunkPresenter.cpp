@@ -47,11 +47,11 @@ void ShowMesh(const VoxelComponent& chunk, render::MeshRenderer& renderer) {
 }
 
 /// The chunk's triangles, each once: overlays and highlights repeat the triangles of the paint
-/// below them, and collisions must not count them twice.
+/// below them, and collisions must not count them twice. The vertices keep the mesh's order, so
+/// that a hit's texture point is found in the mesh, which keeps them.
 CollisionMeshPtr CollisionMeshOf(const render::Mesh& source) {
     auto mesh = std::make_shared<CollisionMesh>();
     mesh->vertices = source.Vertices();
-    mesh->uvs = source.Uvs();
     std::unordered_set<uint64_t> seen;
     seen.reserve(source.TriangleCount());
     for (int s = 0; s < source.SubMeshCount(); s++) {
