@@ -96,10 +96,24 @@ void CheckRules(World& w, int step) {
         ASSERT_FALSE(e.FaceAt(face.FaceLoc()).IsEmpty()) << "step " << step << ": an empty face is selected";
 }
 
-std::vector<ChunkMesh> Meshes(VoxelArrayEditor& e) {
-    std::vector<ChunkMesh> out;
+/// What a chunk keeps of its last rebuild.
+struct KeptMesh {
+    std::vector<Vec3> positions, normals;
+    std::vector<Vec2> uvs;
+    std::vector<Vec4> tangents;
+    std::vector<std::vector<uint32_t>> triangles;
+    std::vector<MaterialRef> materials;
+};
+
+std::vector<KeptMesh> Meshes(VoxelArrayEditor& e) {
+    std::vector<KeptMesh> out;
     auto take = [&](const VoxelGroup& g) {
-        for (const auto& [origin, chunk] : g.Chunks()) out.push_back(chunk->mesh);
+        for (const auto& [origin, chunk] : g.Chunks()) {
+            const render::Mesh& m = *chunk->mesh;
+            KeptMesh& kept =
+                out.emplace_back(KeptMesh{m.Vertices(), m.Normals(), m.Uvs(), m.Tangents(), {}, chunk->materials});
+            for (int i = 0; i < m.SubMeshCount(); i++) kept.triangles.push_back(m.Triangles(i));
+        }
     };
     take(e.WorldGroup());
     for (Substance* s : e.IterateSubstances()) take(s->voxelGroup);
@@ -109,25 +123,20 @@ std::vector<ChunkMesh> Meshes(VoxelArrayEditor& e) {
 void CheckMeshesAreFresh(World& w, int step) {
     VoxelArrayEditor& e = w.e();
     e.RebuildMarkedChunks();
-    std::vector<ChunkMesh> edited = Meshes(e);
+    std::vector<KeptMesh> edited = Meshes(e);
     e.WorldGroup().UpdateAll();
     for (Substance* s : e.IterateSubstances()) s->voxelGroup.UpdateAll();
     e.RebuildMarkedChunks();
-    std::vector<ChunkMesh> fresh = Meshes(e);
+    std::vector<KeptMesh> fresh = Meshes(e);
     ASSERT_EQ(edited.size(), fresh.size());
     for (size_t i = 0; i < fresh.size(); i++) {
-        const ChunkMesh &was = edited[i], &is = fresh[i];
+        const KeptMesh &was = edited[i], &is = fresh[i];
         ASSERT_EQ(was.positions, is.positions) << "step " << step << ": chunk " << i << " was not rebuilt";
-        ASSERT_EQ(was.indices, is.indices) << "step " << step;
+        ASSERT_EQ(was.triangles, is.triangles) << "step " << step;
         ASSERT_EQ(was.uvs, is.uvs) << "step " << step;
         ASSERT_EQ(was.normals, is.normals) << "step " << step;
         ASSERT_EQ(was.tangents, is.tangents) << "step " << step;
-        ASSERT_EQ(was.subMeshes.size(), is.subMeshes.size()) << "step " << step;
-        for (size_t m = 0; m < is.subMeshes.size(); m++) {
-            ASSERT_EQ(was.subMeshes[m].material, is.subMeshes[m].material) << "step " << step << ": paint not redrawn";
-            ASSERT_EQ(was.subMeshes[m].firstIndex, is.subMeshes[m].firstIndex) << "step " << step;
-            ASSERT_EQ(was.subMeshes[m].indexCount, is.subMeshes[m].indexCount) << "step " << step;
-        }
+        ASSERT_EQ(was.materials, is.materials) << "step " << step << ": paint not redrawn";
     }
 }
 

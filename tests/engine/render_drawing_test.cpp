@@ -230,6 +230,33 @@ TEST(RenderDrawing, ABatchHoldsOnlyTheVerticesOfItsSubMeshesAndFollowsItsMembers
     boxesHold();
 }
 
+TEST(RenderDrawing, ABatchKeepsItsMembersTangentsOnlyWhileItsMaterialReadsThem) {
+    auto paint = ColorMaterial(Color::Hex(0xC08040));
+    auto scene = [&](bool batched) {
+        return [&, batched](Scene& s) {
+            AddCamera(s, {3.4f, 3.5f, -2}, {3.4f, 0.5f, 2}, 50);
+            AddSun(s, {0.6f, -1, 0.3f}, 1, false);
+            for (int i = 0; i < 3; i++)
+                AddMesh(s, MakeBox(Vec3(1)), paint, {2 + 1.4f * float(i), 0.5f, 2}, AngleAxis(0.4f, kUp))
+                    .SetBatched(batched);
+        };
+    };
+    testing::RenderHarness plain(64, 64, scene(false));
+    testing::RenderHarness merged(64, 64, scene(true));
+    Image before = plain.Frame();
+    EXPECT_LT(Differing(before, merged.Frame()), 8);
+    ASSERT_EQ(merged.Renderer().Batcher().Batches().size(), 1u);
+    const Mesh& batch = merged.Renderer().Batcher().Batches()[0]->mesh;
+    EXPECT_TRUE(batch.Tangents().empty()) << "a plain colour reads no tangents";
+
+    // A normal map that tilts every texel along the texture's u turns the light on each face.
+    paint->SetTexture("_BumpMap", std::make_shared<Texture>(Image(4, 4, {230, 128, 180, 255}), false, true));
+    Image bumped = plain.Frame();
+    EXPECT_GT(Differing(before, bumped), 20);
+    EXPECT_LT(Differing(bumped, merged.Frame()), 8);
+    EXPECT_EQ(batch.Tangents().size(), batch.VertexCount());
+}
+
 TEST(RenderDrawing, ABatchSeesEveryWayAMemberChanges) {
     // Boxes under one parent over a floor, in the sun's shadow map, drawn alone and batched: after
     // each change both pictures move, and alike.

@@ -34,7 +34,8 @@ TEST_F(Presenter, AChunkDrawsItsSubMeshesAndCollidesWithEachTriangleOnce) {
     ASSERT_TRUE(chunk);
     auto* renderer = chunk->Object().GetComponent<render::MeshRenderer>();
     ASSERT_TRUE(renderer && renderer->IsActive());
-    EXPECT_EQ(renderer->Materials().size(), chunk->Mesh().subMeshes.size());
+    EXPECT_EQ(renderer->GetMesh().get(), &chunk->Mesh()) << "the chunk's own mesh, not a copy of it";
+    EXPECT_EQ(renderer->Materials().size(), size_t(chunk->Mesh().SubMeshCount()));
     EXPECT_EQ(std::count(renderer->Materials().begin(), renderer->Materials().end(), grate), 1);
     EXPECT_EQ(renderer->CastShadows(), render::ShadowCasting::TwoSided);
     auto* collider = chunk->Object().GetComponent<MeshCollider>();
@@ -167,7 +168,7 @@ TEST_F(Presenter, ChunkTriggersStandWhereTheVoxelsAreDrawnOnTheOriginalAndOnItsC
         ASSERT_TRUE(renderer);
         EXPECT_FALSE(renderer->Enabled());
         EXPECT_FALSE(renderer->Batched());
-        EXPECT_EQ(renderer->Materials().size(), chunk.Mesh().subMeshes.size());
+        EXPECT_EQ(renderer->Materials().size(), size_t(chunk.Mesh().SubMeshCount()));
         // The copy maps its own triggers to its voxels.
         for (auto* box : child->GetComponents<BoxCollider>())
             EXPECT_NE(ChunkPresenter::GetVoxelForCollider(chunk, *box), VoxelArray::NONE);

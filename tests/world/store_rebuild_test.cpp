@@ -20,6 +20,24 @@ ChunkMesh FreshMesh(const VoxelArray& store, const VoxelChunk& chunk) {
     return mesh;
 }
 
+/// What the chunk keeps of its last rebuild, laid out as the builder makes it.
+ChunkMesh Kept(const VoxelChunk& chunk) {
+    ChunkMesh mesh;
+    mesh.positions = chunk.mesh->Vertices();
+    mesh.uvs = chunk.mesh->Uvs();
+    mesh.normals = chunk.mesh->Normals();
+    mesh.tangents = chunk.mesh->Tangents();
+    EXPECT_EQ(size_t(chunk.mesh->SubMeshCount()), chunk.materials.size());
+    for (int i = 0; i < chunk.mesh->SubMeshCount(); i++) {
+        const std::vector<uint32_t>& triangles = chunk.mesh->Triangles(i);
+        mesh.subMeshes.push_back({i < int(chunk.materials.size()) ? chunk.materials[size_t(i)] : nullptr,
+                                  uint32_t(mesh.indices.size()), uint32_t(triangles.size())});
+        mesh.indices.insert(mesh.indices.end(), triangles.begin(), triangles.end());
+    }
+    mesh.faceVertexIndices = chunk.faceVertexIndices;
+    return mesh;
+}
+
 void ExpectSameMesh(const ChunkMesh& a, const ChunkMesh& b, Vec3i origin) {
     SCOPED_TRACE(testing::Message() << "chunk (" << origin.x << ", " << origin.y << ", " << origin.z << ")");
     EXPECT_EQ(a.positions, b.positions);
@@ -51,7 +69,7 @@ protected:
             for (auto [origin, chunk] : group->Chunks()) {
                 EXPECT_FALSE(chunk->updateFlag);
                 listed += chunk->positions.size();
-                ExpectSameMesh(chunk->mesh, FreshMesh(*store, *chunk), origin);
+                ExpectSameMesh(Kept(*chunk), FreshMesh(*store, *chunk), origin);
                 if (HasFailure()) return;
             }
         }
@@ -157,9 +175,7 @@ protected:
 
     std::vector<MaterialRef> SubMeshMaterials(Vec3i p, const VoxelGroup& group) {
         Frame();
-        std::vector<MaterialRef> out;
-        for (const SubMesh& s : group.ChunkAt(p)->mesh.subMeshes) out.push_back(s.material);
-        return out;
+        return group.ChunkAt(p)->materials;
     }
 };
 
@@ -170,8 +186,7 @@ TEST_F(EditorRebuild, SelectedEdgesOutlineTheTextureSidesTheyLieOn) {
     store->VoxelModified({0, 0, 0});
     EXPECT_EQ(SubMeshMaterials({0, 0, 0}, store->WorldGroup()),
               (std::vector<MaterialRef>{TestMaterial(3), TestMaterial(0)}));
-    const SubMesh& outline = store->WorldGroup().ChunkAt({0, 0, 0})->mesh.subMeshes[0];
-    EXPECT_EQ(outline.indexCount, 6u);
+    EXPECT_EQ(store->WorldGroup().ChunkAt({0, 0, 0})->mesh->Triangles(0).size(), 6u);  // the outline
 
     store->faces = {{{0, 0, 0}, 4}};
     store->UpdateVoxel({0, 0, 0});
@@ -223,7 +238,7 @@ TEST(FailedRebuild, KeepsTheWholePreviousMeshAndWaitsForTheNextMark) {
     world.store->VoxelModified({0, 0, 0});
     world.Frame();
     const VoxelChunk& chunk = *world.store->WorldGroup().ChunkAt({0, 0, 0});
-    const ChunkMesh before = chunk.mesh;
+    const ChunkMesh before = Kept(chunk);
     const uint64_t version = chunk.meshVersion;
     ASSERT_EQ(before.faceVertexIndices.size(), 6u);
     world.log->Take();
@@ -236,7 +251,7 @@ TEST(FailedRebuild, KeepsTheWholePreviousMeshAndWaitsForTheNextMark) {
               captured.lines.end());
     EXPECT_TRUE(world.log->Take().empty()) << "nothing is told of a mesh that was not made";
     EXPECT_EQ(chunk.meshVersion, version);
-    ExpectSameMesh(chunk.mesh, before, chunk.origin);
+    ExpectSameMesh(Kept(chunk), before, chunk.origin);
     EXPECT_FALSE(chunk.updateFlag);
     world.Frame();
     EXPECT_TRUE(world.log->Take().empty()) << "not tried again until marked";
@@ -244,8 +259,8 @@ TEST(FailedRebuild, KeepsTheWholePreviousMeshAndWaitsForTheNextMark) {
     world.store->VoxelModified({0, 0, 0});
     world.Frame();
     EXPECT_EQ(world.log->Take().size(), 1u);
-    EXPECT_EQ(chunk.mesh.faceVertexIndices.size(), 4u);
-    ExpectSameMesh(chunk.mesh, FreshMesh(*world.store, chunk), chunk.origin);
+    EXPECT_EQ(chunk.faceVertexIndices.size(), 4u);
+    ExpectSameMesh(Kept(chunk), FreshMesh(*world.store, chunk), chunk.origin);
 }
 
 TEST(StoreScale, OneEditInAHundredThousandVoxelsRebuildsOneChunk) {

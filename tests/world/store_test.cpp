@@ -280,7 +280,7 @@ TEST_F(Store, AChunkMadeAndMarkedRebuildsWhenItStartsBeforeAnyUpdate) {
     scene().DrainStarts();
     ASSERT_EQ(log->rebuilds.size(), 1u);
     EXPECT_FALSE(log->rebuilds[0].inEditor);
-    EXPECT_EQ(log->rebuilds[0].chunk->mesh.positions.size(), 24u);
+    EXPECT_EQ(log->rebuilds[0].chunk->mesh->Vertices().size(), 24u);
     Frame();  // and not again at the frame update
     EXPECT_EQ(log->rebuilds.size(), 1u);
 }
@@ -332,7 +332,7 @@ TEST_F(Store, ASubstanceVoxelIsNeverEmptySoItStaysWhenItsFacesAreCleared) {
     EXPECT_TRUE(s->AliveInEditor());
     Frame();
     ASSERT_EQ(log->rebuilds.size(), 1u);
-    EXPECT_TRUE(log->rebuilds[0].chunk->mesh.positions.empty());
+    EXPECT_TRUE(log->rebuilds[0].chunk->mesh->Vertices().empty());
 }
 
 TEST_F(Store, DeleteSubstanceRemovesItsVoxelsAndLeavesTheWorldAsItWas) {

@@ -87,7 +87,14 @@ TEST_F(Substances, ASubstanceKeepsItsVoxelsWhenItsChunkObjectsAreGone) {
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[0]->Layer(), VoxelComponent::XRAY_LAYER);
     EXPECT_EQ(copies[1]->GetComponent<VoxelComponent>()->Positions(), (std::vector<Vec3i>{{5, 0, 0}}));
-    EXPECT_EQ(copies[1]->GetComponent<VoxelComponent>()->Mesh().positions.size(), 24u);
+    // Its mesh is its own, the same as the chunk's, so that a later rebuild of the chunk leaves it.
+    const render::Mesh& copied = copies[1]->GetComponent<VoxelComponent>()->Mesh();
+    const render::Mesh& original = *s->voxelGroup.ChunkAt({5, 0, 0})->mesh;
+    EXPECT_NE(&copied, &original);
+    EXPECT_EQ(copied.VertexCount(), 24u);
+    EXPECT_EQ(copied.Vertices(), original.Vertices());
+    ASSERT_EQ(copied.SubMeshCount(), original.SubMeshCount());
+    for (int i = 0; i < copied.SubMeshCount(); i++) EXPECT_EQ(copied.Triangles(i), original.Triangles(i));
     EXPECT_EQ(copies[0]->Position(), Vec3(0));
 
     // When the whole world goes, its voxels go with it, and the substance is gone too.
@@ -119,9 +126,9 @@ TEST_F(Substances, AHighlightMarksEachChunkOnceAndKeepsOneMaterial) {
     EXPECT_EQ(colors, (std::vector<Vec4>{{1, 0, 0, 1}, {0, 1, 0, 1}}));
     EXPECT_EQ(s->highlightMaterial, FakeMaterial(0));
     // The highlight is drawn first, over the paint.
-    const ChunkMesh& mesh = s->voxelGroup.ChunkAt({0, 0, 0})->mesh;
-    ASSERT_EQ(mesh.subMeshes.size(), 2u);
-    EXPECT_EQ(mesh.subMeshes[0].material, s->highlightMaterial);
+    const VoxelChunk& chunk = *s->voxelGroup.ChunkAt({0, 0, 0});
+    ASSERT_EQ(chunk.materials.size(), 2u);
+    EXPECT_EQ(chunk.materials[0], s->highlightMaterial);
 
     Substance::instantiateMaterial = nullptr;
     Substance::setMaterialColor = nullptr;
@@ -175,11 +182,11 @@ TEST_F(Substances, ThePlayObjectTakesTheChunksAndStandsAtThePivot) {
     }
 
     // A rebuild after play has moved and turned the substance keeps the voxels on it.
-    std::vector<Vec3> before = s->voxelGroup.ChunkAt({5, 0, 0})->mesh.positions;
+    std::vector<Vec3> before = s->voxelGroup.ChunkAt({5, 0, 0})->mesh->Vertices();
     object.SetPositionAndRotation({20, 1, 0}, AngleAxis(90, kUp));
     s->UpdateEntityEditor();
     Frame();
-    EXPECT_EQ(s->voxelGroup.ChunkAt({5, 0, 0})->mesh.positions, before);
+    EXPECT_EQ(s->voxelGroup.ChunkAt({5, 0, 0})->mesh->Vertices(), before);
 }
 
 TEST_F(Substances, ACopyOfAMovedSubstanceIsDisplacedOnlyByItsCaller) {

@@ -104,9 +104,10 @@ TouchListener::Pick TouchListener::PickAt(Vec2 screenPoint) const {
         if (chunk && editor) {
             VoxelFaceLoc face = chunk->GetVoxelFaceForVertex(GetRaycastHitVertexIndex(hit));
             if (face.faceI != -1) {
-                int elementI = selectType == VoxelArrayEditor::VoxelElement::FACES
-                                   ? face.faceI
-                                   : ClosestEdgeToUV(editor->FindVoxel(face.position), hit.textureCoord, face.faceI);
+                int elementI =
+                    selectType == VoxelArrayEditor::VoxelElement::FACES
+                        ? face.faceI
+                        : ClosestEdgeToUV(editor->FindVoxel(face.position), ChunkTextureCoord(*chunk, hit), face.faceI);
                 if (elementI != -1) {
                     pick.position = face.position;
                     pick.elementI = elementI;
@@ -303,6 +304,21 @@ int TouchListener::GetRaycastHitVertexIndex(const RaycastHit& hit) {
     const auto& indices = collider->Mesh()->indices;
     auto at = size_t(hit.triangleIndex) * 3;
     return at < indices.size() ? int(indices[at]) : -1;
+}
+
+Vec2 TouchListener::ChunkTextureCoord(const VoxelComponent& chunk, const RaycastHit& hit) {
+    auto* collider = dynamic_cast<const MeshCollider*>(hit.collider);
+    const std::vector<Vec2>& uvs = chunk.Mesh().Uvs();
+    if (!collider || !collider->Mesh() || hit.triangleIndex < 0) return Vec2(0);
+    const auto& indices = collider->Mesh()->indices;
+    auto at = size_t(hit.triangleIndex) * 3;
+    if (at + 2 >= indices.size()) return Vec2(0);
+    Vec2 uv(0);
+    for (size_t k = 0; k < 3; k++) {
+        if (indices[at + k] >= uvs.size()) return Vec2(0);
+        uv += uvs[indices[at + k]] * hit.barycentric[int(k)];
+    }
+    return uv;
 }
 
 int TouchListener::ClosestEdgeToUV(const Voxel* voxel, Vec2 uv, int faceI) {

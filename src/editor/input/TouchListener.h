@@ -65,6 +65,9 @@ public:
 
     /// The first vertex of the mesh-collider triangle that a ray hit; -1 for other shapes.
     static int GetRaycastHitVertexIndex(const RaycastHit& hit);
+    /// Where a ray hit a chunk's collider lies in the texture of the chunk's mesh: the collider
+    /// keeps the mesh's vertices in the same order, and no texture points of its own.
+    static Vec2 ChunkTextureCoord(const VoxelComponent& chunk, const RaycastHit& hit);
     /// The edge of face `faceI` nearest to the texture point `uv`, or -1 (also without a voxel).
     static int ClosestEdgeToUV(const Voxel* voxel, Vec2 uv, int faceI);
 

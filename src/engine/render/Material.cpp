@@ -78,6 +78,10 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view n) const {
     return v && v->hasTexture ? v->texture : nullptr;
 }
 
+bool Material::UsesTangents() const {
+    return shader_->Kind() == ShaderKind::Water || (HasProperty("_BumpMap") && GetTexture("_BumpMap"));
+}
+
 bool Material::HasTextures() const {
     return std::any_of(values_.begin(), values_.end(), [](const Value& v) { return v.hasTexture && v.texture; });
 }

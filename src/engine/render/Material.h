@@ -61,6 +61,9 @@ public:
     std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
     /// Whether any texture is set, under any name.
     bool HasTextures() const;
+    /// Whether drawing with the material reads the meshes' tangents: for a normal map, or for the
+    /// waves of water.
+    bool UsesTangents() const;
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
 
     /// Takes the other material's shader, queue, culling and every value; keeps the name.

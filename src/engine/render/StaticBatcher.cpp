@@ -223,6 +223,9 @@ void StaticBatcher::Merge(Batch& batch) {
         colors |= m.Colors().size() == m.VertexCount();
         tangents |= m.Tangents().size() == m.VertexCount();
     }
+    // Tangents that the material's drawing does not read would be kept and uploaded for nothing;
+    // a change to the material changes its members' signatures, which merges the batch again.
+    tangents = tangents && batch.material && batch.material->UsesTangents();
     Mesh::Streams out;
     size_t first = 0;
     if (colors == batch.colors && tangents == batch.tangents && !batch.parts.empty()) {

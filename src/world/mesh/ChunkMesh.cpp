@@ -18,11 +18,11 @@ void Prefetch(const Voxel& voxel) {
 
 }  // namespace
 
-VoxelFaceLoc ChunkMesh::FaceForVertex(int vertex) const {
-    if (faceVertexIndices.empty()) return VoxelFaceLoc::NONE;
-    auto after = std::upper_bound(faceVertexIndices.begin(), faceVertexIndices.end(), vertex,
+VoxelFaceLoc FaceForVertex(std::span<const FaceVertexIndex> faces, int vertex) {
+    if (faces.empty()) return VoxelFaceLoc::NONE;
+    auto after = std::upper_bound(faces.begin(), faces.end(), vertex,
                                   [](int v, const FaceVertexIndex& f) { return v < f.index; });
-    return after == faceVertexIndices.begin() ? faceVertexIndices.front().loc : std::prev(after)->loc;
+    return after == faces.begin() ? faces.front().loc : std::prev(after)->loc;
 }
 
 ChunkMeshBuilder::FaceEntry::FaceEntry(const VoxelLookup& voxels, const VoxelEntry& entry, uint32_t voxelI, int f,

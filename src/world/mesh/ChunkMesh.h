@@ -31,6 +31,9 @@ struct SubMesh {
     uint32_t indexCount = 0;
 };
 
+/// The face that owns a vertex, from the faces' first vertices; VoxelFaceLoc::NONE for no face.
+VoxelFaceLoc FaceForVertex(std::span<const FaceVertexIndex> faces, int vertex);
+
 struct ChunkMesh {
     // Vertex attributes, all of one length. Positions are relative to the chunk's position.
     std::vector<Vec3> positions;
@@ -47,7 +50,7 @@ struct ChunkMesh {
         return std::span(indices).subspan(subMesh.firstIndex, subMesh.indexCount);
     }
     /// The face that owns a vertex; VoxelFaceLoc::NONE when the mesh has no face.
-    VoxelFaceLoc FaceForVertex(int vertex) const;
+    VoxelFaceLoc FaceForVertex(int vertex) const { return zx::FaceForVertex(faceVertexIndices, vertex); }
 };
 
 class ChunkMeshBuilder {

@@ -20,7 +20,7 @@ render::MeshRenderer& RendererOf(VoxelComponent& chunk) {
     SceneObject& o = chunk.Object();
     if (auto* r = o.GetComponent<render::MeshRenderer>()) return *r;
     auto& r = o.AddComponent<render::MeshRenderer>();
-    r.SetMesh(std::make_shared<render::Mesh>());
+    r.SetMesh(chunk.Chunk().mesh);
     r.GetMesh()->name = o.name;
     r.SetCastShadows(render::ShadowCasting::TwoSided);
     r.SetBatched(true);
@@ -39,34 +39,28 @@ render::MeshRenderer& RendererOf(VoxelComponent& chunk) {
     return r;
 }
 
-void FillRenderMesh(const ChunkMesh& source, render::MeshRenderer& renderer) {
-    render::Mesh& mesh = *renderer.GetMesh();
-    mesh.Clear();
-    mesh.SetVertices(source.positions);
-    mesh.SetUvs(source.uvs);
-    mesh.SetNormals(source.normals);
-    mesh.SetTangents(source.tangents);
-    mesh.SetSubMeshCount(int(source.subMeshes.size()));
-    std::vector<std::shared_ptr<render::Material>> materials;
-    materials.reserve(source.subMeshes.size());
-    for (size_t i = 0; i < source.subMeshes.size(); i++) {
-        auto triangles = source.Triangles(source.subMeshes[i]);
-        mesh.SetTriangles(std::vector<uint32_t>(triangles.begin(), triangles.end()), int(i));
-        materials.push_back(source.subMeshes[i].material);
-    }
-    renderer.SetMaterials(std::move(materials));
+/// The chunk draws its own mesh, with a material for each of its sub-meshes.
+void ShowMesh(const VoxelComponent& chunk, render::MeshRenderer& renderer) {
+    renderer.SetMesh(chunk.Chunk().mesh);
+    renderer.SetMaterials(chunk.Chunk().materials);
 }
 
 /// The chunk's triangles, each once: overlays and highlights repeat the triangles of the paint
-/// below them, and collisions must not count them twice.
-CollisionMeshPtr CollisionMeshOf(const ChunkMesh& source) {
+/// below them, and collisions must not count them twice. The vertices keep the mesh's order, so
+/// that a hit's texture point is found in the mesh, which keeps them.
+CollisionMeshPtr CollisionMeshOf(const render::Mesh& source) {
     auto mesh = std::make_shared<CollisionMesh>();
-    mesh->vertices = source.positions;
-    mesh->uvs = source.uvs;
-    // Each triangle's corners as one key, beside the triangle's number, sorted: the first of a
-    // run of equal keys is where the triangle first appears, and the rest repeat it. A few
-    // allocations for the chunk, where a set of the keys made one for every triangle.
-    const std::vector<uint32_t>& corners = source.indices;
+    mesh->vertices = source.Vertices();
+    // The sub-meshes' triangles one after another, each triangle's corners as one key beside the
+    // triangle's number, sorted: the first of a run of equal keys is where the triangle first
+    // appears, and the rest repeat it. A few allocations for the chunk, where a set of the keys
+    // made one for every triangle.
+    std::vector<uint32_t> corners;
+    corners.reserve(3 * source.TriangleCount());
+    for (int s = 0; s < source.SubMeshCount(); s++) {
+        const std::vector<uint32_t>& triangles = source.Triangles(s);
+        corners.insert(corners.end(), triangles.begin(), triangles.begin() + std::ptrdiff_t(triangles.size() / 3 * 3));
+    }
     size_t count = corners.size() / 3;
     std::vector<std::pair<uint64_t, uint32_t>> keys(count);
     for (size_t t = 0; t < count; t++) {
@@ -178,7 +172,7 @@ void ChunkPresenter::ChunkCopied(const VoxelChunk& /*original*/, VoxelComponent&
     // A copy draws the same mesh, starts as its original's chunk started, and gets its colliders
     // as the original does in play; its own behaviors take it on from there.
     render::MeshRenderer& r = RendererOf(copy);
-    FillRenderMesh(copy.Mesh(), r);
+    ShowMesh(copy, r);
     VoxelArray* store = copy.GetVoxelArray();
     ShowAsItsGroup(r, copy.GetSubstance(), store && store->InEditor());
     BuildVoxelTriggers(copy);
@@ -186,7 +180,7 @@ void ChunkPresenter::ChunkCopied(const VoxelChunk& /*original*/, VoxelComponent&
 
 void ChunkPresenter::ChunkRebuilt(VoxelComponent& chunk, bool inEditor) {
     render::MeshRenderer& renderer = RendererOf(chunk);
-    FillRenderMesh(chunk.Mesh(), renderer);
+    ShowMesh(chunk, renderer);
     Substance* substance = chunk.GetSubstance();
     ShowAsItsGroup(renderer, substance, inEditor);
     if (substance && !inEditor) return BuildVoxelTriggers(chunk);

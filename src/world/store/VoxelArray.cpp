@@ -1,6 +1,7 @@
 #include "world/store/VoxelArray.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -263,6 +264,27 @@ size_t VoxelArray::MarkedChunkCount() const {
     return n;
 }
 
+void VoxelArray::TakeMesh(VoxelChunk& chunk) {
+    // The new streams move into the chunk's mesh, and its old ones, emptied, are what the next
+    // build fills: nothing is copied, and the builder keeps the room it had.
+    render::Mesh& mesh = *chunk.mesh;
+    render::Mesh::Streams old = mesh.TakeStreams();
+    old.positions.clear(), old.uvs.clear(), old.normals.clear(), old.tangents.clear();
+    mesh.SetVertices(std::exchange(scratch_.positions, std::move(old.positions)));
+    mesh.SetUvs(std::exchange(scratch_.uvs, std::move(old.uvs)));
+    mesh.SetNormals(std::exchange(scratch_.normals, std::move(old.normals)));
+    mesh.SetTangents(std::exchange(scratch_.tangents, std::move(old.tangents)));
+    mesh.SetSubMeshCount(int(scratch_.subMeshes.size()));
+    chunk.materials.clear();
+    chunk.materials.reserve(scratch_.subMeshes.size());
+    for (size_t i = 0; i < scratch_.subMeshes.size(); i++) {
+        auto triangles = scratch_.Triangles(scratch_.subMeshes[i]);
+        mesh.SetTriangles(std::vector<uint32_t>(triangles.begin(), triangles.end()), int(i));
+        chunk.materials.push_back(std::move(scratch_.subMeshes[i].material));
+    }
+    std::swap(chunk.faceVertexIndices, scratch_.faceVertexIndices);
+}
+
 void VoxelArray::RebuildChunk(VoxelComponent& component) {
     VoxelChunk& chunk = *component.ChunkPtr();
     chunk.updateFlag = false;
@@ -277,7 +299,7 @@ void VoxelArray::RebuildChunk(VoxelComponent& component) {
         return;
     }
     for (size_t i = 0; i < builder_.VoxelCount(); i++) AddVoxelSubMeshes(builder_, scratch_, i, *this, inEditor);
-    std::swap(chunk.mesh, scratch_);
+    TakeMesh(chunk);
     chunk.meshVersion++;
     for (const auto& listener : chunkListeners) listener->ChunkRebuilt(component, inEditor);
 }

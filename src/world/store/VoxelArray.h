@@ -202,6 +202,8 @@ private:
     void RemoveVoxel(Vec3i position);
     void CountSubstanceVoxel(Substance* substance, int delta);
     void NotifyChunkCreated(VoxelComponent& chunk);
+    /// Makes the chunk's mesh what the builder just made into `scratch_`.
+    void TakeMesh(VoxelChunk& chunk);
 
     VoxelMap voxels_;
     VoxelGroup worldGroup_;
@@ -209,7 +211,7 @@ private:
     OrderedMap<Substance*, size_t> substanceVoxels_;  // voxels per substance; a voxel keeps its substance alive
     std::vector<std::shared_ptr<VoxelChunk>> markedChunks_;
     ChunkMeshBuilder builder_;
-    ChunkMesh scratch_;  // the next mesh, swapped in when a build succeeds
+    ChunkMesh scratch_;  // the next mesh, taken into the chunk's when a build succeeds
 };
 
 template <>

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/Handle.h"
 #include "base/Math.h"
+#include "engine/render/Mesh.h"
 #include "world/mesh/ChunkMesh.h"
 
 namespace zx {
@@ -40,8 +42,14 @@ struct VoxelChunk {
 
     /// Set to ask for a rebuild; cleared when the rebuild begins.
     bool updateFlag = false;
-    /// The last rebuild; empty until the first.
-    ChunkMesh mesh;
+    /// The last rebuild, in the store's frame: its vertices and one triangle list per sub-mesh, one
+    /// sub-mesh per entry of `materials`; empty until the first. The chunk's renderer draws this
+    /// mesh, and a rebuild refills it in place, so that the chunk's geometry is kept once; a copy
+    /// has a mesh of its own.
+    std::shared_ptr<render::Mesh> mesh = std::make_shared<render::Mesh>();
+    std::vector<MaterialRef> materials;
+    /// One entry per painted face of the last rebuild, in build order, with increasing indices.
+    std::vector<FaceVertexIndex> faceVertexIndices;
     /// Grows with every rebuild, so that what was made from the mesh can tell it changed.
     uint64_t meshVersion = 0;
 };

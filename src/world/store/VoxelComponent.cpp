@@ -48,7 +48,7 @@ Substance* VoxelComponent::GetSubstance() const {
 }
 
 VoxelFaceLoc VoxelComponent::GetVoxelFaceForVertex(int vertex) const {
-    return chunk_->mesh.FaceForVertex(vertex);
+    return FaceForVertex(chunk_->faceVertexIndices, vertex);
 }
 
 VoxelComponent& VoxelComponent::MakeCopy(const VoxelChunk& chunk, SceneObject& parent, std::string name,
@@ -57,7 +57,17 @@ VoxelComponent& VoxelComponent::MakeCopy(const VoxelChunk& chunk, SceneObject& p
     copy->origin = chunk.origin;
     copy->positions = chunk.positions;
     copy->voxelArray = chunk.voxelArray;
-    copy->mesh = chunk.mesh;
+    const render::Mesh& from = *chunk.mesh;
+    render::Mesh& mesh = *copy->mesh;
+    mesh.SetVertices(from.Vertices());
+    mesh.SetUvs(from.Uvs());
+    mesh.SetNormals(from.Normals());
+    mesh.SetTangents(from.Tangents());
+    mesh.SetColors(from.Colors());
+    mesh.SetSubMeshCount(from.SubMeshCount());
+    for (int i = 0; i < from.SubMeshCount(); i++) mesh.SetTriangles(from.Triangles(i), i);
+    copy->materials = chunk.materials;
+    copy->faceVertexIndices = chunk.faceVertexIndices;
     copy->meshVersion = chunk.meshVersion;
 
     SceneObject& object = parent.GetScene().CreateObject(std::move(name), &parent);

@@ -38,8 +38,8 @@ public:
     const std::shared_ptr<VoxelChunk>& ChunkPtr() const { return chunk_; }
     const std::vector<Vec3i>& Positions() const { return chunk_->positions; }
     VoxelArray* GetVoxelArray() const { return chunk_->voxelArray.Get(); }
-    /// The mesh of the last rebuild.
-    const ChunkMesh& Mesh() const { return chunk_->mesh; }
+    /// The mesh of the last rebuild, as drawn.
+    const render::Mesh& Mesh() const { return *chunk_->mesh; }
 
     /// Asks for a rebuild at the next frame update; any number of calls in a frame cost one.
     void UpdateVoxel();
