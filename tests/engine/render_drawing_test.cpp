@@ -303,6 +303,12 @@ TEST(RenderDrawing, ABatchSeesEveryWayAMemberChanges) {
              h.GetScene().Find("Group")->SetLocalPosition({0.7f, 0, 0});
          }},
         {"its materials replaced", [&](testing::RenderHarness& h) { box(h, 2)->SetMaterial(green); }},
+        {"its material changed", [&](testing::RenderHarness&) { green->SetColor(Color(0.2f, 0.3f, 0.9f)); }},
+        {"its material made see-through",
+         [&](testing::RenderHarness&) {
+             green->SetShader(Shader::Get("Transparent"));
+             green->SetColor(Color(0.2f, 0.3f, 0.9f, 0.5f));
+         }},
         {"its shadow turned off",
          [&](testing::RenderHarness& h) {
              for (int i = 0; i < 3; i++) box(h, i)->SetCastShadows(ShadowCasting::Off);

@@ -60,6 +60,7 @@ private:
         ShadowCasting shadows{};
         bool receive = true;
         bool fresh = true;
+        bool apart = false;  // it lists a transparent material, whose sub-meshes are drawn on their own
     } batchSeen_;
 
 public:

@@ -31,9 +31,19 @@ void RenderSystem::DrawSunShadow(const View& v, Light& sun) {
     for (MeshRenderer* r : renderers_) {
         if (r->CastShadows() == ShadowCasting::Off || !r->GetMesh()) continue;
         HashIn(signature, reinterpret_cast<uintptr_t>(r));
-        HashIn(signature, r->Object().TransformVersion());
-        HashIn(signature, r->GetMesh()->Version());
-        HashIn(signature, r->MaterialsSignature());
+        if (batchesCurrent_ && batcher_->Contains(*r)) {
+            // What the up-to-date batches saw of a member is what it is, and the renderer keeps
+            // that beside its flags, where thousands of chunks are read without their objects,
+            // meshes and lists of materials.
+            const MeshRenderer::BatchSeen& seen = r->batchSeen_;
+            HashIn(signature, seen.transformVersion);
+            HashIn(signature, seen.meshVersion);
+            HashIn(signature, seen.materials);
+        } else {
+            HashIn(signature, r->Object().TransformVersion());
+            HashIn(signature, r->GetMesh()->Version());
+            HashIn(signature, r->MaterialsSignature());
+        }
         HashIn(signature, uint64_t(r->CastShadows()) + (r->Batched() ? 8 : 0));
     }
     if (signature != g.shadow.signature) {

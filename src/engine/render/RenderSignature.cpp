@@ -1,10 +1,12 @@
 // What a frame of the scene would show, as one hash: the window that keeps its last picture
 // compares it with the hash of the picture on screen, and draws only when they differ.
+#include <array>
 #include <bit>
 #include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "base/FetchAhead.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FramePicture.h"
 #include "engine/render/Light.h"
@@ -34,10 +36,22 @@ struct Signature {
     void Add(Vec3 v) { Add(glm::value_ptr(v), 3); }
     void Add(const Color& c) { Add(&c.r, 4); }
     void Add(const Rect& r) { Add(&r.x, 4); }
+    /// Adds which material, and how it looks where it first comes. A chunk lists a material per
+    /// sub-mesh, so a large world lists the same few materials a hundred thousand times: where
+    /// the pointers come in the same order, the materials' looks come in at the same places, and
+    /// a change to any one still shows.
     void Add(const std::shared_ptr<Material>& m) {
-        Add(m.get());
-        Add(m ? m->PictureSignature() : 0);
+        const Material* p = m.get();
+        Add(p);
+        const Material*& seen = seen_[(reinterpret_cast<uintptr_t>(p) >> 4) % seen_.size()];
+        if (seen != p || !p) {
+            seen = p;
+            Add(p ? p->PictureSignature() : 0);
+        }
     }
+
+private:
+    std::array<const Material*, 64> seen_{};  // the material added last in each place
 };
 
 bool Animates(const Material* m) {
@@ -79,19 +93,35 @@ uint64_t RenderSystem::PictureSignature(const std::vector<Camera*>& cameras, std
         s.Add(l->Radiance()), s.Add(l->range), s.Add(l->shadowStrength), s.Add(l->haloSize);
     }
     bool animated = false;
-    for (const MeshRenderer* m : renderers_) {
-        s.Add(m);
-        s.Add(m->Object().TransformVersion());
-        s.Add(uint64_t(m->Object().Layer()));
-        s.Add(m->GetMesh().get());
-        s.Add(m->GetMesh() ? m->GetMesh()->Version() : 0);
-        s.Add(uint64_t(m->Materials().size()));
-        for (const auto& material : m->Materials()) s.Add(material);
-        s.Add(uint64_t(m->CastShadows()) | uint64_t(m->ReceiveShadows()) << 4 | uint64_t(m->Batched()) << 5 |
-              uint64_t(m->visible_) << 6);
-        if (m->visible_)
-            for (const auto& material : m->Materials()) animated = animated || Animates(material.get());
-    }
+    // Each renderer, and then its object, mesh and list of materials, is fetched some renderers
+    // ahead: they lie apart in memory, and a large world has thousands of them.
+    WalkFetchingAhead(
+        renderers_, 16,
+        [](const MeshRenderer* next) {
+            __builtin_prefetch(next);
+            __builtin_prefetch(&next->GetMesh());
+        },
+        8,
+        [](const MeshRenderer* next) {
+            __builtin_prefetch(&next->Object());
+            if (next->GetMesh()) __builtin_prefetch(next->GetMesh().get());
+            const auto& list = next->Materials();
+            for (size_t line = 0; line < list.size() * sizeof(list[0]) && line < 512; line += 64)
+                __builtin_prefetch(reinterpret_cast<const char*>(list.data()) + line);
+        },
+        [&](const MeshRenderer* m) {
+            s.Add(m);
+            s.Add(m->Object().TransformVersion());
+            s.Add(uint64_t(m->Object().Layer()));
+            s.Add(m->GetMesh().get());
+            s.Add(m->GetMesh() ? m->GetMesh()->Version() : 0);
+            s.Add(uint64_t(m->Materials().size()));
+            for (const auto& material : m->Materials()) s.Add(material);
+            s.Add(uint64_t(m->CastShadows()) | uint64_t(m->ReceiveShadows()) << 4 | uint64_t(m->Batched()) << 5 |
+                  uint64_t(m->visible_) << 6);
+            if (m->visible_)
+                for (const auto& material : m->Materials()) animated = animated || Animates(material.get());
+        });
     for (const LineRenderer* l : lines_) {
         s.Add(l);
         s.Add(l->Object().TransformVersion());

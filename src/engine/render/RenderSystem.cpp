@@ -234,7 +234,12 @@ void RenderSystem::DrawCameras(const std::vector<Camera*>& cameras, unsigned fra
 
 void RenderSystem::DrawCamera(Camera& camera) {
     // Drawn outside a frame (a thumbnail), the batches may not have seen the latest changes.
-    if (!batchesCurrent_) UpdateBatches();
+    struct Restore {
+        bool& current;
+        bool was;
+        ~Restore() { current = was; }
+    } restore{batchesCurrent_, batchesCurrent_};
+    if (!restore.was) UpdateBatches(), batchesCurrent_ = true;
     View v;
     v.view = camera.ViewMatrix();
     v.projection = camera.ProjectionMatrix();
@@ -410,10 +415,12 @@ void RenderSystem::DrawView(const View& v) {
                          b->material->RenderQueue(), b->receiveShadows, 0, true});
     }
     for (MeshRenderer* mr : renderers_) {
+        // A member of up-to-date batches draws on its own only what it lists as transparent.
+        bool merged = batcher_->Contains(*mr);
+        if (merged && batchesCurrent_ && !mr->batchSeen_.apart) continue;
         if (!mr->GetMesh() || !SeenBy(v.cullingMask, mr->Object().Layer())) continue;
         Bounds bounds = mr->WorldBounds();
         if (!frustum.Intersects(bounds)) continue;
-        bool merged = batcher_->Contains(*mr);
         Mat4 model = mr->Object().LocalToWorld();
         float distance = SortDistance(bounds.Center(), eye);
         Mesh* mesh = meshFor(*mr, bounds, model);

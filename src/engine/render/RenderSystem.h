@@ -107,7 +107,7 @@ private:
     uint32_t cullMask_ = 0;
     Mat4 cullViewProjection_{0};
     std::vector<Handle<MeshRenderer>> mayHaveChanged_;  // scratch of Render
-    bool batchesCurrent_ = false;  // while the frame's cameras draw, after the batches were updated
+    bool batchesCurrent_ = false;                       // while cameras draw, after the batches were updated
 };
 
 }  // namespace zx::render

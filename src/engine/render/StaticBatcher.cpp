@@ -120,6 +120,7 @@ void StaticBatcher::Attach(Entry& e) {
     seen.layer = r->Object().Layer();
     seen.shadows = r->castShadows_, seen.receive = r->receiveShadows_;
     seen.fresh = false;
+    seen.apart = std::any_of(r->materials_.begin(), r->materials_.end(), [](auto& m) { return m && m->Transparent(); });
     if (!seen.mesh || seen.mesh->VertexCount() == 0) return;
     Bounds world = r->WorldBounds();
     Vec3i region = Vec3i(glm::floor(world.Center() / regionSize_));
