@@ -38,7 +38,7 @@ TEST(RenderScale, TwoHundredThousandTrianglesInAFewDraws) {
         EXPECT_GE(Stats().triangles, 2500 * 80);
     }
     EXPECT_EQ(calls[0], 2501);
-    EXPECT_EQ(calls[1], 3 + 1) << "a draw a material, and the sky";
+    EXPECT_LE(calls[1], 3 * 40 + 1) << "a draw a material and sphere's depth, and the sky";
     EXPECT_LE(calls[2], 3 * 9 + 1) << "a draw a material and region, and the sky";
 }
 

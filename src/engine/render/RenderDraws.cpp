@@ -122,14 +122,16 @@ void RenderSystem::Gpu::DrawRange(std::vector<DrawItem>::iterator begin, std::ve
 
 void RenderSystem::Gpu::DrawOpaque(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
     constexpr ptrdiff_t kFewestCopies = 4;  // below this, instancing gains nothing
-    // The items come sorted by state. Copies that go as one instanced draw stay together, placed by
-    // their nearest; then everything is drawn nearest first within its queue, so that the depth test
-    // drops what lies behind before the rasteriser shades it.
+    // The items come sorted by state, and copies of one state nearest first. Copies that go as one
+    // instanced draw stay together, placed by their nearest; then everything is drawn nearest first
+    // within its queue, so that the depth test drops what lies behind before the rasteriser shades
+    // it. A run reaches no further than its nearest copy's size beyond that copy: a longer one would
+    // draw its far copies before the nearer things of other runs, which then cover them.
     runs.clear();
     for (auto it = begin; it != end;) {
         auto run = it + 1;
         while (run != end && run->mesh == it->mesh && run->subMesh == it->subMesh && run->material == it->material &&
-               run->receiveShadows == it->receiveShadows && !run->batch)
+               run->receiveShadows == it->receiveShadows && !run->batch && run->distance - it->distance <= it->size)
             ++run;
         if (instancing && !it->batch && run - it >= kFewestCopies) {
             runs.push_back({it, run});

@@ -30,6 +30,7 @@ struct DrawItem {
     bool receiveShadows;
     int order = 0;       // as gathered
     bool batch = false;  // a merged batch: drawn alone
+    float size = 0;      // the length of its box's diagonal
 };
 
 inline Mat3 NormalMatrix(const Mat4& model) {

@@ -423,6 +423,7 @@ void RenderSystem::DrawView(const View& v) {
         if (!frustum.Intersects(bounds)) continue;
         Mat4 model = mr->Object().LocalToWorld();
         float distance = SortDistance(bounds.Center(), eye);
+        float size = glm::length(bounds.Size());
         Mesh* mesh = meshFor(*mr, bounds, model);
         int subMeshes = mesh->SubMeshCount();
         // Materials beyond the sub-meshes draw the last sub-mesh again, over the first.
@@ -431,7 +432,7 @@ void RenderSystem::DrawView(const View& v) {
             int s = std::min(i, subMeshes - 1);
             const Material* m = i < subMeshes ? mr->MaterialFor(s).get() : mr->Materials()[size_t(i)].get();
             if (!Drawable(m) || (merged && !m->Transparent())) continue;
-            items.push_back({mesh, s, m, model, distance, m->RenderQueue(), mr->ReceiveShadows()});
+            items.push_back({mesh, s, m, model, distance, m->RenderQueue(), mr->ReceiveShadows(), 0, false, size});
         }
     }
     for (LineRenderer* line : lines_) {
