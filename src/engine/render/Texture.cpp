@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -84,8 +85,7 @@ void UploadMipmaps(int width, int height, const uint8_t* first, bool linear) {
                 }
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, level, linear ? GL_RGBA8 : GL_SRGB8_ALPHA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     below.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
         std::swap(above, below);
         source = above.data(), width = w, height = h;
     }
@@ -147,12 +147,21 @@ unsigned Texture::GlName() {
     glBindTexture(GL_TEXTURE_2D, gl_);
     if (fresh || glVersion_ != version_) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, linear_ ? GL_RGBA8 : GL_SRGB8_ALPHA8, width_, height_, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image_.Pixels().data());
-        if (mipmaps_ && PowerOfTwo(width_) && PowerOfTwo(height_))
+        GLenum format = linear_ ? GL_RGBA8 : GL_SRGB8_ALPHA8;
+        if (mipmaps_ && PowerOfTwo(width_) && PowerOfTwo(height_)) {
+            // The whole chain's storage at once: levels given one by one make the driver hold each
+            // apart and then copy them into one texture when it is first drawn. Storage made so
+            // cannot change, so a changed picture takes a new texture.
+            if (!fresh) glDeleteTextures(1, &gl_), glGenTextures(1, &gl_), glBindTexture(GL_TEXTURE_2D, gl_);
+            auto levels = GLsizei(std::bit_width(unsigned(std::max(width_, height_))));
+            glTexStorage2D(GL_TEXTURE_2D, levels, format, width_, height_);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image_.Pixels().data());
             UploadMipmaps(width_, height_, image_.Pixels().data(), linear_);
-        else if (mipmaps_)
-            glGenerateMipmap(GL_TEXTURE_2D);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image_.Pixels().data());
+            if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+        }
         glVersion_ = version_;
         ApplySampling(mipmaps_);
     } else if (glFilter_ != filter || glWrap_ != wrap) {
