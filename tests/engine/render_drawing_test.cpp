@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,14 +92,15 @@ TEST(RenderDrawing, TransparentThingsBlendBackToFrontWhateverTheirOrder) {
 
 enum class Merge { None, Instanced, Batched };
 
-void Grid(Scene& scene, Merge merge) {
+/// `other` paints every third box; none paints them all alike.
+void Grid(Scene& scene, Merge merge, std::shared_ptr<Material> other = ColorMaterial(Color::Hex(0xD07050))) {
     // All in one region of the batcher.
     FlatScene(scene, {5, 12, -7}, {5, 0, 5});
     AddSun(scene, {0.4f, -1, 0.3f}, 1, false);
     RenderSystem::Of(scene).settings.instancing = merge == Merge::Instanced;
     auto box = MakeBox(Vec3(0.8f));
     auto paint = ColorMaterial(Color::Hex(0x70A0D0));
-    auto other = ColorMaterial(Color::Hex(0xD07050));
+    if (!other) other = paint;
     for (int x = 1; x <= 10; x++)
         for (int z = 1; z <= 10; z++) {
             auto& r = AddMesh(scene, box, (x + z) % 3 ? paint : other, {float(x), 0.4f, float(z)},
@@ -139,6 +141,25 @@ TEST(RenderDrawing, InstancingAndBatchingDrawTheSamePictureInFarFewerCalls) {
     Image moved = batched.Frame();
     EXPECT_EQ(Stats().batchRebuilds, 1);
     EXPECT_NE(moved, picture);
+}
+
+TEST(RenderDrawing, CopiesOfPaintsThatDifferOnlyInTheirColourGoTogetherEachInItsOwn) {
+    testing::RenderHarness plain(128, 128, [](Scene& s) { Grid(s, Merge::None); });
+    Image expected = plain.Frame();
+    testing::RenderHarness onePaint(128, 128, [](Scene& s) { Grid(s, Merge::Instanced, nullptr); });
+    onePaint.Frame();
+    int64_t calls = Stats().drawCalls;
+
+    // The grid's two paints differ in their colour alone.
+    testing::RenderHarness instanced(128, 128, [](Scene& s) { Grid(s, Merge::Instanced); });
+    EXPECT_LT(Differing(expected, instanced.Frame()), 20) << "each copy in its own colour";
+    EXPECT_EQ(Stats().drawCalls, calls) << "as many calls as one paint takes";
+
+    auto rough = ColorMaterial(Color::Hex(0xD07050));
+    rough->SetFloat("_Roughness", 0.9f);
+    testing::RenderHarness apart(128, 128, [&](Scene& s) { Grid(s, Merge::Instanced, rough); });
+    apart.Frame();
+    EXPECT_GT(Stats().drawCalls, calls) << "a paint that differs in more goes apart";
 }
 
 TEST(RenderDrawing, MembersLeavingABatchInOneFrameLeaveTheRestAsTheyWere) {

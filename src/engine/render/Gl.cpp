@@ -97,6 +97,7 @@ GLuint MakeProgram(std::string_view vertex, std::string_view fragment, std::stri
     glBindAttribLocation(program, 4, "aColor");
     glBindAttribLocation(program, kInstanceModelSlot, "aModel");
     glBindAttribLocation(program, kInstanceNormalSlot, "aNormalMatrix");
+    glBindAttribLocation(program, kInstanceColorSlot, "aCopyColor");
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);

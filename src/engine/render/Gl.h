@@ -21,9 +21,10 @@ void DrawTriangles(GLsizei indexCount, size_t byteOffset);
 /// The same, `instances` times over, and counted as one call.
 void DrawTrianglesInstanced(GLsizei indexCount, size_t byteOffset, GLsizei instances);
 
-/// Attribute slots of the per-copy matrices of instanced programs: the model matrix's four
-/// columns, then the normal matrix's three.
+/// Attribute slots of what instanced programs take per copy: the model matrix's four columns,
+/// the normal matrix's three, and the copy's colour.
 inline constexpr GLuint kInstanceModelSlot = 5;
 inline constexpr GLuint kInstanceNormalSlot = 9;
+inline constexpr GLuint kInstanceColorSlot = 12;
 
 }  // namespace zx::render::gl

@@ -10,34 +10,26 @@ namespace zx::render {
 
 using namespace detail;
 
-void RenderSystem::Gpu::BindMaterial(const LitProgram& p, const Material& m, bool normalMap, bool roughnessMap) {
+void RenderSystem::Gpu::BindMaterial(const LitProgram& p, const Material& m) {
+    Look look = LookOf(m);
     glActiveTexture(GL_TEXTURE0 + kUnitMain);
-    auto main = m.MainTexture();
-    (main ? main : Texture::White())->GlName();
-    if (normalMap) {
+    look.main->GlName();
+    if (look.bump) {
         glActiveTexture(GL_TEXTURE0 + kUnitBump);
-        m.GetTexture("_BumpMap")->GlName();
+        look.bump->GlName();
     }
-    if (roughnessMap) {
+    if (look.roughness) {
         glActiveTexture(GL_TEXTURE0 + kUnitRoughness);
-        m.GetTexture("_RoughnessMap")->GlName();
+        look.roughness->GlName();
     }
-    Color c = m.GetShader().Kind() == ShaderKind::Unlit || m.HasProperty("_Color") ? m.GetColor() : Color::White();
-    Color lc = c.Linear();
-    glUniform4f(p.color, lc.r, lc.g, lc.b, c.a);
-    if (m.GetShader().Kind() == ShaderKind::Highlight)
-        glUniform4f(p.surface, m.GetFloat("_Edges"), m.GetFloat("_EdgeWidth"), m.GetFloat("_Fill"),
-                    m.GetFloat("_Stripes"));
-    else
-        glUniform4f(p.surface, m.GetFloat("_Roughness"), m.GetFloat("_Metallic"),
-                    m.HasProperty("_BumpScale") ? m.GetFloat("_BumpScale") : 1.0f, m.GetFloat("_Cutoff"));
-    Color e = m.GetColor("_EmissionColor").Linear();
-    glUniform4f(p.emission, e.r, e.g, e.b, 0);
-    glUniform4f(p.water, m.GetFloat("_WaveScale"), m.GetFloat("_WaveSpeed"), 0, 0);
-    Vec2 scale = m.GetTextureScale("_MainTex"), offset = m.GetTextureOffset("_MainTex");
-    glUniform4f(p.mainST, scale.x, scale.y, offset.x, offset.y);
+    Vec4 c = ColorOf(m);
+    glUniform4f(p.color, c.r, c.g, c.b, c.a);
+    glUniform4f(p.surface, look.surface.x, look.surface.y, look.surface.z, look.surface.w);
+    glUniform4f(p.emission, look.emission.x, look.emission.y, look.emission.z, look.emission.w);
+    glUniform4f(p.water, look.water.x, look.water.y, look.water.z, look.water.w);
+    glUniform4f(p.mainST, look.mainST.x, look.mainST.y, look.mainST.z, look.mainST.w);
 
-    switch (m.cull) {
+    switch (look.cull) {
         case CullMode::Back: glEnable(GL_CULL_FACE), glCullFace(GL_BACK); break;
         case CullMode::Front: glEnable(GL_CULL_FACE), glCullFace(GL_FRONT); break;
         case CullMode::Off: glDisable(GL_CULL_FACE); break;
@@ -57,7 +49,7 @@ void RenderSystem::Gpu::Draw(const DrawItem& item) {
         material = nullptr;
     }
     if (&m != material) {
-        BindMaterial(p, m, normalMap, roughnessMap);
+        BindMaterial(p, m);
         material = &m;
     }
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
@@ -82,12 +74,12 @@ void RenderSystem::Gpu::DrawInstanced(std::vector<DrawItem>::iterator begin, std
         material = nullptr;
     }
     if (&m != material) {
-        BindMaterial(p, m, normalMap, roughnessMap);
+        BindMaterial(p, m);
         material = &m;
     }
     glUniform1f(p.receiveShadows, first.receiveShadows ? 1.0f : 0.0f);
     instances.clear();
-    for (auto it = begin; it != end; ++it) instances.push_back({it->model, NormalMatrix(it->model)});
+    for (auto it = begin; it != end; ++it) instances.push_back({it->model, NormalMatrix(it->model), it->color});
     if (instanceEpoch != ContextEpoch()) instanceBuffer = 0, instanceCapacity = 0, instanceEpoch = ContextEpoch();
     if (!instanceBuffer) glGenBuffers(1, &instanceBuffer);
     first.mesh->Bind();
@@ -106,11 +98,13 @@ void RenderSystem::Gpu::DrawInstanced(std::vector<DrawItem>::iterator begin, std
         glVertexAttribDivisor(slot, 1);
     };
     for (GLuint c = 0; c < 4; c++) attribute(gl::kInstanceModelSlot + c, 4, sizeof(Vec4) * c);
-    for (GLuint c = 0; c < 3; c++) attribute(gl::kInstanceNormalSlot + c, 3, sizeof(Mat4) + sizeof(Vec3) * c);
+    for (GLuint c = 0; c < 3; c++)
+        attribute(gl::kInstanceNormalSlot + c, 3, offsetof(Instance, normal) + sizeof(Vec3) * c);
+    attribute(gl::kInstanceColorSlot, 4, offsetof(Instance, color));
     gl::DrawTrianglesInstanced(GLsizei(first.mesh->IndexCount(first.subMesh)), first.mesh->IndexOffset(first.subMesh),
                                GLsizei(instances.size()));
     // The mesh's vertex array is its own again.
-    for (GLuint slot = gl::kInstanceModelSlot; slot < gl::kInstanceNormalSlot + 3; slot++) {
+    for (GLuint slot = gl::kInstanceModelSlot; slot <= gl::kInstanceColorSlot; slot++) {
         glVertexAttribDivisor(slot, 0);
         glDisableVertexAttribArray(slot);
     }
@@ -118,6 +112,28 @@ void RenderSystem::Gpu::DrawInstanced(std::vector<DrawItem>::iterator begin, std
 
 void RenderSystem::Gpu::DrawRange(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
     for (auto it = begin; it != end; ++it) Draw(*it);
+}
+
+void RenderSystem::Gpu::FindLooks(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
+    looks.clear();
+    size_t shaderFirst = 0;  // the looks of the current queue and shader begin there
+    const Material* last = nullptr;
+    for (auto it = begin; it != end; ++it) {
+        if (it->material != last) {
+            if (last && (it->queue != (it - 1)->queue || &it->material->GetShader() != &last->GetShader()))
+                shaderFirst = looks.size();
+            Look look = LookOf(*it->material);
+            auto alike = std::find_if(looks.begin() + ptrdiff_t(shaderFirst), looks.end(),
+                                      [&look](const auto& seen) { return seen.first == look; });
+            if (alike == looks.end()) alike = looks.insert(alike, {look, it->material});
+            it->look = alike->second;
+            it->color = ColorOf(*it->material);
+            last = it->material;
+        } else {
+            it->look = (it - 1)->look;
+            it->color = (it - 1)->color;
+        }
+    }
 }
 
 void RenderSystem::Gpu::DrawOpaque(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end) {
@@ -130,7 +146,7 @@ void RenderSystem::Gpu::DrawOpaque(std::vector<DrawItem>::iterator begin, std::v
     runs.clear();
     for (auto it = begin; it != end;) {
         auto run = it + 1;
-        while (run != end && run->mesh == it->mesh && run->subMesh == it->subMesh && run->material == it->material &&
+        while (run != end && run->mesh == it->mesh && run->subMesh == it->subMesh && run->look == it->look &&
                run->receiveShadows == it->receiveShadows && !run->batch && run->distance - it->distance <= it->size)
             ++run;
         if (instancing && !it->batch && run - it >= kFewestCopies) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -31,7 +33,60 @@ struct DrawItem {
     int order = 0;       // as gathered
     bool batch = false;  // a merged batch: drawn alone
     float size = 0;      // the length of its box's diagonal
+    /// The first of the materials that draw as its own does but for their colour: copies of
+    /// one look may go as one instanced draw, each in the colour of its own material.
+    const Material* look = nullptr;
+    Vec4 color{1};  // its material's colour as the lit program takes it: linear, and alpha
 };
+
+/// What a material sets for the lit program to draw with, all but its colour.
+struct Look {
+    const Shader* shader = nullptr;
+    int queue = 0;
+    CullMode cull = CullMode::Back;
+    Texture* main = nullptr;
+    Texture* bump = nullptr;  // a normal map, or none when the program reads none
+    Texture* roughness = nullptr;
+    Vec4 surface{0}, emission{0}, water{0}, mainST{0};
+
+    /// Values alike to the bit, so that either draws the same pixels.
+    bool operator==(const Look& o) const {
+        return shader == o.shader && queue == o.queue && cull == o.cull && main == o.main && bump == o.bump &&
+               roughness == o.roughness && std::memcmp(&surface, &o.surface, sizeof(Vec4) * 4) == 0;
+    }
+};
+static_assert(offsetof(Look, water) == offsetof(Look, surface) + 2 * sizeof(Vec4) &&
+              offsetof(Look, mainST) == offsetof(Look, surface) + 3 * sizeof(Vec4));
+
+inline Look LookOf(const Material& m) {
+    Look l;
+    ShaderKind kind = m.GetShader().Kind();
+    l.shader = &m.GetShader();
+    l.queue = m.RenderQueue();
+    l.cull = m.cull;
+    auto main = m.MainTexture();
+    l.main = (main ? main : Texture::White()).get();
+    if (m.HasProperty("_BumpMap") && kind != ShaderKind::Water) l.bump = m.GetTexture("_BumpMap").get();
+    if (m.HasProperty("_RoughnessMap")) l.roughness = m.GetTexture("_RoughnessMap").get();
+    if (kind == ShaderKind::Highlight)
+        l.surface = Vec4(m.GetFloat("_Edges"), m.GetFloat("_EdgeWidth"), m.GetFloat("_Fill"), m.GetFloat("_Stripes"));
+    else
+        l.surface = Vec4(m.GetFloat("_Roughness"), m.GetFloat("_Metallic"),
+                         m.HasProperty("_BumpScale") ? m.GetFloat("_BumpScale") : 1.0f, m.GetFloat("_Cutoff"));
+    Color e = m.GetColor("_EmissionColor").Linear();
+    l.emission = Vec4(e.r, e.g, e.b, 0);
+    l.water = Vec4(m.GetFloat("_WaveScale"), m.GetFloat("_WaveSpeed"), 0, 0);
+    Vec2 scale = m.GetTextureScale("_MainTex"), offset = m.GetTextureOffset("_MainTex");
+    l.mainST = Vec4(scale.x, scale.y, offset.x, offset.y);
+    return l;
+}
+
+/// The colour that a material draws in: linear, and its alpha.
+inline Vec4 ColorOf(const Material& m) {
+    Color c = m.GetShader().Kind() == ShaderKind::Unlit || m.HasProperty("_Color") ? m.GetColor() : Color::White();
+    Color lc = c.Linear();
+    return Vec4(lc.r, lc.g, lc.b, c.a);
+}
 
 inline Mat3 NormalMatrix(const Mat4& model) {
     Mat3 linear(model);
@@ -112,6 +167,7 @@ inline bool SphereTouchesBox(Vec3 centre, float radius, const Bounds& box) {
 namespace zx::render {
 
 using detail::DrawItem;
+using detail::Look;
 using detail::MultisampleTarget;
 
 struct RenderSystem::Gpu {
@@ -132,7 +188,7 @@ struct RenderSystem::Gpu {
     GLuint program = 0;
     const Material* material = nullptr;
 
-    void BindMaterial(const LitProgram& p, const Material& m, bool normalMap, bool roughnessMap);
+    void BindMaterial(const LitProgram& p, const Material& m);
     bool instancing = true;
     GLuint instanceBuffer = 0;
     size_t instanceCapacity = 0;
@@ -140,11 +196,17 @@ struct RenderSystem::Gpu {
     struct Instance {
         Mat4 model;
         Mat3 normal;
+        Vec4 color;
     };
     std::vector<Instance> instances;
+    /// The looks met so far in a frame, each with the first material that has it.
+    std::vector<std::pair<Look, const Material*>> looks;
+
+    /// Gives items sorted by material the first material of their look, and their colour.
+    void FindLooks(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
 
     void Draw(const DrawItem& item);
-    /// Draws items [begin, end), which share mesh, sub-mesh and material, in one call.
+    /// Draws items [begin, end), which share mesh, sub-mesh and look, in one call.
     void DrawInstanced(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
     void DrawRange(std::vector<DrawItem>::iterator begin, std::vector<DrawItem>::iterator end);
     /// Draws sorted opaque items, runs of copies of one sub-mesh with one material at once.

@@ -443,20 +443,25 @@ void RenderSystem::DrawView(const View& v) {
         items.push_back(
             {&ribbon, 0, &m, Mat4(1), SortDistance(ribbon.GetBounds().Center(), eye), m.RenderQueue(), false});
     }
-    for (size_t i = 0; i < items.size(); i++) items[i].order = int(i);
+    for (size_t i = 0; i < items.size(); i++) items[i].order = int(i), items[i].look = items[i].material;
     auto firstOverlay = std::partition(items.begin(), items.end(), [](auto& i) { return i.queue < queue::kOverlay; });
     auto firstTransparent =
         std::partition(firstOverlay, items.end(), [](auto& i) { return i.queue < queue::kTransparent; });
     auto byState = [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.material->ShaderPtr() != b.material->ShaderPtr())
-            return a.material->ShaderPtr().get() < b.material->ShaderPtr().get();
-        if (a.material != b.material) return a.material < b.material;
+        if (a.look->ShaderPtr() != b.look->ShaderPtr()) return a.look->ShaderPtr().get() < b.look->ShaderPtr().get();
+        if (a.look != b.look) return a.look < b.look;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     };
     std::sort(items.begin(), firstOverlay, byState);
+    if (settings.instancing) {
+        // Materials that differ only in their colour draw alike, so their copies may go together,
+        // nearest first across all their colours.
+        g.FindLooks(items.begin(), firstOverlay);
+        std::sort(items.begin(), firstOverlay, byState);
+    }
     // Overlays keep the order of their sub-meshes within a queue: the later one shows on top.
     std::sort(firstOverlay, firstTransparent,
               [](auto& a, auto& b) { return a.queue != b.queue ? a.queue < b.queue : a.order < b.order; });

@@ -81,8 +81,10 @@ vec3 Encode(vec3 c) {
 
 const char* const kLitVertex = R"(
 #ifdef INSTANCED
-in mat4 aModel;  // one a copy, and its normal matrix
+in mat4 aModel;  // one a copy, its normal matrix and its colour (linear, alpha)
 in mat3 aNormalMatrix;
+in vec4 aCopyColor;
+flat out vec4 vCopyColor;
 #else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -106,6 +108,7 @@ void main() {
 #ifdef INSTANCED
     mat4 uModel = aModel;
     mat3 uNormalMatrix = aNormalMatrix;
+    vCopyColor = aCopyColor;
 #endif
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -131,7 +134,11 @@ uniform sampler2D uRoughnessMap;
 uniform highp sampler2DShadow uShadowMap;
 uniform highp samplerCubeShadow uPointShadowMap;
 uniform samplerCube uProbeCube;
+#ifdef INSTANCED
+flat in vec4 vCopyColor;  // in place of uColor: copies that differ only in it are drawn at once
+#else
 uniform vec4 uColor;      // linear, alpha
+#endif
 uniform vec4 uSurface;    // roughness, metalness, normal map strength, alpha cut-off
 uniform vec4 uEmission;   // linear
 uniform vec4 uWater;      // wave scale, wave speed
@@ -272,7 +279,11 @@ void main() {
     fragColor = vec4(Encode(HazySky(vWorld - uCamera.xyz)), 1.0);
     return;
 #else
+#ifdef INSTANCED
+    vec4 base = texture(uMainTex, vUv) * vCopyColor;
+#else
     vec4 base = texture(uMainTex, vUv) * uColor;
+#endif
 #ifdef VERTEX_COLORS
     base *= vColor;
 #endif
