@@ -236,13 +236,39 @@ private:
     size_t markedInLastPass_ = 0;
 };
 
-/// The simulation world, able to drop the speculative contacts of fast bodies after a step:
-/// Bullet keeps them until the next one, pointing at bodies that may be gone by then, and they
-/// are guesses rather than touches.
+/// The simulation world. Bullet walks every object it holds at every step: for the boxes of
+/// those awake, the states of kinematic bodies and the islands. A large world's still colliders
+/// outnumber its bodies by thousands, and none of them moves, wakes or joins an island, so these
+/// walks visit only the objects that can move, in the order of Bullet's own list, and every box,
+/// island and contact comes out as Bullet's walks make them. A still collider is a plain
+/// collision object that is static when it is added; it stays static and asleep while it is in
+/// the world, with the tags that Bullet's walks would give it at every step.
 class SimWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    /// Drops the speculative contacts of fast bodies after a step: Bullet keeps them until the
+    /// next one, pointing at bodies that may be gone by then, and they are guesses rather than
+    /// touches.
     void DropPredictiveContacts() { releasePredictiveContacts(); }
+
+    void addCollisionObject(btCollisionObject* object, int group = btBroadphaseProxy::StaticFilter,
+                            int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    void removeRigidBody(btRigidBody* body) override;
+    void updateAabbs() override;
+
+protected:
+    void saveKinematicState(btScalar timeStep) override;
+    void calculateSimulationIslands() override;
+
+private:
+    void Forget(btCollisionObject& object);
+    /// The objects that can move, in the order of Bullet's list of objects.
+    const std::vector<btCollisionObject*>& Moving();
+
+    // Each object that can move keeps its place in `moving_` as its third user index.
+    std::vector<btCollisionObject*> moving_;
+    bool movingInOrder_ = true;
 };
 
 struct World {

@@ -1,4 +1,7 @@
 // One physics step: requests and forces go in, Bullet solves, poses and velocities come out.
+#include <algorithm>
+
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include "engine/physics/BulletWorld.h"
 #include "engine/scene/SceneObject.h"
@@ -25,6 +28,11 @@ Vec3 Capped(Vec3 v, float cap) {
     float len2 = glm::dot(v, v);
     if (!(cap >= 0)) return v;
     return len2 > cap * cap ? v * (cap / std::sqrt(len2)) : v;
+}
+
+/// Whether an object is one that the simulation's walks leave out.
+bool IsStill(const btCollisionObject& o) {
+    return o.getInternalType() == btCollisionObject::CO_COLLISION_OBJECT && o.isStaticObject();
 }
 
 }  // namespace
@@ -270,6 +278,118 @@ void World::StepJoints(float dt) {
                 KeepPreSolveVelocity(*b);
             }
         }
+    }
+}
+
+void SimWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    if (IsStill(*object)) {
+        // Bullet's walks leave every still object so before they end.
+        object->setIslandTag(-1);
+        object->setCompanionId(-2);
+        object->setHitFraction(1);
+        return;
+    }
+    // It comes last in Bullet's list as in this one, so the order holds.
+    object->setUserIndex3(int(moving_.size()));
+    moving_.push_back(object);
+}
+
+void SimWorld::removeCollisionObject(btCollisionObject* object) {
+    if (btRigidBody::upcast(object)) return btDiscreteDynamicsWorld::removeCollisionObject(object);  // a body
+    Forget(*object);
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+}
+
+void SimWorld::removeRigidBody(btRigidBody* body) {
+    Forget(*body);
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+void SimWorld::Forget(btCollisionObject& object) {
+    int at = object.getWorldArrayIndex(), count = m_collisionObjects.size();
+    if (at < 0 || at >= count || m_collisionObjects[at] != &object) return;
+    // Bullet moves its last object into the place that this one leaves. When that one can move,
+    // it is the last of this list too, and moves the same way here.
+    btCollisionObject* last = m_collisionObjects[count - 1];
+    bool lastMoves = last != &object && last->getUserIndex3() >= 0;
+    int slot = object.getUserIndex3();
+    if (slot < 0) {
+        if (lastMoves) movingInOrder_ = false;  // it comes before others that can move
+        return;
+    }
+    if (lastMoves || !movingInOrder_) {
+        moving_[size_t(slot)] = moving_.back();
+        moving_[size_t(slot)]->setUserIndex3(slot);
+        moving_.pop_back();
+    } else {
+        // A still object takes its place there: those after it keep their order.
+        moving_.erase(moving_.begin() + slot);
+        for (size_t i = size_t(slot); i < moving_.size(); i++) moving_[i]->setUserIndex3(int(i));
+    }
+    object.setUserIndex3(-1);
+}
+
+const std::vector<btCollisionObject*>& SimWorld::Moving() {
+    if (!movingInOrder_) {
+        std::sort(moving_.begin(), moving_.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+        });
+        for (size_t i = 0; i < moving_.size(); i++) moving_[i]->setUserIndex3(int(i));
+        movingInOrder_ = true;
+    }
+    return moving_;
+}
+
+void SimWorld::updateAabbs() {
+    if (m_forceUpdateAllAabbs) return btDiscreteDynamicsWorld::updateAabbs();
+    for (btCollisionObject* o : Moving())
+        if (o->isActive()) updateSingleAabb(o);
+}
+
+void SimWorld::saveKinematicState(btScalar timeStep) {
+    for (btCollisionObject* o : Moving()) {
+        btRigidBody* body = btRigidBody::upcast(o);
+        if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
+    }
+}
+
+void SimWorld::calculateSimulationIslands() {
+    // Bullet's two walks of the island manager and the unions between them, step for step: the
+    // union-find numbers the objects that are neither static nor kinematic in the list's order,
+    // and each keeps its place in the list for the islands to find it by.
+    const std::vector<btCollisionObject*>& moving = Moving();
+    btSimulationIslandManager& islands = *getSimulationIslandManager();
+    int index = 0;
+    for (btCollisionObject* o : moving) {
+        if (!o->isStaticOrKinematicObject()) o->setIslandTag(index++);
+        o->setCompanionId(-1);
+        o->setHitFraction(1);
+    }
+    islands.initUnionFind(index);
+    islands.findUnions(getDispatcher(), this);
+    btUnionFind& unions = islands.getUnionFind();
+    auto unite = [&unions](const btCollisionObject* a, const btCollisionObject* b) {
+        if (a && !a->isStaticOrKinematicObject() && b && !b->isStaticOrKinematicObject())
+            unions.unite(a->getIslandTag(), b->getIslandTag());
+    };
+    for (int i = 0; i < m_predictiveManifolds.size(); i++)
+        unite(m_predictiveManifolds[i]->getBody0(), m_predictiveManifolds[i]->getBody1());
+    for (int i = 0; i < m_constraints.size(); i++)
+        if (m_constraints[i]->isEnabled())
+            unite(&m_constraints[i]->getRigidBodyA(), &m_constraints[i]->getRigidBodyB());
+    index = 0;
+    for (btCollisionObject* o : moving) {
+        if (o->isStaticOrKinematicObject()) {
+            o->setIslandTag(-1);
+            o->setCompanionId(-2);
+            continue;
+        }
+        o->setIslandTag(unions.find(index));
+        unions.getElement(index).m_sz = o->getWorldArrayIndex();
+        o->setCompanionId(-1);
+        index++;
     }
 }
 
