@@ -6,6 +6,7 @@
 
 #include "desktop/Windows.h"
 #include "engine/render/GlInfo.h"
+#include "engine/render/GpuContext.h"
 
 namespace zx::desktop {
 
@@ -33,6 +34,7 @@ public:
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display_, context_);
         eglTerminate(display_);
+        render::ContextChanged();
     }
 
     platform::ScreenMetrics Metrics() const override {
@@ -78,6 +80,7 @@ std::unique_ptr<platform::Window> OpenHeadlessWindow(const WindowOptions& option
         eglTerminate(display);
         throw StartupError("OpenGL ES 3 is not available offscreen");
     }
+    render::ContextChanged();
     if (render::GlInfo::Query().major < 3) {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display, context);

@@ -5,6 +5,7 @@
 #include "desktop/Windows.h"
 #include "engine/render/FramePicture.h"
 #include "engine/render/GlInfo.h"
+#include "engine/render/GpuContext.h"
 
 namespace zx::desktop {
 
@@ -50,6 +51,7 @@ std::unique_ptr<platform::Window> OpenSdlWindow(const WindowOptions& options) {
         throw StartupError("cannot open a window: " + error);
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context) render::ContextChanged();
     render::GlInfo info = context ? render::GlInfo::Query() : render::GlInfo{};
     if (!context || info.major < 3) {
         std::string error = context ? "found " + info.version : SDL_GetError();
@@ -70,6 +72,7 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context, bool touch)
 
 SdlWindow::~SdlWindow() {
     SDL_GL_DeleteContext(context_);
+    render::ContextChanged();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

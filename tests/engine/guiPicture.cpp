@@ -12,6 +12,7 @@
 #include <png.h>
 
 #include "engine/gui/Painter.h"
+#include "engine/render/GpuContext.h"
 #include "guiHarness.h"
 
 #if defined(__has_feature)
@@ -37,6 +38,7 @@ public:
         const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
         if (context_ == EGL_NO_CONTEXT || !eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) return;
+        render::ContextChanged();
         glGenFramebuffers(1, &framebuffer_);
         glGenRenderbuffers(1, &color_);
         glBindRenderbuffer(GL_RENDERBUFFER, color_);
@@ -51,6 +53,7 @@ public:
             glDeleteFramebuffers(1, &framebuffer_);
             eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             eglDestroyContext(display_, context_);
+            render::ContextChanged();
         }
         if (display_ != EGL_NO_DISPLAY) eglTerminate(display_);
     }

@@ -64,6 +64,7 @@ inline OffscreenContext::OffscreenContext(int width, int height)
         eglTerminate(egl_->display);
         throw std::runtime_error("no OpenGL ES 3 context");
     }
+    render::ContextChanged();
     glGenFramebuffers(1, &framebuffer_);
     glGenRenderbuffers(1, &color_);
     glGenRenderbuffers(1, &depth_);
@@ -85,7 +86,7 @@ inline OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(egl_->display, egl_->context);
     eglTerminate(egl_->display);
-    render::ContextLost();
+    render::ContextChanged();
 }
 
 inline void OffscreenContext::Bind() const {

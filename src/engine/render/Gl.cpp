@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include <EGL/egl.h>
-
 #include "engine/render/Framebuffer.h"
 #include "engine/render/GlInfo.h"
 #include "engine/render/GpuContext.h"
@@ -14,24 +12,14 @@
 namespace zx::render {
 
 namespace {
-uint64_t& Epoch() {
-    static uint64_t epoch = 1;
-    return epoch;
-}
+uint64_t epoch = 1;
 }  // namespace
 
 uint64_t ContextEpoch() {
-    // Another context made current counts as a new one: objects of the old one mean nothing here.
-    static EGLContext last = EGL_NO_CONTEXT;
-    EGLContext current = eglGetCurrentContext();
-    if (current != last) {
-        if (last != EGL_NO_CONTEXT) ++Epoch();
-        last = current;
-    }
-    return Epoch();
+    return epoch;
 }
-void ContextLost() {
-    ++Epoch();
+void ContextChanged() {
+    ++epoch;
 }
 
 RenderStats& Stats() {

@@ -53,7 +53,7 @@ struct ShadowProgram {
 
 class Programs {
 public:
-    /// The programs of the current context, made anew after ContextLost. GL objects are never
+    /// The programs of the current context, made anew after ContextChanged. GL objects are never
     /// deleted one by one: they live as long as their context.
     static Programs& Current();
     Programs();
