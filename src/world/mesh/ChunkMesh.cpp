@@ -25,9 +25,8 @@ VoxelFaceLoc FaceForVertex(std::span<const FaceVertexIndex> faces, int vertex) {
     return after == faces.begin() ? faces.front().loc : std::prev(after)->loc;
 }
 
-ChunkMeshBuilder::FaceEntry::FaceEntry(const VoxelLookup& voxels, const VoxelEntry& entry, uint32_t voxelI, int f,
-                                       int vertexI)
-    : voxel(voxelI), faceI(f), layout(GetFaceVertices(voxels, entry.position, *entry.voxel, f, vertexI)) {}
+ChunkMeshBuilder::FaceEntry::FaceEntry(const VoxelLookup& voxels, const VoxelEntry& entry, int f, int vertexI)
+    : layout(GetFaceVertices(voxels, entry.position, *entry.voxel, f, vertexI)) {}
 
 bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> positions, Vec3 chunkPosition,
                              ChunkMesh& mesh) {
@@ -46,20 +45,27 @@ bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> p
         voxels_.push_back({found_[i], positions[i]});
     }
 
-    // Lay out every face first, so that every array is sized once.
+    // Lay out every face first, so that every array is sized once. The faces of a voxel without
+    // bevels are all plain quads, and need no layout of their own.
     int vertexCount = 0;
     uint32_t indexCount = 0;
     for (VoxelEntry& entry : voxels_) {
         if (!entry.voxel) continue;
+        const Voxel& voxel = *entry.voxel;
         Vec3i position = entry.position;
+        entry.plain = HasNoBevels(voxel);
         for (int f = 0; f < Voxel::NUM_FACES; f++) {
-            if (entry.voxel->faces[f].IsEmpty()) continue;
+            if (voxel.faces[f].IsEmpty()) continue;
             mesh.faceVertexIndices.push_back({{position, f}, vertexCount});
-            const FaceLayout& layout =
-                faces_.emplace_back(voxels, entry, uint32_t(&entry - voxels_.data()), f, vertexCount).layout;
-            vertexCount += FaceVertexCount(layout);
             entry.firstIndex[f] = indexCount;
-            entry.indexCount[f] = uint32_t(FaceTriangleIndexCount(*entry.voxel, f, layout));
+            if (entry.plain) {
+                vertexCount += PLAIN_FACE_VERTICES;
+                entry.indexCount[f] = PLAIN_FACE_INDICES;
+            } else {
+                const FaceLayout& layout = faces_.emplace_back(voxels, entry, f, vertexCount).layout;
+                vertexCount += FaceVertexCount(layout);
+                entry.indexCount[f] = uint32_t(FaceTriangleIndexCount(voxel, f, layout));
+            }
             indexCount += entry.indexCount[f];
         }
     }
@@ -80,13 +86,27 @@ bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> p
     faceIndices_.resize(indexCount);
 
     MeshVertexArrays out{mesh.positions, mesh.uvs, mesh.normals, mesh.tangents};
+    // Then fill them in the same order, face by face; the faces' first vertices say where each
+    // plain one starts.
     bool trianglesMatch = true;
-    for (const FaceEntry& face : faces_) {
-        const VoxelEntry& entry = voxels_[face.voxel];
-        int f = face.faceI;
-        GenerateFaceVertices(entry.position, chunkPosition, *entry.voxel, f, face.layout, out);
-        auto triangles = std::span(faceIndices_).subspan(entry.firstIndex[f], entry.indexCount[f]);
-        trianglesMatch &= GenerateFaceTriangles(*entry.voxel, f, face.layout, triangles);
+    const FaceVertexIndex* first = mesh.faceVertexIndices.data();
+    const FaceEntry* laidOut = faces_.data();
+    for (const VoxelEntry& entry : voxels_) {
+        if (!entry.voxel) continue;
+        const Voxel& voxel = *entry.voxel;
+        for (int f = 0; f < Voxel::NUM_FACES; f++) {
+            if (voxel.faces[f].IsEmpty()) continue;
+            auto triangles = std::span(faceIndices_).subspan(entry.firstIndex[f], entry.indexCount[f]);
+            if (entry.plain) {
+                GeneratePlainFaceVertices(entry.position, chunkPosition, voxel, f, first->index, out);
+                GeneratePlainFaceTriangles(f, first->index, triangles);
+            } else {
+                GenerateFaceVertices(entry.position, chunkPosition, voxel, f, laidOut->layout, out);
+                trianglesMatch &= GenerateFaceTriangles(voxel, f, laidOut->layout, triangles);
+                laidOut++;
+            }
+            first++;
+        }
     }
     // Each voxel's paint is drawn at least once and overlays a second time.
     mesh.indices.reserve(2 * size_t(indexCount));

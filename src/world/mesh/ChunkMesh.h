@@ -77,21 +77,20 @@ private:
     struct VoxelEntry {
         const Voxel* voxel;
         Vec3i position;
+        bool plain = false;  // no bevels (HasNoBevels): its faces have no layouts in faces_
         std::array<uint32_t, Voxel::NUM_FACES> firstIndex{}, indexCount{};
     };
-    /// A painted face and its layout, laid out where it is stored: a layout is large, and copying
-    /// one per face was a good part of the build.
+    /// The layout of a painted face of a bevelled voxel, laid out where it is stored: a layout is
+    /// large, and copying one per face was a good part of the build.
     struct FaceEntry {
-        uint32_t voxel;
-        int faceI;
         FaceLayout layout;
 
-        FaceEntry(const VoxelLookup& voxels, const VoxelEntry& entry, uint32_t voxelI, int f, int vertexI);
+        FaceEntry(const VoxelLookup& voxels, const VoxelEntry& entry, int f, int vertexI);
     };
 
     std::vector<const Voxel*> found_;  // the lookups' answers, before they go into voxels_
     std::vector<VoxelEntry> voxels_;
-    std::vector<FaceEntry> faces_;  // painted faces in build order
+    std::vector<FaceEntry> faces_;  // painted faces of bevelled voxels, in build order
     std::vector<uint32_t> faceIndices_;
 };
 

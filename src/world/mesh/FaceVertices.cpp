@@ -80,7 +80,10 @@ void WriteCornerCut(MeshVertexArrays& out, const FaceFrame& f, const FaceCornerV
 }  // namespace
 
 FaceFrame::FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int face)
-    : faceNum(face), a(face / 2), s(face % 2), p((a + 1) % 3), q((a + 2) % 3) {
+    : FaceFrame(position, chunkPosition, voxel, face, CollapsePlane(voxel, face)) {}
+
+FaceFrame::FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int face, float collapse)
+    : faceNum(face), a(face / 2), s(face % 2), p((a + 1) % 3), q((a + 2) % 3), collapsePlane(collapse) {
     voxelPos = Vec3(position);
     positionOffset = voxelPos - chunkPosition;
     normal = FACE_NORMALS[size_t(face)];
@@ -89,13 +92,19 @@ FaceFrame::FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int
     positiveU = axes.u;
     positiveV = axes.v;
     tangent = axes.tangent;
-    collapsePlane = CollapsePlane(voxel, face);
     facePlane = (float(s) - 0.5f) * collapsePlane + 0.5f;
 }
 
 Vec2 FixSphereCornerBevel(Vec2 bevelVector, std::span<const Vec2> bevelArray) {
     float lx = bevelArray.back().x;
     return {(bevelVector.x - 1) * 0.42279f / (1 - lx) + 1, bevelVector.y * (0.57721f / lx)};
+}
+
+void GeneratePlainFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum, int firstVertex,
+                               MeshVertexArrays& out) {
+    FaceFrame f(position, chunkPosition, voxel, faceNum, 1);
+    for (int k = 0; k < 4; k++)
+        WriteFlat(out, firstVertex + k, f, f.Point(f.facePlane, SQUARE_LOOP[k].x, SQUARE_LOOP[k].y));
 }
 
 void GenerateFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum,

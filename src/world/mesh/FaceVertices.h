@@ -52,6 +52,8 @@ struct FaceFrame {
     float facePlane;  // the face's coordinate on axis a, in cell units
 
     FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum);
+    /// The same with the collapse plane given: 1 for a face whose edges have no bevels.
+    FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum, float collapsePlane);
 
     /// The cell point at `alongA` on axis a and (`alongP`, `alongQ`) on (p, q). Made whole rather
     /// than by writing its coordinates one by one through the axis numbers, which makes the
@@ -83,6 +85,11 @@ Vec2 FixSphereCornerBevel(Vec2 bevelVector, std::span<const Vec2> bevelArray);
 /// Writes every vertex of the face laid out in `corners`; nothing for an unpainted face.
 void GenerateFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum,
                           const FaceLayout& corners, MeshVertexArrays& out);
+
+/// Writes the four corners of a face of a voxel without bevels (HasNoBevels), numbered from
+/// `firstVertex` in corner order: the vertices GenerateFaceVertices writes for its layout.
+void GeneratePlainFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum, int firstVertex,
+                               MeshVertexArrays& out);
 
 /// Writes the bevel strip and cap of one half-edge. `concave` is true when the other face at the
 /// bevelled edge is unpainted; `squarePos` is the corner's place on the face.
