@@ -1,6 +1,7 @@
 #include "world/mesh/ChunkMesh.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "world/mesh/FaceTriangles.h"
@@ -56,6 +57,7 @@ bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> p
         entry.plain = HasNoBevels(voxel);
         for (int f = 0; f < Voxel::NUM_FACES; f++) {
             if (voxel.faces[f].IsEmpty()) continue;
+            entry.painted |= FaceMask(1 << f);
             mesh.faceVertexIndices.push_back({{position, f}, vertexCount});
             entry.firstIndex[f] = indexCount;
             if (entry.plain) {
@@ -122,16 +124,22 @@ std::span<const uint32_t> ChunkMeshBuilder::FaceTriangles(size_t i, int faceI) c
     return std::span(faceIndices_).subspan(entry.firstIndex[faceI], entry.indexCount[faceI]);
 }
 
-void ChunkMeshBuilder::AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, MaterialRef material) const {
+void ChunkMeshBuilder::AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, const MaterialRef& material) const {
     if (material == nullptr || faces == 0) return;
-    SubMesh subMesh{std::move(material), uint32_t(mesh.indices.size()), 0};
-    for (int f = 0; f < Voxel::NUM_FACES; f++) {
-        if (!(faces >> f & 1)) continue;
-        auto triangles = FaceTriangles(i, f);
-        mesh.indices.insert(mesh.indices.end(), triangles.begin(), triangles.end());
+    uint32_t first = uint32_t(mesh.indices.size());
+    const VoxelEntry& entry = voxels_[i];
+    // A voxel's faces have their triangles one after another, so each run of painted faces in the
+    // mask is copied at once.
+    FaceMask left = entry.voxel ? FaceMask(faces & entry.painted) : FaceMask(0);
+    while (left != 0) {
+        int f = std::countr_zero(left);
+        uint32_t begin = entry.firstIndex[f], end = begin + entry.indexCount[f];
+        for (left &= FaceMask(left - 1); left != 0 && entry.firstIndex[std::countr_zero(left)] == end;
+             left &= FaceMask(left - 1))
+            end += entry.indexCount[std::countr_zero(left)];
+        mesh.indices.insert(mesh.indices.end(), faceIndices_.begin() + begin, faceIndices_.begin() + end);
     }
-    subMesh.indexCount = uint32_t(mesh.indices.size()) - subMesh.firstIndex;
-    mesh.subMeshes.push_back(std::move(subMesh));
+    mesh.subMeshes.push_back({material, first, uint32_t(mesh.indices.size()) - first});
 }
 
 void ChunkMeshBuilder::AddPaintSubMeshes(ChunkMesh& mesh, size_t i) const {

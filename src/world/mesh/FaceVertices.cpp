@@ -80,10 +80,7 @@ void WriteCornerCut(MeshVertexArrays& out, const FaceFrame& f, const FaceCornerV
 }  // namespace
 
 FaceFrame::FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int face)
-    : FaceFrame(position, chunkPosition, voxel, face, CollapsePlane(voxel, face)) {}
-
-FaceFrame::FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int face, float collapse)
-    : faceNum(face), a(face / 2), s(face % 2), p((a + 1) % 3), q((a + 2) % 3), collapsePlane(collapse) {
+    : faceNum(face), a(face / 2), s(face % 2), p((a + 1) % 3), q((a + 2) % 3) {
     voxelPos = Vec3(position);
     positionOffset = voxelPos - chunkPosition;
     normal = FACE_NORMALS[size_t(face)];
@@ -92,6 +89,7 @@ FaceFrame::FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int
     positiveU = axes.u;
     positiveV = axes.v;
     tangent = axes.tangent;
+    collapsePlane = CollapsePlane(voxel, face);
     facePlane = (float(s) - 0.5f) * collapsePlane + 0.5f;
 }
 
@@ -102,9 +100,33 @@ Vec2 FixSphereCornerBevel(Vec2 bevelVector, std::span<const Vec2> bevelArray) {
 
 void GeneratePlainFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum, int firstVertex,
                                MeshVertexArrays& out) {
-    FaceFrame f(position, chunkPosition, voxel, faceNum, 1);
-    for (int k = 0; k < 4; k++)
-        WriteFlat(out, firstVertex + k, f, f.Point(f.facePlane, SQUARE_LOOP[k].x, SQUARE_LOOP[k].y));
+    // The face's frame (FaceFrame) as a face without bevels has it: on its own side of the cell,
+    // nothing collapsed.
+    int a = faceNum / 2, s = faceNum % 2;
+    Vec3 voxelPos = Vec3(position);
+    Vec3 positionOffset = voxelPos - chunkPosition;
+    const TextureAxes axes = TEXTURE_AXES[size_t(faceNum)][voxel.faces[faceNum].orientation & 7];
+    const Vec3 normal = FACE_NORMALS[size_t(faceNum)];
+    float facePlane = (float(s) - 0.5f) * 1.0f + 0.5f;
+    std::array<Vec3, PLAIN_FACE_VERTICES> points;
+    for (int k = 0; k < PLAIN_FACE_VERTICES; k++)
+        points[k] = CellPoint(a, facePlane, SQUARE_LOOP[k].x, SQUARE_LOOP[k].y);
+
+    if (firstVertex < 0 || size_t(firstVertex) + PLAIN_FACE_VERTICES > out.positions.size()) {
+        out.indexError = true;
+        return;
+    }
+    // The four vertices lie side by side in each array, and share their normal and tangent.
+    Vec3* positions = &out.positions[size_t(firstVertex)];
+    Vec2* uvs = &out.uvs[size_t(firstVertex)];
+    Vec3* normals = &out.normals[size_t(firstVertex)];
+    Vec4* tangents = &out.tangents[size_t(firstVertex)];
+    for (int k = 0; k < PLAIN_FACE_VERTICES; k++) {
+        positions[k] = positionOffset + points[k];
+        uvs[k] = CalcUV(voxelPos, points[k], axes.u, axes.v);
+        normals[k] = normal;
+        tangents[k] = axes.tangent;
+    }
 }
 
 void GenerateFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum,
