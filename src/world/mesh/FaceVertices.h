@@ -43,7 +43,7 @@ inline constexpr std::array<Vec2, 4> POSITIVE_U_ST{{{1, 0}, {0, -1}, {-1, 0}, {0
 /// The cell point at `alongA` on axis a and (`alongP`, `alongQ`) on the face frame's (p, q). Made
 /// whole rather than by writing its coordinates one by one through the axis numbers, which makes
 /// the processor wait when the point is read back.
-inline Vec3 CellPoint(int a, float alongA, float alongP, float alongQ) {
+constexpr Vec3 CellPoint(int a, float alongA, float alongP, float alongQ) {
     if (a == 0) return {alongA, alongP, alongQ};
     if (a == 1) return {alongQ, alongA, alongP};
     return {alongP, alongQ, alongA};
