@@ -1,6 +1,7 @@
 #include "world/mesh/ChunkMesh.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "world/mesh/FaceTriangles.h"
@@ -25,9 +26,8 @@ VoxelFaceLoc FaceForVertex(std::span<const FaceVertexIndex> faces, int vertex) {
     return after == faces.begin() ? faces.front().loc : std::prev(after)->loc;
 }
 
-ChunkMeshBuilder::FaceEntry::FaceEntry(const VoxelLookup& voxels, const VoxelEntry& entry, uint32_t voxelI, int f,
-                                       int vertexI)
-    : voxel(voxelI), faceI(f), layout(GetFaceVertices(voxels, entry.position, *entry.voxel, f, vertexI)) {}
+ChunkMeshBuilder::FaceEntry::FaceEntry(const VoxelLookup& voxels, const VoxelEntry& entry, int f, int vertexI)
+    : layout(GetFaceVertices(voxels, entry.position, *entry.voxel, f, vertexI)) {}
 
 bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> positions, Vec3 chunkPosition,
                              ChunkMesh& mesh) {
@@ -46,20 +46,28 @@ bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> p
         voxels_.push_back({found_[i], positions[i]});
     }
 
-    // Lay out every face first, so that every array is sized once.
+    // Lay out every face first, so that every array is sized once. The faces of a voxel without
+    // bevels are all plain quads, and need no layout of their own.
     int vertexCount = 0;
     uint32_t indexCount = 0;
     for (VoxelEntry& entry : voxels_) {
         if (!entry.voxel) continue;
+        const Voxel& voxel = *entry.voxel;
         Vec3i position = entry.position;
+        entry.plain = HasNoBevels(voxel);
         for (int f = 0; f < Voxel::NUM_FACES; f++) {
-            if (entry.voxel->faces[f].IsEmpty()) continue;
+            if (voxel.faces[f].IsEmpty()) continue;
+            entry.painted |= FaceMask(1 << f);
             mesh.faceVertexIndices.push_back({{position, f}, vertexCount});
-            const FaceLayout& layout =
-                faces_.emplace_back(voxels, entry, uint32_t(&entry - voxels_.data()), f, vertexCount).layout;
-            vertexCount += FaceVertexCount(layout);
             entry.firstIndex[f] = indexCount;
-            entry.indexCount[f] = uint32_t(FaceTriangleIndexCount(*entry.voxel, f, layout));
+            if (entry.plain) {
+                vertexCount += PLAIN_FACE_VERTICES;
+                entry.indexCount[f] = PLAIN_FACE_INDICES;
+            } else {
+                const FaceLayout& layout = faces_.emplace_back(voxels, entry, f, vertexCount).layout;
+                vertexCount += FaceVertexCount(layout);
+                entry.indexCount[f] = uint32_t(FaceTriangleIndexCount(voxel, f, layout));
+            }
             indexCount += entry.indexCount[f];
         }
     }
@@ -80,13 +88,27 @@ bool ChunkMeshBuilder::Build(const VoxelLookup& voxels, std::span<const Vec3i> p
     faceIndices_.resize(indexCount);
 
     MeshVertexArrays out{mesh.positions, mesh.uvs, mesh.normals, mesh.tangents};
+    // Then fill them in the same order, face by face; the faces' first vertices say where each
+    // plain one starts.
     bool trianglesMatch = true;
-    for (const FaceEntry& face : faces_) {
-        const VoxelEntry& entry = voxels_[face.voxel];
-        int f = face.faceI;
-        GenerateFaceVertices(entry.position, chunkPosition, *entry.voxel, f, face.layout, out);
-        auto triangles = std::span(faceIndices_).subspan(entry.firstIndex[f], entry.indexCount[f]);
-        trianglesMatch &= GenerateFaceTriangles(*entry.voxel, f, face.layout, triangles);
+    const FaceVertexIndex* first = mesh.faceVertexIndices.data();
+    const FaceEntry* laidOut = faces_.data();
+    for (const VoxelEntry& entry : voxels_) {
+        if (!entry.voxel) continue;
+        const Voxel& voxel = *entry.voxel;
+        for (int f = 0; f < Voxel::NUM_FACES; f++) {
+            if (voxel.faces[f].IsEmpty()) continue;
+            auto triangles = std::span(faceIndices_).subspan(entry.firstIndex[f], entry.indexCount[f]);
+            if (entry.plain) {
+                GeneratePlainFaceVertices(entry.position, chunkPosition, voxel, f, first->index, out);
+                GeneratePlainFaceTriangles(f, first->index, triangles);
+            } else {
+                GenerateFaceVertices(entry.position, chunkPosition, voxel, f, laidOut->layout, out);
+                trianglesMatch &= GenerateFaceTriangles(voxel, f, laidOut->layout, triangles);
+                laidOut++;
+            }
+            first++;
+        }
     }
     // Each voxel's paint is drawn at least once and overlays a second time.
     mesh.indices.reserve(2 * size_t(indexCount));
@@ -102,16 +124,22 @@ std::span<const uint32_t> ChunkMeshBuilder::FaceTriangles(size_t i, int faceI) c
     return std::span(faceIndices_).subspan(entry.firstIndex[faceI], entry.indexCount[faceI]);
 }
 
-void ChunkMeshBuilder::AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, MaterialRef material) const {
+void ChunkMeshBuilder::AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, const MaterialRef& material) const {
     if (material == nullptr || faces == 0) return;
-    SubMesh subMesh{std::move(material), uint32_t(mesh.indices.size()), 0};
-    for (int f = 0; f < Voxel::NUM_FACES; f++) {
-        if (!(faces >> f & 1)) continue;
-        auto triangles = FaceTriangles(i, f);
-        mesh.indices.insert(mesh.indices.end(), triangles.begin(), triangles.end());
+    uint32_t first = uint32_t(mesh.indices.size());
+    const VoxelEntry& entry = voxels_[i];
+    // A voxel's faces have their triangles one after another, so each run of painted faces in the
+    // mask is copied at once.
+    FaceMask left = entry.voxel ? FaceMask(faces & entry.painted) : FaceMask(0);
+    while (left != 0) {
+        int f = std::countr_zero(left);
+        uint32_t begin = entry.firstIndex[f], end = begin + entry.indexCount[f];
+        for (left &= FaceMask(left - 1); left != 0 && entry.firstIndex[std::countr_zero(left)] == end;
+             left &= FaceMask(left - 1))
+            end += entry.indexCount[std::countr_zero(left)];
+        mesh.indices.insert(mesh.indices.end(), faceIndices_.begin() + begin, faceIndices_.begin() + end);
     }
-    subMesh.indexCount = uint32_t(mesh.indices.size()) - subMesh.firstIndex;
-    mesh.subMeshes.push_back(std::move(subMesh));
+    mesh.subMeshes.push_back({material, first, uint32_t(mesh.indices.size()) - first});
 }
 
 void ChunkMeshBuilder::AddPaintSubMeshes(ChunkMesh& mesh, size_t i) const {

@@ -67,9 +67,12 @@ public:
     /// The triangles of one face of voxel i; empty for an unpainted face.
     std::span<const uint32_t> FaceTriangles(size_t i, int faceI) const;
 
+    /// The painted faces of voxel i; none where there was no voxel.
+    FaceMask PaintedFaces(size_t i) const { return voxels_[i].painted; }
+
     /// Appends a sub-mesh with the triangles of the faces of voxel i in `faces`, in face order. A
     /// missing material or an empty mask adds nothing.
-    void AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, MaterialRef material) const;
+    void AddSubMesh(ChunkMesh& mesh, size_t i, FaceMask faces, const MaterialRef& material) const;
     /// The sub-meshes of voxel i's paint: its base-material groups, then its overlay groups.
     void AddPaintSubMeshes(ChunkMesh& mesh, size_t i) const;
 
@@ -77,21 +80,21 @@ private:
     struct VoxelEntry {
         const Voxel* voxel;
         Vec3i position;
+        FaceMask painted = 0;
+        bool plain = false;  // no bevels (HasNoBevels): its faces have no layouts in faces_
         std::array<uint32_t, Voxel::NUM_FACES> firstIndex{}, indexCount{};
     };
-    /// A painted face and its layout, laid out where it is stored: a layout is large, and copying
-    /// one per face was a good part of the build.
+    /// The layout of a painted face of a bevelled voxel, laid out where it is stored: a layout is
+    /// large, and copying one per face was a good part of the build.
     struct FaceEntry {
-        uint32_t voxel;
-        int faceI;
         FaceLayout layout;
 
-        FaceEntry(const VoxelLookup& voxels, const VoxelEntry& entry, uint32_t voxelI, int f, int vertexI);
+        FaceEntry(const VoxelLookup& voxels, const VoxelEntry& entry, int f, int vertexI);
     };
 
     std::vector<const Voxel*> found_;  // the lookups' answers, before they go into voxels_
     std::vector<VoxelEntry> voxels_;
-    std::vector<FaceEntry> faces_;  // painted faces in build order
+    std::vector<FaceEntry> faces_;  // painted faces of bevelled voxels, in build order
     std::vector<uint32_t> faceIndices_;
 };
 

@@ -100,6 +100,17 @@ inline int FaceSideEdge(int faceNum, int n) {
     return n % 2 == 0 ? e.b : e.c;
 }
 
+/// No edge of the voxel has a bevel. Each of its painted faces is then laid out as four inner-quad
+/// vertices in corner order and two triangles, whatever its neighbours: no corner or neighbour
+/// needs a look.
+inline bool HasNoBevels(const Voxel& voxel) {
+    bool bevelled = false;
+    for (VoxelEdge e : voxel.edges) bevelled |= e.HasBevel();
+    return !bevelled;
+}
+inline constexpr int PLAIN_FACE_VERTICES = 4;
+inline constexpr int PLAIN_FACE_INDICES = 6;
+
 /// Total vertices of a laid-out face.
 int FaceVertexCount(const FaceLayout& layout);
 

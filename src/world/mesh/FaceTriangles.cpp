@@ -28,17 +28,6 @@ bool HasInnerQuad(const Voxel& voxel, int faceNum) {
 
 }  // namespace
 
-void TriangleWriter::AddTriangle(bool ccw, int v0, int v1, int v2) {
-    if (count + 3 > out.size()) {
-        overflow = true;
-        return;
-    }
-    out[count] = uint32_t(v0);
-    out[count + 1] = uint32_t(ccw ? v1 : v2);
-    out[count + 2] = uint32_t(ccw ? v2 : v1);
-    count += 3;
-}
-
 size_t FaceTriangleIndexCount(const Voxel& voxel, int faceNum, const FaceLayout& layout) {
     if (voxel.faces[faceNum].IsEmpty()) return 0;
     size_t size = 0;

@@ -50,6 +50,21 @@ constexpr std::array<std::array<TextureAxes, 8>, 6> MakeTextureAxes() {
 
 constexpr std::array<std::array<TextureAxes, 8>, 6> TEXTURE_AXES = MakeTextureAxes();
 
+// The corners of each face of a voxel without bevels, in cell units and corner order: the face's
+// plane as FaceFrame places it with nothing collapsed. Read from a table, the points come whole.
+constexpr std::array<std::array<Vec3, 4>, 6> MakePlainCorners() {
+    std::array<std::array<Vec3, 4>, 6> table{};
+    for (int face = 0; face < 6; face++) {
+        float facePlane = (float(face % 2) - 0.5f) * 1.0f + 0.5f;
+        for (int k = 0; k < 4; k++)
+            table[size_t(face)][size_t(k)] =
+                CellPoint(face / 2, facePlane, SQUARE_LOOP[size_t(k)].x, SQUARE_LOOP[size_t(k)].y);
+    }
+    return table;
+}
+
+constexpr std::array<std::array<Vec3, 4>, 6> PLAIN_CORNERS = MakePlainCorners();
+
 inline void WriteFlat(MeshVertexArrays& out, int i, const FaceFrame& f, Vec3 point) {
     if (!out.InRange(i)) return;
     out.positions[i] = f.positionOffset + point;
@@ -96,6 +111,31 @@ FaceFrame::FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int
 Vec2 FixSphereCornerBevel(Vec2 bevelVector, std::span<const Vec2> bevelArray) {
     float lx = bevelArray.back().x;
     return {(bevelVector.x - 1) * 0.42279f / (1 - lx) + 1, bevelVector.y * (0.57721f / lx)};
+}
+
+void GeneratePlainFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum, int firstVertex,
+                               MeshVertexArrays& out) {
+    if (firstVertex < 0 || size_t(firstVertex) + PLAIN_FACE_VERTICES > out.positions.size()) {
+        out.indexError = true;
+        return;
+    }
+    Vec3 voxelPos = Vec3(position);
+    Vec3 positionOffset = voxelPos - chunkPosition;
+    const TextureAxes& axes = TEXTURE_AXES[size_t(faceNum)][voxel.faces[faceNum].orientation & 7];
+    const Vec3 normal = FACE_NORMALS[size_t(faceNum)];
+    const std::array<Vec3, 4>& corners = PLAIN_CORNERS[size_t(faceNum)];
+    // The four vertices lie side by side in each array, and share their normal and tangent.
+    Vec3* positions = &out.positions[size_t(firstVertex)];
+    Vec2* uvs = &out.uvs[size_t(firstVertex)];
+    Vec3* normals = &out.normals[size_t(firstVertex)];
+    Vec4* tangents = &out.tangents[size_t(firstVertex)];
+    for (int k = 0; k < PLAIN_FACE_VERTICES; k++) {
+        Vec3 point = corners[size_t(k)];
+        positions[k] = positionOffset + point;
+        uvs[k] = CalcUV(voxelPos, point, axes.u, axes.v);
+        normals[k] = normal;
+        tangents[k] = axes.tangent;
+    }
 }
 
 void GenerateFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum,

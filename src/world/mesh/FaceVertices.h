@@ -40,6 +40,15 @@ inline constexpr std::array<Vec3, 6> POSITIVE_T_XYZ{{{0, 1, 0}, {0, 1, 0}, {0, 0
 /// The texture's u axis in (S, T) for each quarter turn.
 inline constexpr std::array<Vec2, 4> POSITIVE_U_ST{{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
 
+/// The cell point at `alongA` on axis a and (`alongP`, `alongQ`) on the face frame's (p, q). Made
+/// whole rather than by writing its coordinates one by one through the axis numbers, which makes
+/// the processor wait when the point is read back.
+constexpr Vec3 CellPoint(int a, float alongA, float alongP, float alongQ) {
+    if (a == 0) return {alongA, alongP, alongQ};
+    if (a == 1) return {alongQ, alongA, alongP};
+    return {alongP, alongQ, alongA};
+}
+
 /// Everything about a face that its vertices share.
 struct FaceFrame {
     int faceNum, a, s, p, q;
@@ -53,14 +62,8 @@ struct FaceFrame {
 
     FaceFrame(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum);
 
-    /// The cell point at `alongA` on axis a and (`alongP`, `alongQ`) on (p, q). Made whole rather
-    /// than by writing its coordinates one by one through the axis numbers, which makes the
-    /// processor wait when the point is read back.
-    Vec3 Point(float alongA, float alongP, float alongQ) const {
-        if (a == 0) return {alongA, alongP, alongQ};
-        if (a == 1) return {alongQ, alongA, alongP};
-        return {alongP, alongQ, alongA};
-    }
+    /// The cell point at `alongA` on axis a and (`alongP`, `alongQ`) on (p, q).
+    Vec3 Point(float alongA, float alongP, float alongQ) const { return CellPoint(a, alongA, alongP, alongQ); }
 };
 
 /// Moves a cell coordinate 0 or 1 toward the cell's middle by the bevel size times (1 - bevelCoord);
@@ -83,6 +86,12 @@ Vec2 FixSphereCornerBevel(Vec2 bevelVector, std::span<const Vec2> bevelArray);
 /// Writes every vertex of the face laid out in `corners`; nothing for an unpainted face.
 void GenerateFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum,
                           const FaceLayout& corners, MeshVertexArrays& out);
+
+/// Writes the four corners of a face of a voxel without bevels (HasNoBevels), numbered from
+/// `firstVertex` in corner order: the vertices GenerateFaceVertices writes for its layout. When
+/// they do not all fit in the arrays, none is written and the error is noted.
+void GeneratePlainFaceVertices(Vec3i position, Vec3 chunkPosition, const Voxel& voxel, int faceNum, int firstVertex,
+                               MeshVertexArrays& out);
 
 /// Writes the bevel strip and cap of one half-edge. `concave` is true when the other face at the
 /// bevelled edge is unpainted; `squarePos` is the corner's place on the face.

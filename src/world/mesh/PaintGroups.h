@@ -2,6 +2,7 @@
 // order of each group's first face. A chunk draws one sub-mesh per voxel and group.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "world/voxels/Voxel.h"
@@ -19,14 +20,18 @@ void ForEachPaintGroup(const Voxel& voxel, bool overlay, Fn&& fn) {
     auto paint = [&](int i) -> const MaterialRef& {
         return overlay ? voxel.faces[i].overlay : voxel.faces[i].material;
     };
-    FaceMask used = 0;
-    for (int i = 0; i < Voxel::NUM_FACES; i++) {
+    FaceMask left = 0;  // the faces with a paint and in no group yet
+    for (int i = 0; i < Voxel::NUM_FACES; i++)
+        if (paint(i) != nullptr) left |= FaceMask(1 << i);
+    while (left != 0) {
+        int i = std::countr_zero(left);
         const MaterialRef& m = paint(i);
-        if ((used >> i & 1) || m == nullptr) continue;
         FaceMask faces = FaceMask(1 << i);
-        for (int j = i + 1; j < Voxel::NUM_FACES; j++)
+        for (FaceMask rest = FaceMask(left & (left - 1)); rest != 0; rest &= FaceMask(rest - 1)) {
+            int j = std::countr_zero(rest);
             if (paint(j) == m) faces |= FaceMask(1 << j);
-        used |= faces;
+        }
+        left &= FaceMask(~faces);
         fn(m, faces);
     }
 }

@@ -11,9 +11,7 @@ void AddVoxelSubMeshes(const ChunkMeshBuilder& builder, ChunkMesh& mesh, size_t 
                        bool inEditor) {
     const Voxel* voxel = builder.VoxelAt(i);
     if (!voxel) return;
-    FaceMask painted = 0;
-    for (int f = 0; f < Voxel::NUM_FACES; f++)
-        if (!voxel->faces[f].IsEmpty()) painted |= FaceMask(1 << f);
+    FaceMask painted = builder.PaintedFaces(i);
     if (painted == 0 && !voxel->substance) return;  // an empty voxel
     Vec3i position = builder.PositionAt(i);
 
