@@ -11,6 +11,7 @@
 
 #include "editor/VoxelArrayEditor.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Engine.h"
 #include "game/objects/BallObject.h"
 #include "game/objects/PlayerObject.h"
@@ -85,10 +86,10 @@ public:
         return substance;
     }
 
-    /// A material identity that nothing draws.
+    /// A plain material that nothing draws.
     static MaterialRef Paint() {
-        alignas(16) static std::byte slot[16];
-        return MaterialRef(std::shared_ptr<void>(), reinterpret_cast<render::Material*>(&slot[0]));
+        static const MaterialRef paint = std::make_shared<render::Material>("Standard", "paint");
+        return paint;
     }
 
     /// Selects the entities as the editor's gestures would, and lets the panel open.

@@ -2,22 +2,29 @@
 // and mesh them all as one chunk at the origin.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "world/mesh/ChunkMesh.h"
 #include "world/mesh/VoxelLookup.h"
 #include "world/voxels/Voxel.h"
 
 namespace zx::test {
 
-/// Distinct material identities; nothing ever looks inside them.
+/// Distinct materials of plain paint, which reads no tangents.
 inline MaterialRef TestMaterial(int i) {
-    alignas(16) static std::byte slots[8][16];
-    // Shares nothing: an identity that no one owns or frees.
-    return MaterialRef(std::shared_ptr<void>(), reinterpret_cast<render::Material*>(&slots[i][0]));
+    static const std::array<MaterialRef, 8> materials = [] {
+        std::array<MaterialRef, 8> made;
+        for (size_t k = 0; k < made.size(); k++)
+            made[k] = std::make_shared<render::Material>("Standard", "test " + std::to_string(k));
+        return made;
+    }();
+    return materials[size_t(i)];
 }
 
 /// Distinct substance identities, owned by nobody.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "store_world.h"
 #include "world/store/ChunkSubMeshes.h"
 
@@ -17,6 +19,10 @@ ChunkMesh FreshMesh(const VoxelArray& store, const VoxelChunk& chunk) {
     ChunkMesh mesh;
     EXPECT_TRUE(builder.Build(store, chunk.positions, Vec3(0), mesh));
     for (size_t i = 0; i < builder.VoxelCount(); i++) AddVoxelSubMeshes(builder, mesh, i, store, store.InEditor());
+    // The chunk keeps tangents only where one of its materials reads them.
+    if (std::none_of(mesh.subMeshes.begin(), mesh.subMeshes.end(),
+                     [](const SubMesh& s) { return s.material && s.material->UsesTangents(); }))
+        mesh.tangents.clear();
     return mesh;
 }
 
@@ -143,6 +149,22 @@ TEST_F(Rebuild, MeshesAfterRandomEditsEqualMeshesBuiltAfresh) {
     ExpectEveryChunkFresh();
     EXPECT_GT(store->VoxelCount(), 200u);
     EXPECT_FALSE(substances[0]->voxelGroup.Empty() && substances[1]->voxelGroup.Empty());
+}
+
+TEST_F(Rebuild, AChunkGetsTangentsWhenOneOfItsMaterialsComesToReadThem) {
+    auto paint = std::make_shared<render::Material>("Standard");
+    Block({0, 0, 0}, paint);
+    Block({8, 0, 0});
+    Frame();
+    const VoxelChunk& chunk = *store->WorldGroup().ChunkAt({0, 0, 0});
+    EXPECT_TRUE(chunk.mesh->Tangents().empty()) << "plain paint reads none";
+
+    paint->SetTexture("_BumpMap", std::make_shared<render::Texture>(Image(1, 1, {128, 128, 255, 255}), false, true));
+    log->rebuilds.clear();
+    Frame();
+    EXPECT_EQ(log->Take(), std::vector<Vec3i>{Vec3i(0)}) << "only the chunk that lists the material";
+    EXPECT_EQ(chunk.mesh->Tangents().size(), chunk.mesh->VertexCount());
+    ExpectEveryChunkFresh();
 }
 
 /// The editor's store as the chunk mesh sees it: selected faces and edges.

@@ -11,8 +11,7 @@ namespace {
 
 /// Distinct material identities for highlight copies; nothing looks inside them.
 MaterialRef FakeMaterial(int i) {
-    alignas(16) static std::byte slots[4][16];
-    return MaterialRef(std::shared_ptr<void>(), reinterpret_cast<render::Material*>(&slots[i][0]));
+    return TestMaterial(4 + i);
 }
 
 class Substances : public EntityTest, public StoreScene<> {

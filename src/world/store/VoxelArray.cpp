@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "world/entities/ObjectEntity.h"
 #include "world/store/ChunkSubMeshes.h"
@@ -238,11 +239,45 @@ bool VoxelArray::EdgeIsSelected(VoxelEdgeLoc) const {
 
 // Chunks.
 
+namespace {
+
+/// Whether a material of the list reads tangents. A chunk lists one for each voxel's paint, so
+/// the same one comes in runs, and each run is asked once.
+template <class List, class MaterialOf>
+bool AnyReadsTangents(const List& list, MaterialOf materialOf) {
+    const render::Material* last = nullptr;
+    for (const auto& item : list) {
+        const render::Material* m = materialOf(item);
+        if (!m || m == last) continue;
+        if (m->UsesTangents()) return true;
+        last = m;
+    }
+    return false;
+}
+
+}  // namespace
+
 void VoxelArray::NotifyChunkCreated(VoxelComponent& chunk) {
     for (const auto& listener : chunkListeners) listener->ChunkCreated(chunk);
 }
 
+void VoxelArray::MarkChunksLackingTangents() {
+    auto mark = [](const VoxelGroup& group) {
+        for (auto [origin, chunk] : group.Chunks())
+            if (chunk->tangentsLeftOut && !chunk->updateFlag &&
+                AnyReadsTangents(chunk->materials, [](const MaterialRef& m) { return m.get(); }))
+                MarkChunk(chunk);
+    };
+    mark(worldGroup_);
+    for (Substance* substance : IterateSubstances()) mark(substance->voxelGroup);
+}
+
 void VoxelArray::RebuildMarkedChunks() {
+    // A chunk built without tangents needs them once one of its materials reads them.
+    if (render::Material::Changes() != materialChanges_) {
+        materialChanges_ = render::Material::Changes();
+        MarkChunksLackingTangents();
+    }
     // Marks made by a rebuild wait for the next frame.
     std::vector<std::shared_ptr<VoxelChunk>> marked;
     marked.swap(markedChunks_);
@@ -273,7 +308,10 @@ void VoxelArray::TakeMesh(VoxelChunk& chunk) {
     mesh.SetVertices(std::exchange(scratch_.positions, std::move(old.positions)));
     mesh.SetUvs(std::exchange(scratch_.uvs, std::move(old.uvs)));
     mesh.SetNormals(std::exchange(scratch_.normals, std::move(old.normals)));
-    mesh.SetTangents(std::exchange(scratch_.tangents, std::move(old.tangents)));
+    // Tangents only where a material of the chunk reads them: plain paint reads none, and they are
+    // a third of each vertex. A material that comes to read them later has the chunk rebuilt.
+    chunk.tangentsLeftOut = !AnyReadsTangents(scratch_.subMeshes, [](const SubMesh& s) { return s.material.get(); });
+    if (!chunk.tangentsLeftOut) mesh.SetTangents(std::exchange(scratch_.tangents, std::move(old.tangents)));
     mesh.SetSubMeshCount(int(scratch_.subMeshes.size()));
     chunk.materials.clear();
     chunk.materials.reserve(scratch_.subMeshes.size());

@@ -204,6 +204,8 @@ private:
     void NotifyChunkCreated(VoxelComponent& chunk);
     /// Makes the chunk's mesh what the builder just made into `scratch_`.
     void TakeMesh(VoxelChunk& chunk);
+    /// Marks the chunks built without tangents that one of their materials now reads.
+    void MarkChunksLackingTangents();
 
     VoxelMap voxels_;
     VoxelGroup worldGroup_;
@@ -211,7 +213,8 @@ private:
     OrderedMap<Substance*, size_t> substanceVoxels_;  // voxels per substance; a voxel keeps its substance alive
     std::vector<std::shared_ptr<VoxelChunk>> markedChunks_;
     ChunkMeshBuilder builder_;
-    ChunkMesh scratch_;  // the next mesh, taken into the chunk's when a build succeeds
+    ChunkMesh scratch_;             // the next mesh, taken into the chunk's when a build succeeds
+    uint64_t materialChanges_ = 0;  // render::Material::Changes() when the chunks were last checked
 };
 
 template <>

@@ -52,6 +52,8 @@ struct VoxelChunk {
     std::vector<FaceVertexIndex> faceVertexIndices;
     /// Grows with every rebuild, so that what was made from the mesh can tell it changed.
     uint64_t meshVersion = 0;
+    /// Whether the last rebuild left the tangents out, since none of its materials read them.
+    bool tangentsLeftOut = false;
 };
 
 }  // namespace zx
