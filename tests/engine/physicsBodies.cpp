@@ -277,6 +277,53 @@ TEST(PhysicsBodies, BodiesSleepOnAStillPlatformAndWakeWhenItMoves) {
     EXPECT_NEAR(crate.Position().y, 0.75f + 0.6f, 0.03f);
 }
 
+TEST(PhysicsBodies, SettingsSetAndSetBackWithinAStepLeaveTheBodyAsItWas) {
+    // Motions set a body's constraints and set them back in every step; if that took the body
+    // out of the simulation and back, what rests on it would be woken at every step.
+    struct Case {
+        const char* what;
+        void (*setAndBack)(Rigidbody&);
+    };
+    const Case cases[] = {
+        {"constraints",
+         [](Rigidbody& rb) {
+             rb.SetConstraints(kFreezePosition | kFreezeRotation);
+             rb.SetConstraints(kConstraintsNone);
+         }},
+        {"kinematic",
+         [](Rigidbody& rb) {
+             rb.SetKinematic(false);
+             rb.SetKinematic(true);
+         }},
+        {"mass",
+         [](Rigidbody& rb) {
+             rb.SetMass(5);
+             rb.SetMass(1);
+         }},
+        {"centre of mass",
+         [](Rigidbody& rb) {
+             rb.SetCenterOfMass({1, 0, 0});
+             rb.ResetCenterOfMass();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsStage stage;
+        auto& platform = *stage.Crate({0, 0, 0}, {4, 0.5f, 4}, true).GetComponent<Rigidbody>();
+        auto& crate = *stage.Crate({0, 0.75f, 0}).GetComponent<Rigidbody>();
+        for (int i = 0; i < 240; i++) {
+            c.setAndBack(platform);
+            stage.Steps(1);
+        }
+        EXPECT_TRUE(crate.IsSleeping());
+
+        platform.SetKinematic(false);  // a real change reaches the simulation
+        stage.Run(0.5f);
+        EXPECT_FALSE(crate.IsSleeping());
+        EXPECT_LT(platform.Position().y, -0.5f);
+    }
+}
+
 TEST(PhysicsBodies, MeshBodiesFallOntoMeshFloorsAndConvexOnesToo) {
     PhysicsStage stage;
     stage.Object("Ground", {0, 0, 0}).AddComponent<MeshCollider>().SetMesh(FlatGrid(-5, -5, 10));
