@@ -278,8 +278,10 @@ TEST(PhysicsBodies, BodiesSleepOnAStillPlatformAndWakeWhenItMoves) {
 }
 
 TEST(PhysicsBodies, SettingsSetAndSetBackWithinAStepLeaveTheBodyAsItWas) {
-    // Motions set a body's constraints and set them back in every step; if that took the body
-    // out of the simulation and back, what rests on it would be woken at every step.
+    // Motions set a body's constraints and set them back in every step. If that took the body out
+    // of the simulation and back, its contacts would start afresh at every step and what rests on
+    // it would be woken: a crate that tumbles onto a platform would neither land as it lands on an
+    // untouched one nor go to sleep.
     struct Case {
         const char* what;
         void (*setAndBack)(Rigidbody&);
@@ -308,19 +310,28 @@ TEST(PhysicsBodies, SettingsSetAndSetBackWithinAStepLeaveTheBodyAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PhysicsStage stage;
-        auto& platform = *stage.Crate({0, 0, 0}, {4, 0.5f, 4}, true).GetComponent<Rigidbody>();
-        auto& crate = *stage.Crate({0, 0.75f, 0}).GetComponent<Rigidbody>();
+        PhysicsStage stage, untouched;
+        auto setUp = [](PhysicsStage& s) {
+            auto& platform = *s.Crate({0, 0, 0}, {4, 0.5f, 4}, true).GetComponent<Rigidbody>();
+            SceneObject& crate = s.Crate({0, 1.5f, 0});
+            crate.SetRotation(AngleAxis(25, glm::normalize(Vec3(1, 0, 1))));
+            return std::pair{&platform, crate.GetComponent<Rigidbody>()};
+        };
+        auto [platform, crate] = setUp(stage);
+        Rigidbody& alone = *setUp(untouched).second;
         for (int i = 0; i < 240; i++) {
-            c.setAndBack(platform);
+            c.setAndBack(*platform);
             stage.Steps(1);
+            untouched.Steps(1);
         }
-        EXPECT_TRUE(crate.IsSleeping());
+        EXPECT_EQ(crate->Position(), alone.Position());
+        EXPECT_EQ(crate->Rotation(), alone.Rotation());
+        EXPECT_TRUE(crate->IsSleeping());
 
-        platform.SetKinematic(false);  // a real change reaches the simulation
+        platform->SetKinematic(false);  // a real change reaches the simulation
         stage.Run(0.5f);
-        EXPECT_FALSE(crate.IsSleeping());
-        EXPECT_LT(platform.Position().y, -0.5f);
+        EXPECT_FALSE(crate->IsSleeping());
+        EXPECT_LT(platform->Position().y, -0.5f);
     }
 }
 
