@@ -277,6 +277,64 @@ TEST(PhysicsBodies, BodiesSleepOnAStillPlatformAndWakeWhenItMoves) {
     EXPECT_NEAR(crate.Position().y, 0.75f + 0.6f, 0.03f);
 }
 
+TEST(PhysicsBodies, SettingsSetAndSetBackWithinAStepLeaveTheBodyAsItWas) {
+    // Motions set a body's constraints and set them back in every step. If that took the body out
+    // of the simulation and back, its contacts would start afresh at every step and what rests on
+    // it would be woken: a crate that tumbles onto a platform would neither land as it lands on an
+    // untouched one nor go to sleep.
+    struct Case {
+        const char* what;
+        void (*setAndBack)(Rigidbody&);
+    };
+    const Case cases[] = {
+        {"constraints",
+         [](Rigidbody& rb) {
+             rb.SetConstraints(kFreezePosition | kFreezeRotation);
+             rb.SetConstraints(kConstraintsNone);
+         }},
+        {"kinematic",
+         [](Rigidbody& rb) {
+             rb.SetKinematic(false);
+             rb.SetKinematic(true);
+         }},
+        {"mass",
+         [](Rigidbody& rb) {
+             rb.SetMass(5);
+             rb.SetMass(1);
+         }},
+        {"centre of mass",
+         [](Rigidbody& rb) {
+             rb.SetCenterOfMass({1, 0, 0});
+             rb.ResetCenterOfMass();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsStage stage, untouched;
+        auto setUp = [](PhysicsStage& s) {
+            auto& platform = *s.Crate({0, 0, 0}, {4, 0.5f, 4}, true).GetComponent<Rigidbody>();
+            SceneObject& crate = s.Crate({0, 1.5f, 0});
+            crate.SetRotation(AngleAxis(25, glm::normalize(Vec3(1, 0, 1))));
+            return std::pair{&platform, crate.GetComponent<Rigidbody>()};
+        };
+        auto [platform, crate] = setUp(stage);
+        Rigidbody& alone = *setUp(untouched).second;
+        for (int i = 0; i < 240; i++) {
+            c.setAndBack(*platform);
+            stage.Steps(1);
+            untouched.Steps(1);
+        }
+        EXPECT_EQ(crate->Position(), alone.Position());
+        EXPECT_EQ(crate->Rotation(), alone.Rotation());
+        EXPECT_TRUE(crate->IsSleeping());
+
+        platform->SetKinematic(false);  // a real change reaches the simulation
+        stage.Run(0.5f);
+        EXPECT_FALSE(crate->IsSleeping());
+        EXPECT_LT(platform->Position().y, -0.5f);
+    }
+}
+
 TEST(PhysicsBodies, MeshBodiesFallOntoMeshFloorsAndConvexOnesToo) {
     PhysicsStage stage;
     stage.Object("Ground", {0, 0, 0}).AddComponent<MeshCollider>().SetMesh(FlatGrid(-5, -5, 10));

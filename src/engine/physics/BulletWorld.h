@@ -111,6 +111,15 @@ struct ColliderProxy {
     LiveCount<ColliderProxy> live;
 };
 
+/// The settings of a Rigidbody that its Bullet body is configured with.
+struct BodySettings {
+    bool kinematic = false;
+    float mass = 0;
+    uint32_t constraints = 0;
+    Vec3 centerOfMass{0};
+    bool operator==(const BodySettings&) const = default;
+};
+
 struct BodyProxy {
     // What every step reads of every body comes first, as for colliders.
     Rigidbody* rb = nullptr;
@@ -119,10 +128,15 @@ struct BodyProxy {
     int seenLayer = 0;
     bool inWorld = false;
     bool shapeDirty = true;
-    bool configDirty = true;
+    bool configDirty = true;  // configured and added to the simulation again in the next sync
+    // A setting was set since the last sync. The body is configured again only if the settings
+    // differ from those it has: motions that set a setting and set it back within a step would
+    // otherwise take the body out of the simulation at every step, and its contacts with it.
+    bool settingsSet = false;
     bool dynamic = false;
     bool velocityOverridden = false;
     Vec3 com{0};  // centre of mass in the pivot's frame
+    BodySettings configured;
     btTransform pivot = btTransform::getIdentity();
     btTransform startPivot = btTransform::getIdentity();  // where the step began
     Vec3 preVelocity{0}, preAngular{0};                   // before the solver, for reports
@@ -332,6 +346,7 @@ struct World {
     void Attach(ColliderProxy& cp, BodyProxy* owner);
     void Detach(ColliderProxy& cp);
     void RebuildBodyShape(BodyProxy& bp);
+    static BodySettings SettingsOf(const Rigidbody& rb);
     void ConfigureBody(BodyProxy& bp);
     void AddBodyToWorld(BodyProxy& bp);
     void RemoveBodyFromWorld(BodyProxy& bp);

@@ -198,10 +198,18 @@ void World::RebuildBodyShape(BodyProxy& bp) {
     bp.configDirty = true;
 }
 
+BodySettings World::SettingsOf(const Rigidbody& rb) {
+    return {.kinematic = rb.kinematic_,
+            .mass = rb.mass_,
+            .constraints = rb.constraints_,
+            .centerOfMass = rb.CenterOfMass()};
+}
+
 void World::ConfigureBody(BodyProxy& bp) {
     Rigidbody& rb = *bp.rb;
     btRigidBody& body = *bp.body;
     RemoveBodyFromWorld(bp);
+    bp.configured = SettingsOf(rb);
     bp.dynamic = !rb.kinematic_;
     btCollisionShape* shape = body.getCollisionShape();
     int flags = body.getCollisionFlags();

@@ -245,6 +245,10 @@ void World::SyncBodyPose(BodyProxy& bp) {
     Rigidbody& rb = *bp.rb;
     const SceneObject& o = rb.Object();
     uint64_t version = o.TransformVersion();
+    if (bp.settingsSet) {
+        bp.settingsSet = false;
+        if (SettingsOf(rb) != bp.configured) bp.configDirty = true;
+    }
     bool rebuilt = bp.shapeDirty || bp.configDirty || o.Layer() != bp.seenLayer;
     bool teleported = version != bp.seenVersion;
     if (teleported) bp.pivot = PivotOf(o);

@@ -24,7 +24,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::ConfigChanged() {
-    if (proxy_) proxy_->configDirty = true;
+    if (proxy_) proxy_->settingsSet = true;
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
