@@ -206,6 +206,26 @@ TEST(PhysicsBodies, CentreOfMassCanBeSetAndForcesThroughItDoNotTurn) {
     EXPECT_GT(body.Position().z, 0.2f);
 }
 
+TEST(PhysicsBodies, ABodyTurnsAboutTheCentreOfMassSetOnIt) {
+    PhysicsStage stage;
+    SceneObject& o = stage.Object("Rod", {0, 0, 0});
+    o.AddComponent<BoxCollider>().SetSize({4, 0.2f, 0.2f});
+    auto& body = o.AddComponent<Rigidbody>();
+    body.useGravity = false;
+    body.angularDrag = 0;
+    stage.Steps(1);
+
+    body.SetCenterOfMass({1.5f, 0, 0});
+    body.SetAngularVelocity({0, 1, 0});
+    stage.Steps(30);
+    // Half a second at one radian a second about the point 1.5 along the rod: the pivot goes round
+    // it, and the centre stays where it was set.
+    EXPECT_NEAR(glm::length(body.Position() - Vec3(1.5f, 0, 0)), 1.5f, 1e-2f);
+    EXPECT_NEAR(glm::angle(body.Rotation()), 0.5f, 1e-2f);
+    EXPECT_GT(glm::length(body.Position()), 0.5f) << "the pivot moved, as the body turned about its centre of mass";
+    EXPECT_NEAR(glm::length(body.WorldCenterOfMass() - Vec3(1.5f, 0, 0)), 0, 1e-2f);
+}
+
 TEST(PhysicsBodies, FastSmallBallsDoNotTunnelThroughThinWalls) {
     PhysicsStage stage;
     SceneObject& wall = stage.Object("Wall", {5, 0, 0});

@@ -248,6 +248,8 @@ void World::SyncBodyPose(BodyProxy& bp) {
     if (bp.settingsSet) {
         bp.settingsSet = false;
         if (SettingsOf(rb) != bp.configured) bp.configDirty = true;
+        // The shape's parts lie about the centre of mass, so a new one rebuilds it.
+        if (rb.CenterOfMass() != bp.com) bp.shapeDirty = true;
     }
     bool rebuilt = bp.shapeDirty || bp.configDirty || o.Layer() != bp.seenLayer;
     bool teleported = version != bp.seenVersion;
