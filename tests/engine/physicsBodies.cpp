@@ -188,13 +188,20 @@ TEST(PhysicsBodies, FrozenAxesHoldAgainstGravityAndSpin) {
     EXPECT_TRUE(ApproxEqual(body.Rotation(), Quat(1, 0, 0, 0)));
 }
 
-TEST(PhysicsBodies, CentreOfMassCanBeSetAndForcesThroughItDoNotTurn) {
-    PhysicsStage stage;
+/// A rod 4 long along x with its pivot at the origin, weightless and stepped once.
+Rigidbody& Rod(PhysicsStage& stage) {
     SceneObject& o = stage.Object("Rod", {0, 0, 0});
     o.AddComponent<BoxCollider>().SetSize({4, 0.2f, 0.2f});
     auto& body = o.AddComponent<Rigidbody>();
     body.useGravity = false;
+    body.angularDrag = 0;
     stage.Steps(1);
+    return body;
+}
+
+TEST(PhysicsBodies, CentreOfMassCanBeSetAndForcesThroughItDoNotTurn) {
+    PhysicsStage stage;
+    Rigidbody& body = Rod(stage);
     EXPECT_EQ(body.CenterOfMass(), Vec3(0));
 
     body.SetCenterOfMass({1.5f, 0, 0});
@@ -208,12 +215,7 @@ TEST(PhysicsBodies, CentreOfMassCanBeSetAndForcesThroughItDoNotTurn) {
 
 TEST(PhysicsBodies, ABodyTurnsAboutTheCentreOfMassSetOnIt) {
     PhysicsStage stage;
-    SceneObject& o = stage.Object("Rod", {0, 0, 0});
-    o.AddComponent<BoxCollider>().SetSize({4, 0.2f, 0.2f});
-    auto& body = o.AddComponent<Rigidbody>();
-    body.useGravity = false;
-    body.angularDrag = 0;
-    stage.Steps(1);
+    Rigidbody& body = Rod(stage);
 
     body.SetCenterOfMass({1.5f, 0, 0});
     body.SetAngularVelocity({0, 1, 0});
