@@ -15,6 +15,7 @@
 #include "engine/gui/GuiSystem.h"
 #include "engine/render/FramePicture.h"
 #include "engine/render/GlInfo.h"
+#include "screens/MenuBackdrop.h"
 #include "screens/Scenes.h"
 
 namespace zx::desktop {
@@ -96,6 +97,8 @@ App::App(const AppOptions& options) : options_(options) {
         throw AlreadyRunning{};
     }
 
+    // The menu's pictures are decoded while the window and its context are made.
+    screens::DecodeMenuBackdropAhead(platform_.folders.resources);
     WindowOptions w;
     w.width = options.width, w.height = options.height;
     w.touch = options.touch;

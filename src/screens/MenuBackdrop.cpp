@@ -1,7 +1,10 @@
 #include "screens/MenuBackdrop.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "engine/input/Input.h"
@@ -69,6 +72,9 @@ MaterialRef Paint(const char* name, Color fallback, std::optional<Color> tint = 
     return m;
 }
 
+/// The pack's materials of the palette below.
+constexpr std::array kPackPaints = {"Grass", "Dirt", "Cobblestone", "Sand", "WoodDark", "Plaster", "TileTerracotta"};
+
 struct Palette {
     MaterialRef grass = Paint("Grass", {0.42f, 0.66f, 0.33f});
     MaterialRef dirt = Paint("Dirt", {0.52f, 0.38f, 0.27f});
@@ -129,6 +135,10 @@ void BuildIsland(VoxelArray& store) {
 }
 
 }  // namespace
+
+void DecodeMenuBackdropAhead(const std::filesystem::path& resources) {
+    pack::AssetPack::DecodeAhead(pack::AssetPack::PathIn(resources), {kPackPaints.begin(), kPackPaints.end()});
+}
 
 void BuildMenuBackdrop(Scene& scene) {
     auto& settings = render::RenderSystem::Of(scene).settings;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/image/ImageCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSystem.h"
@@ -274,6 +275,43 @@ TEST(AssetPack, DamagedAssetsFailRatherThanLoadHalfway) {
     EXPECT_THROW(pack->LoadModel("corners"), PackError);
     EXPECT_THROW(pack->LoadModel("empty"), PackError);
     EXPECT_THROW(pack->GetModelThumbnail("junk"), PackError);
+}
+
+TEST(AssetPack, PicturesDecodedAheadAreTakenOnceAndOnlyFromTheirOwnArchive) {
+    auto picture = [](uint8_t shade) {
+        Image image(8, 8);
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++) image.Set(x, y, {uint8_t(x * 30), uint8_t(y * 30), shade, 255});
+        return image;
+    };
+    auto bytes = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+    auto write = [&](const fs::path& path, const Image& good) {
+        std::vector<uint8_t> png = EncodePng(good);
+        WritePackArchive(path, {
+                                   {"Materials/Good", bytes("shader Standard\ntexture _MainTex Textures/good.png\n")},
+                                   {"Materials/Bad", bytes("shader Standard\ntexture _MainTex Textures/bad.png\n")},
+                                   {"Textures/good.png", Bytes(png.begin(), png.end())},
+                                   {"Textures/bad.png", bytes("not a picture")},
+                               });
+    };
+    fs::path path = TempFolder() / "decoded_ahead", other = TempFolder() / "decoded_ahead_other";
+    write(path, picture(10));
+    write(other, picture(200));
+
+    AssetPack::DecodeAhead(path, {"Good", "Bad", "Missing"});
+    // Another archive with the same names decodes its own picture.
+    EXPECT_TRUE(AssetPack::Open(other)->LoadTexture("Textures/good.png")->Pixels() == picture(200));
+    auto pack = AssetPack::Open(path);
+    auto good = pack->LoadTexture("Textures/good.png");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(pack->EntriesRead(), 0u) << "decoded again instead of taken";
+    EXPECT_TRUE(good->Pixels() == picture(10));
+    // A damaged picture fails on loading, as without decoding ahead; a picture already taken is
+    // read from the archive when it is loaded again.
+    EXPECT_THROW(pack->LoadTexture("Textures/bad.png"), PackError);
+    EXPECT_TRUE(pack->LoadTexture("Textures/good.png", true)->Pixels() == picture(10));
+    EXPECT_EQ(pack->EntriesRead(), 2u);
+    AssetPack::UnloadUnused();
 }
 
 // How much neighbouring columns (or rows) differ: across the picture's wrap, and at most inside.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include <tiny_obj_loader.h>
 #include <zip.h>
@@ -44,6 +45,28 @@ std::shared_ptr<T> Cached(std::map<std::string, std::weak_ptr<T>, std::less<>>& 
     std::shared_ptr<T> loaded = load();
     if (loaded) cache[key] = loaded;
     return loaded;
+}
+
+// The pictures that DecodeAhead decodes from the archive at `pack`, by archive path, and those it
+// has handed over and that no load has taken yet.
+using Pictures = std::map<std::string, Image, std::less<>>;
+struct PicturesAhead {
+    fs::path pack;
+    std::future<Pictures> coming;
+    Pictures decoded;
+};
+PicturesAhead ahead;
+
+/// The picture at that path of the archive at `pack` as DecodeAhead left it, once; waits for its
+/// thread.
+std::optional<Image> TakeDecoded(const fs::path& pack, std::string_view path) {
+    if (ahead.pack != pack) return std::nullopt;
+    if (ahead.coming.valid()) ahead.decoded = ahead.coming.get();
+    auto it = ahead.decoded.find(path);
+    if (it == ahead.decoded.end()) return std::nullopt;
+    Image image = std::move(it->second);
+    ahead.decoded.erase(it);
+    return image;
 }
 
 template <class Cache>
@@ -125,9 +148,40 @@ AssetPack::~AssetPack() = default;
 
 fs::path AssetPack::GetPath() {
     Engine* engine = Engine::CurrentOrNull();
-    fs::path root = engine && !engine->resources.Root().empty() ? engine->resources.Root()
-                                                                : platform::Platform::Current().folders.resources;
-    return root / "zumbrix_default_linux";
+    return PathIn(engine && !engine->resources.Root().empty() ? engine->resources.Root()
+                                                              : platform::Platform::Current().folders.resources);
+}
+
+fs::path AssetPack::PathIn(const fs::path& resources) {
+    return resources / "zumbrix_default_linux";
+}
+
+void AssetPack::DecodeAhead(const fs::path& path, std::vector<std::string> materials) {
+    if (ahead.coming.valid()) ahead.coming.wait();
+    ahead.pack = path;
+    ahead.decoded.clear();
+    ahead.coming = std::async(std::launch::async, [path, materials = std::move(materials)] {
+        Pictures pictures;
+        std::unique_ptr<AssetPack> pack;
+        try {
+            pack = Open(path);
+        } catch (const std::exception&) {
+            return pictures;
+        }
+        for (const std::string& name : materials) {
+            try {
+                auto text = pack->ReadEntry("Materials/" + name);
+                if (!text) continue;
+                for (std::string& picture :
+                     MaterialTexturePaths(std::string_view(reinterpret_cast<const char*>(text->data()), text->size())))
+                    if (!pictures.contains(picture))
+                        if (auto bytes = pack->ReadEntry(picture)) pictures.emplace(picture, DecodeImage(*bytes));
+            } catch (const std::exception&) {
+                // Left to the load, which reports what is wrong.
+            }
+        }
+        return pictures;
+    });
 }
 
 std::unique_ptr<AssetPack> AssetPack::Open(const fs::path& path) {
@@ -156,6 +210,8 @@ Routine AssetPack::LoadAsync() {
 }
 
 void AssetPack::UnloadUnused() {
+    if (ahead.coming.valid()) ahead.coming.wait();
+    ahead = {};
     if (!current_) return;
     Prune(current_->materialCache_);
     Prune(current_->textureCache_);
@@ -252,6 +308,11 @@ const MaterialSoundData& AssetPack::GetMaterialSoundData(MaterialSound sound) {
 std::shared_ptr<render::Texture> AssetPack::LoadTexture(std::string_view path, bool linear) {
     std::string key = std::string(path) + (linear ? "#linear" : "");
     return Cached(textureCache_, key, [&]() -> std::shared_ptr<render::Texture> {
+        if (std::optional<Image> decoded = TakeDecoded(path_, path)) {
+            auto texture = std::make_shared<render::Texture>(std::move(*decoded), true, linear);
+            texture->name = std::string(path);
+            return texture;
+        }
         auto bytes = ReadEntry(path);
         if (!bytes) return nullptr;
         try {

@@ -71,6 +71,14 @@ public:
 
     /// The archive: the resources folder joined with "zumbrix_default_linux".
     static std::filesystem::path GetPath();
+    /// The archive within a resources folder.
+    static std::filesystem::path PathIn(const std::filesystem::path& resources);
+    /// Decodes the pictures of these editor materials of the archive at `path` on a thread of its
+    /// own, which opens the archive for itself, while the app goes on; a picture that it decoded
+    /// is then taken as it stands when it is first loaded, and the first load waits for the
+    /// thread. What it could not read or decode is read and decoded on loading, as without it,
+    /// and its errors are reported then.
+    static void DecodeAhead(const std::filesystem::path& path, std::vector<std::string> materials);
     /// The one pack, opened from GetPath() on first use. Throws PackError, with a message for the
     /// user, while the archive cannot be opened; each call tries again.
     static AssetPack& Current();
@@ -79,7 +87,8 @@ public:
     /// A routine that opens the pack and ends in its first step. A failure is logged; the loader
     /// that needs the pack calls Current() itself and shows the error it throws.
     static Routine LoadAsync();
-    /// Forgets cached assets that nothing holds any more.
+    /// Forgets cached assets that nothing holds any more, and the pictures decoded ahead that no
+    /// load took.
     static void UnloadUnused();
     /// Opens the archive at `path`; throws PackError. Current() uses this; tests may too.
     static std::unique_ptr<AssetPack> Open(const std::filesystem::path& path);

@@ -76,4 +76,14 @@ std::shared_ptr<render::Material> ReadMaterialFile(std::string_view text, std::s
     return material;
 }
 
+std::vector<std::string> MaterialTexturePaths(std::string_view text) {
+    std::vector<std::string> paths;
+    ConfigParser<int> parser;
+    parser.Parse(text, [&](auto&, const std::string& command, const std::string& args, int) {
+        std::vector<std::string> words = SplitWords(args);
+        if (command == "texture" && words.size() == 2) paths.push_back(std::move(words[1]));
+    });
+    return paths;
+}
+
 }  // namespace zx::pack

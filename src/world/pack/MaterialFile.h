@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zx::render {
 class Material;
@@ -28,5 +29,9 @@ using TextureLoader = std::function<std::shared_ptr<render::Texture>(std::string
 /// bad number, or a texture the pack does not have.
 std::shared_ptr<render::Material> ReadMaterialFile(std::string_view text, std::string name,
                                                    const TextureLoader& loadTexture);
+
+/// The archive paths of the textures that a material file names, in its order; throws
+/// ConfigException where the file cannot be parsed.
+std::vector<std::string> MaterialTexturePaths(std::string_view text);
 
 }  // namespace zx::pack
