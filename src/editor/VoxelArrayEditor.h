@@ -131,9 +131,9 @@ public:
     /// The add set in order, then what is only in the stored set: a snapshot.
     std::vector<EditorSelectable> IterateSelected() const;
     std::vector<EditorSelectable> IterateSelected(Kind kind) const;
-    /// The first thing, in the order of IterateSelected, for which `fn` holds; null for none.
+    /// The first thing, in the order of IterateSelected, for which `fn` holds; none for none.
     /// Walks the sets themselves, so `fn` must not change them.
-    const EditorSelectable* FindSelected(const std::function<bool(const EditorSelectable&)>& fn) const;
+    std::optional<EditorSelectable> FindSelected(const std::function<bool(const EditorSelectable&)>& fn) const;
     bool TypeIsSelected(Kind kind) const { return selectedThings.Count(kind) + storedSelectedThings.Count(kind) > 0; }
     bool FacesAreSelected() const { return TypeIsSelected(Kind::Face); }
     bool FacesAreAddSelected() const { return selectedThings.Count(Kind::Face) > 0; }

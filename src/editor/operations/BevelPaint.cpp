@@ -5,7 +5,7 @@
 namespace zx {
 
 VoxelFace VoxelArrayEditor::GetSelectedPaint() const {
-    const EditorSelectable* thing =
+    std::optional<EditorSelectable> thing =
         FindSelected([](const EditorSelectable& t) { return t.IsFace() || (t.IsMarker() && t.Object()); });
     if (!thing) return {};
     if (thing->IsFace()) return FaceAt(thing->FaceLoc());
@@ -55,7 +55,7 @@ void VoxelArrayEditor::ReplaceMaterial(const MaterialRef& oldMat, const Material
 }
 
 VoxelEdge VoxelArrayEditor::GetSelectedBevel() const {
-    const EditorSelectable* thing = FindSelected([](const EditorSelectable& t) { return t.IsEdge(); });
+    std::optional<EditorSelectable> thing = FindSelected([](const EditorSelectable& t) { return t.IsEdge(); });
     return thing ? EdgeAt(thing->EdgeLoc()) : VoxelEdge{};
 }
 

@@ -145,13 +145,14 @@ std::vector<EditorSelectable> VoxelArrayEditor::IterateSelected(Kind kind) const
     return out;
 }
 
-const EditorSelectable* VoxelArrayEditor::FindSelected(const std::function<bool(const EditorSelectable&)>& fn) const {
+std::optional<EditorSelectable> VoxelArrayEditor::FindSelected(
+    const std::function<bool(const EditorSelectable&)>& fn) const {
     for (const EditorSelectable& thing : selectedThings)
-        if (fn(thing)) return &thing;
+        if (fn(thing)) return thing;
     // A stored thing that is in the add set too failed `fn` already.
     for (const EditorSelectable& thing : storedSelectedThings)
-        if (fn(thing)) return &thing;
-    return nullptr;
+        if (fn(thing)) return thing;
+    return std::nullopt;
 }
 
 Bounds VoxelArrayEditor::CalcSelectionBounds() const {
