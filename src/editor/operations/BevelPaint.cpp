@@ -22,7 +22,13 @@ void VoxelArrayEditor::PaintSelectedFaces(const VoxelFace& paint) {
         if (paint.material || voxel->substance) face.material = paint.material;
         face.overlay = paint.overlay;
         face.orientation = paint.orientation;
-        VoxelModified(loc.position);
+        // A painted face keeps its voxel: only its chunk needs marking.
+        if (face.IsEmpty()) {
+            VoxelModified(loc.position);
+        } else {
+            unsavedChanges = true;
+            UpdateVoxel(loc.position);
+        }
     }
     for (const EditorSelectable& thing : IterateSelected(Kind::Marker)) {
         auto obj = thing.Object();
