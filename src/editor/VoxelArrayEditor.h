@@ -242,6 +242,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Calls `fn` for each selected thing of the kind, in the order of IterateSelected, without a
+    /// copy of the selection. `fn` must not change the selection.
+    template <class Fn>
+    void ForEachSelected(Kind kind, Fn&& fn) const {
+        if (!TypeIsSelected(kind)) return;
+        for (const EditorSelectable& thing : selectedThings)
+            if (thing.kind() == kind) fn(thing);
+        if (storedSelectedThings.Count(kind) == 0) return;
+        for (const EditorSelectable& thing : storedSelectedThings)
+            if (thing.kind() == kind && !selectedThings.Contains(thing)) fn(thing);
+    }
     /// Substance of a face's or edge's cell; `selectObjectSubstance` for a marker.
     std::shared_ptr<Substance> ThingSubstance(const EditorSelectable& thing) const;
     void ReportVoxels(const PositionSet& positions);

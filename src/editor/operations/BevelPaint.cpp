@@ -14,7 +14,8 @@ VoxelFace VoxelArrayEditor::GetSelectedPaint() const {
 }
 
 void VoxelArrayEditor::PaintSelectedFaces(const VoxelFace& paint) {
-    for (const EditorSelectable& thing : IterateSelected(Kind::Face)) {
+    // Painting changes no selection, so the faces are walked where the selection keeps them.
+    ForEachSelected(Kind::Face, [&](const EditorSelectable& thing) {
         VoxelFaceLoc loc = thing.FaceLoc();
         Voxel* voxel = VoxelAt(loc.position, true);
         VoxelFace& face = voxel->faces[size_t(loc.faceI)];
@@ -29,7 +30,7 @@ void VoxelArrayEditor::PaintSelectedFaces(const VoxelFace& paint) {
             unsavedChanges = true;
             UpdateVoxel(loc.position);
         }
-    }
+    });
     for (const EditorSelectable& thing : IterateSelected(Kind::Marker)) {
         auto obj = thing.Object();
         if (!obj) continue;

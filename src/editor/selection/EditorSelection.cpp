@@ -136,12 +136,7 @@ std::vector<EditorSelectable> VoxelArrayEditor::IterateSelected() const {
 
 std::vector<EditorSelectable> VoxelArrayEditor::IterateSelected(Kind kind) const {
     std::vector<EditorSelectable> out;
-    if (!TypeIsSelected(kind)) return out;
-    for (const EditorSelectable& thing : selectedThings)
-        if (thing.kind() == kind) out.push_back(thing);
-    if (storedSelectedThings.Count(kind) == 0) return out;
-    for (const EditorSelectable& thing : storedSelectedThings)
-        if (thing.kind() == kind && !selectedThings.Contains(thing)) out.push_back(thing);
+    ForEachSelected(kind, [&](const EditorSelectable& thing) { out.push_back(thing); });
     return out;
 }
 

@@ -34,14 +34,16 @@ class SelectionSet {
         int index = thing.IsFace() ? thing.FaceLoc().faceI : thing.EdgeLoc().edgeI;
         return {thing.Position(), thing.kind(), true, int16_t(index)};
     }
-    EditorSelectable ThingOf(const Item& item) const {
+    using Markers = std::vector<std::optional<EditorSelectable>>;
+    static EditorSelectable ThingOf(const Item& item, const Markers& markers) {
         switch (item.kind) {
             case EditorSelectable::Kind::Face: return EditorSelectable::Face(item.position, item.index);
             case EditorSelectable::Kind::Edge: return EditorSelectable::Edge(item.position, item.index);
             case EditorSelectable::Kind::Marker: break;
         }
-        return *markers_[size_t(item.position.x)];  // NOLINT(bugprone-unchecked-optional-access)
+        return *markers[size_t(item.position.x)];  // NOLINT(bugprone-unchecked-optional-access)
     }
+    EditorSelectable ThingOf(const Item& item) const { return ThingOf(item, markers_); }
     /// Whether the item at a place holds `thing`. Faces and edges compare their 16 bytes; a
     /// marker compares as a whole, by its handle.
     auto Matches(const EditorSelectable& thing) const {
@@ -54,7 +56,7 @@ class SelectionSet {
     }
     uint32_t Find(const EditorSelectable& thing, uint64_t h) const { return index_.Find(h, Matches(thing)); }
     void Compact() {
-        std::vector<std::optional<EditorSelectable>> markers;
+        Markers markers;
         size_t w = 0;
         for (size_t r = 0; r < items_.size(); r++) {
             Item item = items_[r];
@@ -123,6 +125,26 @@ public:
         std::swap(size_, o.size_);
         std::swap(holes_, o.holes_);
     }
+    /// The members in order, held as the set holds them: a snapshot that later changes do not
+    /// disturb, a quarter of the size of a list of selectables.
+    class Snapshot {
+    public:
+        size_t Size() const { return items_.size(); }
+        EditorSelectable operator[](size_t i) const { return ThingOf(items_[i], markers_); }
+
+    private:
+        friend class SelectionSet;
+        std::vector<Item> items_;
+        Markers markers_;
+    };
+    Snapshot TakeSnapshot() const {
+        Snapshot snapshot;
+        snapshot.items_.reserve(size_);
+        for (const Item& item : items_)
+            if (item.held) snapshot.items_.push_back(item);
+        snapshot.markers_ = markers_;
+        return snapshot;
+    }
     /// The members in order: a snapshot that later changes do not disturb.
     std::vector<EditorSelectable> ToVector() const {
         std::vector<EditorSelectable> out;
@@ -164,7 +186,7 @@ public:
 
 private:
     std::vector<Item> items_;
-    std::vector<std::optional<EditorSelectable>> markers_;  // empty where a marker was erased
+    Markers markers_;  // empty where a marker was erased
     FlatIndex index_;
     std::array<size_t, EditorSelectable::NUM_KINDS> counts_{};
     size_t size_ = 0, holes_ = 0;
