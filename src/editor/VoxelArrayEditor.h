@@ -131,9 +131,9 @@ public:
     /// The add set in order, then what is only in the stored set: a snapshot.
     std::vector<EditorSelectable> IterateSelected() const;
     std::vector<EditorSelectable> IterateSelected(Kind kind) const;
-    /// The first thing, in the order of IterateSelected, for which `fn` holds; null for none.
+    /// The first thing, in the order of IterateSelected, for which `fn` holds; none for none.
     /// Walks the sets themselves, so `fn` must not change them.
-    const EditorSelectable* FindSelected(const std::function<bool(const EditorSelectable&)>& fn) const;
+    std::optional<EditorSelectable> FindSelected(const std::function<bool(const EditorSelectable&)>& fn) const;
     bool TypeIsSelected(Kind kind) const { return selectedThings.Count(kind) + storedSelectedThings.Count(kind) > 0; }
     bool FacesAreSelected() const { return TypeIsSelected(Kind::Face); }
     bool FacesAreAddSelected() const { return selectedThings.Count(Kind::Face) > 0; }
@@ -242,6 +242,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Calls `fn` for each selected thing of the kind, in the order of IterateSelected, without a
+    /// copy of the selection. `fn` must not change the selection.
+    template <class Fn>
+    void ForEachSelected(Kind kind, Fn&& fn) const {
+        if (!TypeIsSelected(kind)) return;
+        for (const EditorSelectable& thing : selectedThings)
+            if (thing.kind() == kind) fn(thing);
+        if (storedSelectedThings.Count(kind) == 0) return;
+        for (const EditorSelectable& thing : storedSelectedThings)
+            if (thing.kind() == kind && !selectedThings.Contains(thing)) fn(thing);
+    }
     /// Substance of a face's or edge's cell; `selectObjectSubstance` for a marker.
     std::shared_ptr<Substance> ThingSubstance(const EditorSelectable& thing) const;
     void ReportVoxels(const PositionSet& positions);

@@ -49,6 +49,41 @@ TEST(Selection, SetsKeepOrderCountOnceAndStoreWithoutNotifying) {
     EXPECT_TRUE(e.selectionChanged);
 }
 
+TEST(Selection, MarkersAmongManyFacesKeepTheirPlacesWhenMostFacesLeave) {
+    EditorScene s;
+    auto first = s.PutBall({1, 5, 0}), second = s.PutBall({2, 5, 0}), third = s.PutBall({3, 5, 0});
+    SelectionSet set;
+    std::vector<EditorSelectable> kept;
+    for (int x = 0; x < 60; x++) {
+        set.Insert(EditorSelectable::Face({x, 0, 0}, kUp));
+        if (x % 3 == 0) set.Insert(EditorSelectable::Edge({x, 0, 0}, x % 12));
+        if (x == 10) set.Insert(EditorSelectable::Marker(first));
+        if (x == 30) set.Insert(EditorSelectable::Marker(second));
+        if (x == 50) set.Insert(EditorSelectable::Marker(third));
+    }
+    // The first marker and most faces go, which packs the rest together; then the middle marker.
+    EXPECT_TRUE(set.Erase(EditorSelectable::Marker(first)));
+    for (int x = 0; x < 60; x++)
+        if (x % 7 != 0) set.Erase(EditorSelectable::Face({x, 0, 0}, kUp));
+    EXPECT_TRUE(set.Erase(EditorSelectable::Marker(second)));
+    EXPECT_FALSE(set.Erase(EditorSelectable::Marker(second)));
+    for (int x = 0; x < 60; x++) {
+        if (x % 7 == 0) kept.push_back(EditorSelectable::Face({x, 0, 0}, kUp));
+        if (x % 3 == 0) kept.push_back(EditorSelectable::Edge({x, 0, 0}, x % 12));
+        if (x == 50) kept.push_back(EditorSelectable::Marker(third));
+    }
+    EXPECT_EQ(set.ToVector(), kept);
+    EXPECT_EQ(set.Size(), kept.size());
+    EXPECT_EQ(set.Count(EditorSelectable::Kind::Face), 9u);
+    EXPECT_EQ(set.Count(EditorSelectable::Kind::Marker), 1u);
+    EXPECT_TRUE(set.Contains(EditorSelectable::Marker(third)));
+    EXPECT_FALSE(set.Contains(EditorSelectable::Marker(first)));
+    EXPECT_FALSE(set.Contains(EditorSelectable::Edge({0, 0, 0}, 1))) << "an edge's number is part of it";
+    EXPECT_FALSE(set.Contains(EditorSelectable::Face({0, 0, 0}, 0))) << "a face of an edge's number is not the edge";
+    EXPECT_TRUE(set.Insert(EditorSelectable::Marker(second)));
+    EXPECT_EQ(set.ToVector().back(), EditorSelectable::Marker(second)) << "a thing added again goes to the end";
+}
+
 TEST(Selection, HandlesShowForFacesAndMarkersAndHideForEdges) {
     EditorScene s;
     s.Box({0, 0, 0}, {0, 0, 0});

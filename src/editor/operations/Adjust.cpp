@@ -65,20 +65,20 @@ int VoxelArrayEditor::AdjustComparer::Compare(Key a, Key b) {
 void VoxelArrayEditor::SingleAdjust(Vec3i adjustDirection, PositionSet& voxelsToUpdate, float scale) {
     MergeStoredSelected();
     AdjustComparer comparer(Voxel::FaceIForDirection(Vec3(adjustDirection)));
-    std::vector<EditorSelectable> things = selectedThings.ToVector();
+    const SelectionSet::Snapshot things = selectedThings.TakeSnapshot();
     // Each thing's key once, rather than its bounds at every comparison; the sort moves numbers.
     std::vector<AdjustComparer::Key> keys;
     std::vector<uint32_t> order;
-    keys.reserve(things.size());
-    order.reserve(things.size());
-    for (const EditorSelectable& thing : things) {
-        order.push_back(uint32_t(keys.size()));
-        keys.push_back(comparer.KeyOf(thing));
+    keys.reserve(things.Size());
+    order.reserve(things.Size());
+    for (size_t i = 0; i < things.Size(); i++) {
+        order.push_back(uint32_t(i));
+        keys.push_back(comparer.KeyOf(things[i]));
     }
     StableSort(order, [&](uint32_t a, uint32_t b) { return AdjustComparer::Compare(keys[a], keys[b]) < 0; });
     bool createdBlock = false;
     for (uint32_t i : order) {
-        const EditorSelectable& thing = things[i];
+        const EditorSelectable thing = things[i];
         if (thing.IsMarker()) {
             if (auto obj = thing.Object(); obj && thing.Alive()) PushObject(obj, adjustDirection, scale);
         } else if (thing.IsFace()) {

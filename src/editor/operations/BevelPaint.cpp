@@ -5,7 +5,7 @@
 namespace zx {
 
 VoxelFace VoxelArrayEditor::GetSelectedPaint() const {
-    const EditorSelectable* thing =
+    std::optional<EditorSelectable> thing =
         FindSelected([](const EditorSelectable& t) { return t.IsFace() || (t.IsMarker() && t.Object()); });
     if (!thing) return {};
     if (thing->IsFace()) return FaceAt(thing->FaceLoc());
@@ -14,7 +14,8 @@ VoxelFace VoxelArrayEditor::GetSelectedPaint() const {
 }
 
 void VoxelArrayEditor::PaintSelectedFaces(const VoxelFace& paint) {
-    for (const EditorSelectable& thing : IterateSelected(Kind::Face)) {
+    // Painting changes no selection, so the faces are walked where the selection keeps them.
+    ForEachSelected(Kind::Face, [&](const EditorSelectable& thing) {
         VoxelFaceLoc loc = thing.FaceLoc();
         Voxel* voxel = VoxelAt(loc.position, true);
         VoxelFace& face = voxel->faces[size_t(loc.faceI)];
@@ -22,8 +23,14 @@ void VoxelArrayEditor::PaintSelectedFaces(const VoxelFace& paint) {
         if (paint.material || voxel->substance) face.material = paint.material;
         face.overlay = paint.overlay;
         face.orientation = paint.orientation;
-        VoxelModified(loc.position);
-    }
+        // A painted face keeps its voxel: only its chunk needs marking.
+        if (face.IsEmpty()) {
+            VoxelModified(loc.position);
+        } else {
+            unsavedChanges = true;
+            UpdateVoxel(loc.position);
+        }
+    });
     for (const EditorSelectable& thing : IterateSelected(Kind::Marker)) {
         auto obj = thing.Object();
         if (!obj) continue;
@@ -55,7 +62,7 @@ void VoxelArrayEditor::ReplaceMaterial(const MaterialRef& oldMat, const Material
 }
 
 VoxelEdge VoxelArrayEditor::GetSelectedBevel() const {
-    const EditorSelectable* thing = FindSelected([](const EditorSelectable& t) { return t.IsEdge(); });
+    std::optional<EditorSelectable> thing = FindSelected([](const EditorSelectable& t) { return t.IsEdge(); });
     return thing ? EdgeAt(thing->EdgeLoc()) : VoxelEdge{};
 }
 

@@ -136,22 +136,18 @@ std::vector<EditorSelectable> VoxelArrayEditor::IterateSelected() const {
 
 std::vector<EditorSelectable> VoxelArrayEditor::IterateSelected(Kind kind) const {
     std::vector<EditorSelectable> out;
-    if (!TypeIsSelected(kind)) return out;
-    for (const EditorSelectable& thing : selectedThings)
-        if (thing.kind() == kind) out.push_back(thing);
-    if (storedSelectedThings.Count(kind) == 0) return out;
-    for (const EditorSelectable& thing : storedSelectedThings)
-        if (thing.kind() == kind && !selectedThings.Contains(thing)) out.push_back(thing);
+    ForEachSelected(kind, [&](const EditorSelectable& thing) { out.push_back(thing); });
     return out;
 }
 
-const EditorSelectable* VoxelArrayEditor::FindSelected(const std::function<bool(const EditorSelectable&)>& fn) const {
+std::optional<EditorSelectable> VoxelArrayEditor::FindSelected(
+    const std::function<bool(const EditorSelectable&)>& fn) const {
     for (const EditorSelectable& thing : selectedThings)
-        if (fn(thing)) return &thing;
+        if (fn(thing)) return thing;
     // A stored thing that is in the add set too failed `fn` already.
     for (const EditorSelectable& thing : storedSelectedThings)
-        if (fn(thing)) return &thing;
-    return nullptr;
+        if (fn(thing)) return thing;
+    return std::nullopt;
 }
 
 Bounds VoxelArrayEditor::CalcSelectionBounds() const {

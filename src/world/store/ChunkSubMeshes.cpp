@@ -25,9 +25,16 @@ void AddVoxelSubMeshes(const ChunkMeshBuilder& builder, ChunkMesh& mesh, size_t 
     }
 
     if (voxelArray.AnyFaceSelected()) {
-        FaceMask selected = 0;
-        for (int f = 0; f < Voxel::NUM_FACES; f++)
-            if (voxelArray.FaceIsSelected({position, f})) selected |= FaceMask(1 << f);
+        // The sub-mesh draws only painted faces, so once a painted face is selected the others
+        // change nothing; a voxel with only unpainted faces selected still gets its empty one.
+        auto selectedOf = [&](FaceMask faces) {
+            FaceMask selected = 0;
+            for (int f = 0; f < Voxel::NUM_FACES; f++)
+                if ((faces >> f & 1) && voxelArray.FaceIsSelected({position, f})) selected |= FaceMask(1 << f);
+            return selected;
+        };
+        FaceMask selected = selectedOf(painted);
+        if (selected == 0) selected = selectedOf(FaceMask(~painted & ((1 << Voxel::NUM_FACES) - 1)));
         if (selected != 0) builder.AddSubMesh(mesh, i, selected, VoxelComponent::selectedMaterial);
     }
 

@@ -25,10 +25,11 @@ zx::Bounds BoxAt(Vec3 center, Vec3 size) {
 }  // namespace
 
 bool Voxel::IsEmpty() const {
-    if (substance) return false;
+    // The faces first: they lie beside the store's key, which a caller has just read, and most
+    // voxels have one painted.
     for (const VoxelFace& f : faces)
         if (!f.IsEmpty()) return false;
-    return true;
+    return !substance;
 }
 
 void Voxel::ClearFaces() {
