@@ -118,6 +118,28 @@ TEST(FramePicture, TheSceneIsDrawnAgainOnlyWhenSomethingInViewChanged) {
     }
 }
 
+TEST(FramePicture, AScenePlayedWithEveryFrameDrawnIsComparedAgainOnceTheWindowKeepsItsPicture) {
+    MeshRenderer* box = nullptr;
+    testing::RenderHarness h(64, 64, [&](Scene& scene) {
+        testing::AddCamera(scene, {0, 1, -4}, {0, 0, 0});
+        box = &testing::AddMesh(scene, MakeBox({1, 1, 1}), testing::ColorMaterial(Color(1, 0, 0)), {0, 0, 0});
+    });
+    auto drew = [&] {
+        FramePicture::Begin(nullptr);
+        h.Draw();
+        return FramePicture::Started();
+    };
+    EXPECT_TRUE(drew());
+    box->Object().SetPosition({0.2f, 0, 0});
+    EXPECT_TRUE(drew());
+    OnChangeOnly on;
+    EXPECT_TRUE(drew()) << "what the frames drawn in play kept tells nothing of the picture";
+    EXPECT_FALSE(drew()) << "nothing changed";
+    box->Object().SetPosition({0, 0, 0});
+    EXPECT_TRUE(drew()) << "the box moved";
+    EXPECT_FALSE(drew());
+}
+
 TEST(FramePicture, TheSameGuiDrawingHasTheSameSignatureFromFrameToFrame) {
     gui::testing::GuiHarness h;
     std::string text = "Welcome";

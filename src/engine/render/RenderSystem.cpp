@@ -188,8 +188,11 @@ void RenderSystem::Render() {
 
     if (Drawing()) {
         std::array<int, 4> screen{viewport[0], viewport[1], viewport[2], viewport[3]};
-        // A window that keeps its last picture skips a scene that would look the same.
-        uint64_t signature = PictureSignature(cameras, screen);
+        // A window that keeps its last picture skips a scene that would look the same. Where
+        // every frame is drawn (play, the driver), nothing compares the hash: its walk over
+        // every renderer is left out, and turning the comparison on starts a new epoch, which
+        // no hash kept from before can match.
+        uint64_t signature = FramePicture::OnChangeOnly() ? PictureSignature(cameras, screen) : 0;
         FramePicture::DrawLayer(signature, drawnSignature_, [this, cameras = std::move(cameras), framebuffer, screen] {
             DrawCameras(cameras, unsigned(framebuffer), screen);
         });
