@@ -74,12 +74,16 @@ std::string ViewSwitches::Defines() const {
     return d;
 }
 
-const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors, bool instanced) {
+const LitProgram& Programs::Lit(ShaderKind kind, bool mainTexture, bool normalMap, bool roughnessMap, bool vertexColors,
+                                bool instanced) {
     // Unlit kinds, highlights and sky faces do not light, and serve every view alike.
     bool lights = kind == ShaderKind::Standard || kind == ShaderKind::Transparent || kind == ShaderKind::Overlay ||
                   kind == ShaderKind::Water;
-    int key = int(kind) * 16 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0) + (vertexColors ? 4 : 0) +
-              (instanced ? 8 : 0) + (lights ? 256 * (1 + view_.Key()) : 0);
+    // The kinds that do not light keep the white texture, so that one program serves their plain
+    // and textured draws alike.
+    bool untextured = lights && !mainTexture;
+    int key = int(kind) * 32 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0) + (vertexColors ? 4 : 0) +
+              (instanced ? 8 : 0) + (untextured ? 16 : 0) + (lights ? 512 * (1 + view_.Key()) : 0);
     auto it = lit_.find(key);
     if (it != lit_.end()) return it->second;
     static const char* const kKinds[] = {"KIND_STANDARD", "KIND_UNLIT",   "KIND_TRANSPARENT",
@@ -90,6 +94,7 @@ const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessM
     if (roughnessMap) defines += "#define ROUGHNESS_MAP\n";
     if (vertexColors) defines += "#define VERTEX_COLORS\n";
     if (instanced) defines += "#define INSTANCED\n";
+    if (untextured) defines += "#define UNTEXTURED\n";
     if (normalMap || kind == ShaderKind::Water) defines += "#define TANGENT_FRAME\n";
     if (lights) defines += view_.Defines();
     std::string vertex = std::string(sources::kFrameBlock) + sources::kLitVertex;

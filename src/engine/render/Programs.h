@@ -73,7 +73,9 @@ public:
     static Programs& Current();
     Programs();
 
-    const LitProgram& Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors,
+    /// Without a main texture the program reads none: the white one that stands in for it
+    /// changes no colour.
+    const LitProgram& Lit(ShaderKind kind, bool mainTexture, bool normalMap, bool roughnessMap, bool vertexColors,
                           bool instanced = false);
     GLuint Sky();
     const ShadowProgram& Shadow();

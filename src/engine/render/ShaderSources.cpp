@@ -305,9 +305,12 @@ void main() {
     return;
 #else
 #ifdef INSTANCED
-    vec4 base = texture(uMainTex, vUv) * vCopyColor;
+    vec4 base = vCopyColor;
 #else
-    vec4 base = texture(uMainTex, vUv) * uColor;
+    vec4 base = uColor;
+#endif
+#ifndef UNTEXTURED
+    base = texture(uMainTex, vUv) * base;
 #endif
 #ifdef VERTEX_COLORS
     base *= vColor;
