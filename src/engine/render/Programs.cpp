@@ -48,9 +48,42 @@ void Programs::BindBlock(GLuint program) {
     unit("uProbeCube", kUnitProbe);
 }
 
-const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors, bool instanced) {
-    int key =
-        int(kind) * 16 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0) + (vertexColors ? 4 : 0) + (instanced ? 8 : 0);
+ViewSwitches ViewSwitches::Of(const FrameUniforms& frame, bool pointLights, bool pointShadows) {
+    ViewSwitches v;
+    v.sky = frame.skyTop.w > 0.5f ? 1 : 0;
+    v.sun = frame.sunDir.w > 0.5f ? 1 : 0;
+    v.fog = frame.fogColor.w < 0.5f ? 0 : frame.fogColor.w < 1.5f ? 1 : frame.fogColor.w < 2.5f ? 2 : 3;
+    v.sunShadows = frame.shadow.w > 0;
+    v.pointLights = pointLights || frame.counts.x > 0;
+    v.pointShadows = v.pointLights && (pointShadows || frame.pointShadow.x >= 0);
+    return v;
+}
+
+int ViewSwitches::Key() const {
+    return int(sky) + int(sun) * 2 + int(fog) * 4 + (sunShadows ? 16 : 0) + (pointLights ? 32 : 0) +
+           (pointShadows ? 64 : 0);
+}
+
+std::string ViewSwitches::Defines() const {
+    std::string d = "#define SKY_MODE " + std::to_string(int(sky)) + ".0\n";
+    d += "#define SUN_ON " + std::to_string(int(sun)) + ".0\n";
+    d += "#define FOG_MODE " + std::to_string(int(fog)) + ".0\n";
+    if (!sunShadows) d += "#define SUN_SHADOWS 0.0\n";
+    if (!pointLights) d += "#define POINT_LIGHTS 0\n";
+    if (!pointShadows) d += "#define POINT_SHADOWS false\n";
+    return d;
+}
+
+const LitProgram& Programs::Lit(ShaderKind kind, bool mainTexture, bool normalMap, bool roughnessMap, bool vertexColors,
+                                bool instanced) {
+    // Unlit kinds, highlights and sky faces do not light, and serve every view alike.
+    bool lights = kind == ShaderKind::Standard || kind == ShaderKind::Transparent || kind == ShaderKind::Overlay ||
+                  kind == ShaderKind::Water;
+    // The kinds that do not light keep the white texture, so that one program serves their plain
+    // and textured draws alike.
+    bool untextured = lights && !mainTexture;
+    int key = int(kind) * 32 + (normalMap ? 1 : 0) + (roughnessMap ? 2 : 0) + (vertexColors ? 4 : 0) +
+              (instanced ? 8 : 0) + (untextured ? 16 : 0) + (lights ? 512 * (1 + view_.Key()) : 0);
     auto it = lit_.find(key);
     if (it != lit_.end()) return it->second;
     static const char* const kKinds[] = {"KIND_STANDARD", "KIND_UNLIT",   "KIND_TRANSPARENT",
@@ -61,7 +94,9 @@ const LitProgram& Programs::Lit(ShaderKind kind, bool normalMap, bool roughnessM
     if (roughnessMap) defines += "#define ROUGHNESS_MAP\n";
     if (vertexColors) defines += "#define VERTEX_COLORS\n";
     if (instanced) defines += "#define INSTANCED\n";
+    if (untextured) defines += "#define UNTEXTURED\n";
     if (normalMap || kind == ShaderKind::Water) defines += "#define TANGENT_FRAME\n";
+    if (lights) defines += view_.Defines();
     std::string vertex = std::string(sources::kFrameBlock) + sources::kLitVertex;
     std::string fragment = std::string(sources::kFrameBlock) + sources::kFragmentCommon + sources::kLitFragment;
     LitProgram p;
@@ -112,7 +147,8 @@ const HaloProgram& Programs::Halo() {
     return halo_;
 }
 
-void Programs::SetFrame(const FrameUniforms& frame) {
+void Programs::SetFrame(const FrameUniforms& frame, const ViewSwitches& view) {
+    view_ = view;
     glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof frame, &frame);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer_);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 #include "engine/render/Gl.h"
 #include "engine/render/Shader.h"
@@ -35,6 +36,20 @@ struct FrameUniforms {
 };
 inline constexpr int kMaxPointLights = 8;
 
+/// The switches of a view's lighting that its lit programs are made for, each a constant in the
+/// program: a branch on a uniform costs the software rasteriser both of its sides at every pixel.
+struct ViewSwitches {
+    float sky = 0, sun = 0, fog = 0;  // as the block holds them
+    bool sunShadows = false;
+    bool pointLights = false;   // whether the scene has point lights at all
+    bool pointShadows = false;  // whether any of them casts shadows
+
+    /// From the view's block and what the scene holds.
+    static ViewSwitches Of(const FrameUniforms& frame, bool pointLights, bool pointShadows);
+    int Key() const;
+    std::string Defines() const;
+};
+
 struct LitProgram {
     GLuint id = 0;
     GLint model = -1, normalMatrix = -1, mainST = -1, color = -1, surface = -1, emission = -1, water = -1,
@@ -58,18 +73,21 @@ public:
     static Programs& Current();
     Programs();
 
-    const LitProgram& Lit(ShaderKind kind, bool normalMap, bool roughnessMap, bool vertexColors,
+    /// Without a main texture the program reads none: the white one that stands in for it
+    /// changes no colour.
+    const LitProgram& Lit(ShaderKind kind, bool mainTexture, bool normalMap, bool roughnessMap, bool vertexColors,
                           bool instanced = false);
     GLuint Sky();
     const ShadowProgram& Shadow();
     const HaloProgram& Halo();
-    /// Uploads the block and binds it for every program.
-    void SetFrame(const FrameUniforms& frame);
+    /// Uploads the block and binds it for every program; lit programs are then made for `view`.
+    void SetFrame(const FrameUniforms& frame, const ViewSwitches& view);
 
 private:
     void BindBlock(GLuint program);
 
     std::map<int, LitProgram> lit_;
+    ViewSwitches view_;
     GLuint sky_ = 0;
     ShadowProgram shadow_;
     HaloProgram halo_;

@@ -42,7 +42,8 @@ void RenderSystem::Gpu::Draw(const DrawItem& item) {
     bool normalMap = m.HasProperty("_BumpMap") && m.GetTexture("_BumpMap") && kind != ShaderKind::Water;
     bool roughnessMap = m.HasProperty("_RoughnessMap") && m.GetTexture("_RoughnessMap");
     bool vertexColors = item.mesh->Colors().size() == item.mesh->VertexCount() && item.mesh->VertexCount() > 0;
-    const LitProgram& p = Programs::Current().Lit(kind, normalMap, roughnessMap, vertexColors);
+    const LitProgram& p =
+        Programs::Current().Lit(kind, m.MainTexture() != nullptr, normalMap, roughnessMap, vertexColors);
     if (p.id != program) {
         glUseProgram(p.id);
         program = p.id;
@@ -67,7 +68,8 @@ void RenderSystem::Gpu::DrawInstanced(std::vector<DrawItem>::iterator begin, std
     bool normalMap = m.HasProperty("_BumpMap") && m.GetTexture("_BumpMap") && kind != ShaderKind::Water;
     bool roughnessMap = m.HasProperty("_RoughnessMap") && m.GetTexture("_RoughnessMap");
     bool vertexColors = first.mesh->Colors().size() == first.mesh->VertexCount() && first.mesh->VertexCount() > 0;
-    const LitProgram& p = Programs::Current().Lit(kind, normalMap, roughnessMap, vertexColors, true);
+    const LitProgram& p =
+        Programs::Current().Lit(kind, m.MainTexture() != nullptr, normalMap, roughnessMap, vertexColors, true);
     if (p.id != program) {
         glUseProgram(p.id);
         program = p.id;

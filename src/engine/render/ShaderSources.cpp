@@ -38,10 +38,24 @@ vec3 SafeNormalize(vec3 v) {
 const char* const kFragmentCommon = R"(
 uniform samplerCube uSkyCube;
 
+// The view's switches. A lit program is made for the switches of the view it draws, which it
+// then holds as constants: the software rasteriser runs both sides of a branch, even where every
+// pixel takes the same one, and only a constant leaves out a side that the view never takes.
+// Other programs read them from the block.
+#ifndef SKY_MODE
+#define SKY_MODE uSkyTop.w
+#endif
+#ifndef SUN_ON
+#define SUN_ON uSunDir.w
+#endif
+#ifndef FOG_MODE
+#define FOG_MODE uFogColor.w
+#endif
+
 // `sunDisc` 0 leaves the sun out: lit surfaces get their highlight from the light itself.
 vec3 SkyColor(vec3 d, float sunDisc) {
     d = SafeNormalize(d);
-    if (uSkyTop.w > 0.5) {
+    if (SKY_MODE > 0.5) {
         // The rotation turns the pictures themselves about Y: what they show at yaw a is seen
         // at yaw a - rotation, so a sun drawn at yaw a follows a sun light whose rotation is a
         // minus the light's yaw, plus a half turn.
@@ -50,7 +64,7 @@ vec3 SkyColor(vec3 d, float sunDisc) {
     }
     vec3 color = d.y >= 0.0 ? mix(uSkyHorizon.rgb, uSkyTop.rgb, sqrt(clamp(d.y, 0.0, 1.0)))
                             : mix(uSkyHorizon.rgb, uSkyGround.rgb, sqrt(clamp(-d.y * 4.0, 0.0, 1.0)));
-    if (uSunDir.w > 0.5) {
+    if (SUN_ON > 0.5) {
         float s = max(dot(d, uSunDir.xyz), 0.0);
         float size = max(uSkyHorizon.w, 1e-4);
         float disc = smoothstep(1.0 - size * 0.02, 1.0 - size * 0.015, s);
@@ -63,7 +77,7 @@ vec3 SkyColor(vec3 d, float sunDisc) {
 vec3 HazySky(vec3 d) {
     d = SafeNormalize(d);
     vec3 color = SkyColor(d, 1.0);
-    if (uFogColor.w < 0.5) return color;
+    if (FOG_MODE < 0.5) return color;
     float haze = 1.0 - smoothstep(0.0, 0.3, max(d.y, 0.0));
     return mix(color, uFogColor.rgb, haze * clamp(uFog.x * 100.0, 0.0, 1.0));
 }
@@ -143,6 +157,17 @@ uniform vec4 uSurface;    // roughness, metalness, normal map strength, alpha cu
 uniform vec4 uEmission;   // linear
 uniform vec4 uWater;      // wave scale, wave speed
 uniform float uReceiveShadows;
+// More of the view's switches, as above: the sun's shadows (0.0 in a view without them), and the
+// point lights and their shadows (none where the scene has none).
+#ifndef SUN_SHADOWS
+#define SUN_SHADOWS uShadow.w
+#endif
+#ifndef POINT_SHADOWS
+#define POINT_SHADOWS (uPointShadow.x >= 0.0)
+#endif
+#ifndef POINT_LIGHTS
+#define POINT_LIGHTS uCounts.x
+#endif
 in vec3 vWorld;
 in vec3 vNormal;
 #ifdef TANGENT_FRAME
@@ -184,7 +209,7 @@ vec3 Shade(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 diffuse, vec3 f0, float a
 }
 
 float SunShadow(vec3 world, vec3 n) {
-    if (uShadow.w <= 0.0 || uReceiveShadows < 0.5) return 1.0;
+    if (SUN_SHADOWS <= 0.0 || uReceiveShadows < 0.5) return 1.0;
     float distance = length(world - uCamera.xyz);
     float fade = clamp((distance - uShadow.z * 0.8) / (uShadow.z * 0.2), 0.0, 1.0);
     if (fade >= 1.0) return 1.0;
@@ -217,11 +242,11 @@ float PointShadow(vec3 fromLight, vec3 n) {
 }
 
 vec3 ApplyFog(vec3 color, float alpha) {
-    if (uFogColor.w < 0.5) return color;
+    if (FOG_MODE < 0.5) return color;
     float d = length(vWorld - uCamera.xyz);
     float f;
-    if (uFogColor.w < 1.5) f = (uFog.z - d) / max(uFog.z - uFog.y, 1e-4);
-    else if (uFogColor.w < 2.5) f = exp(-uFog.x * d);
+    if (FOG_MODE < 1.5) f = (uFog.z - d) / max(uFog.z - uFog.y, 1e-4);
+    else if (FOG_MODE < 2.5) f = exp(-uFog.x * d);
     else f = exp(-(uFog.x * d) * (uFog.x * d));
     return mix(uFogColor.rgb * alpha, color, clamp(f, 0.0, 1.0));
 }
@@ -280,9 +305,12 @@ void main() {
     return;
 #else
 #ifdef INSTANCED
-    vec4 base = texture(uMainTex, vUv) * vCopyColor;
+    vec4 base = vCopyColor;
 #else
-    vec4 base = texture(uMainTex, vUv) * uColor;
+    vec4 base = uColor;
+#endif
+#ifndef UNTEXTURED
+    base = texture(uMainTex, vUv) * base;
 #endif
 #ifdef VERTEX_COLORS
     base *= vColor;
@@ -339,18 +367,18 @@ void main() {
     vec3 lit = vec3(0.0), specular = vec3(0.0);
     vec3 geometric = SafeNormalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
     // Faces turned from the sun are in their own shade: no need to look at the map.
-    if (uSunDir.w > 0.5 && dot(n, uSunDir.xyz) > 0.0) {
+    if (SUN_ON > 0.5 && dot(n, uSunDir.xyz) > 0.0) {
         float shade = dot(geometric, uSunDir.xyz) > 0.0 ? SunShadow(vWorld, geometric) : 1.0 - uShadow.w;
         lit += Shade(n, v, uSunDir.xyz, uSunColor.rgb * shade, diffuse, f0, a, specular);
     }
-    for (int i = 0; i < uCounts.x; i++) {
+    for (int i = 0; i < POINT_LIGHTS; i++) {
         vec3 d = uPointPos[i].xyz - vWorld;
         float d2 = dot(d, d);
         float r = max(uPointPos[i].w, 1e-3);
         float x = d2 / (r * r);
         float window = clamp(1.0 - x * x, 0.0, 1.0);
         float falloff = window * window / (1.0 + 12.0 * x);
-        if (i == int(uPointShadow.x) && falloff > 0.0) falloff *= PointShadow(-d, geometric);
+        if (POINT_SHADOWS && i == int(uPointShadow.x) && falloff > 0.0) falloff *= PointShadow(-d, geometric);
         if (falloff > 0.0)
             lit += Shade(n, v, d * inversesqrt(max(d2, 1e-12)), uPointColor[i].rgb * falloff, diffuse, f0, a, specular);
     }
