@@ -229,13 +229,20 @@ void StaticBatcher::Merge(Batch& batch) {
     tangents = tangents && batch.material && batch.material->UsesTangents();
     Mesh::Streams out;
     size_t first = 0;
+    // The vertices and indices at the start of the merged mesh that stay as they were: only what
+    // follows them goes to the GPU again.
+    size_t sameVertices = 0, sameIndices = 0;
     if (colors == batch.colors && tangents == batch.tangents && !batch.parts.empty()) {
-        // The parts that stay move up over those that leave, their indices with them.
-        out = batch.mesh.TakeStreams();
+        // The parts before the first that leaves stay where they are; those after it move up over
+        // the parts that leave, their indices with them.
+        out = batch.mesh.LendStreams();
         uint32_t readVertex = 0, writeVertex = 0;
         size_t readIndex = 0, writeIndex = 0, kept = 0;
+        bool moving = false;
         for (const Batch::Part& part : batch.parts) {
-            if (!gone(part.renderer)) {
+            if (gone(part.renderer)) {
+                if (!moving) moving = true, sameVertices = writeVertex, sameIndices = writeIndex;
+            } else {
                 auto move = [&](auto& stream) {
                     if (stream.empty()) return;
                     std::copy(stream.begin() + readVertex, stream.begin() + readVertex + part.vertices,
@@ -244,14 +251,17 @@ void StaticBatcher::Merge(Batch& batch) {
                 if (readVertex != writeVertex) {
                     move(out.positions), move(out.normals), move(out.tangents), move(out.uvs), move(out.colors);
                 }
-                uint32_t shift = readVertex - writeVertex;
-                for (size_t i = 0; i < part.indices; i++)
-                    out.triangles[writeIndex + i] = out.triangles[readIndex + i] - shift;
+                if (readIndex != writeIndex || readVertex != writeVertex) {
+                    uint32_t shift = readVertex - writeVertex;
+                    for (size_t i = 0; i < part.indices; i++)
+                        out.triangles[writeIndex + i] = out.triangles[readIndex + i] - shift;
+                }
                 writeVertex += part.vertices, writeIndex += part.indices;
                 batch.parts[kept++] = part;
             }
             readVertex += part.vertices, readIndex += part.indices;
         }
+        if (!moving) sameVertices = writeVertex, sameIndices = writeIndex;
         batch.parts.resize(kept);
         auto cut = [&](auto& stream) {
             if (!stream.empty()) stream.resize(writeVertex);
@@ -266,7 +276,7 @@ void StaticBatcher::Merge(Batch& batch) {
     batch.gone.clear();
     Append(batch, first, out);
     batch.merged = batch.members.size();
-    batch.mesh.SetStreams(std::move(out));
+    batch.mesh.ReturnStreams(std::move(out), sameVertices, sameIndices);
     // The parts' boxes together are the merged mesh's box, without another pass over all of its
     // vertices.
     batch.bounds = {};
