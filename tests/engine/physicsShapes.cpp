@@ -40,7 +40,8 @@ TEST(MeshShapes, BoxAndTreeAreBulletsOwn) {
     // And a chunk's worth of small triangles, whose tree has levels.
     ShapeCase grid{"grid", {}, {}};
     for (int i = 0; i <= 8; i++)
-        for (int j = 0; j <= 8; j++) grid.vertices.push_back({float(i) * 0.5f - 2, float((i * j) % 3) * 0.25f, -float(j)});
+        for (int j = 0; j <= 8; j++)
+            grid.vertices.push_back({float(i) * 0.5f - 2, float((i * j) % 3) * 0.25f, -float(j)});
     for (uint32_t i = 0; i < 8; i++)
         for (uint32_t j = 0; j < 8; j++) {
             uint32_t a = i * 9 + j;
