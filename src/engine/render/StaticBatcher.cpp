@@ -206,13 +206,26 @@ void StaticBatcher::Merge(Batch& batch) {
     Stats().batchRebuilds++;
     std::sort(batch.gone.begin(), batch.gone.end());
     auto gone = [&batch](const MeshRenderer* r) { return std::binary_search(batch.gone.begin(), batch.gone.end(), r); };
-    // The members that left are dropped from the merged ones; those attached since, after them,
-    // stay even where one has the address of a member that left.
+    // The members that left are dropped from the merged ones, whose runs the parts follow one for
+    // one: those before the first that left stay where they are. Those attached since, after
+    // them, stay even where one has the address of a member that left.
     if (batch.leaving) {
-        auto merged = batch.members.begin() + std::ptrdiff_t(batch.merged);
-        auto kept = std::remove_if(batch.members.begin(), merged, [&](auto& m) { return gone(m.first); });
-        batch.merged = size_t(kept - batch.members.begin());
-        batch.members.erase(kept, merged);
+        auto members = batch.members.begin();
+        size_t read = 0, write = 0;
+        bool moving = false;
+        for (const Batch::Part& part : batch.parts) {
+            if (gone(part.renderer)) {
+                moving = true;
+            } else {
+                if (moving)
+                    std::copy(members + std::ptrdiff_t(read), members + std::ptrdiff_t(read + part.entries),
+                              members + std::ptrdiff_t(write));
+                write += part.entries;
+            }
+            read += part.entries;
+        }
+        batch.members.erase(members + std::ptrdiff_t(write), members + std::ptrdiff_t(read));
+        batch.merged = write;
         batch.leaving = 0;
     }
     // The streams that the members need: a change to them merges the whole batch again.
@@ -300,7 +313,7 @@ void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
     for (size_t i = first; i < batch.members.size();) {
         MeshRenderer* r = batch.members[i].first;
         const Mesh& m = *r->mesh_;
-        size_t firstSpan = spans_.size();
+        size_t firstSpan = spans_.size(), firstEntry = i;
         size_t runIndices = 0;
         for (; i < batch.members.size() && batch.members[i].first == r; i++) {
             const std::vector<uint32_t>& t = m.Triangles(batch.members[i].second);
@@ -325,8 +338,8 @@ void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
             spans_[k].base = uint32_t(vertices + runVertices);
             runVertices += spans_[k].end - spans_[k].begin;
         }
-        batch.parts.push_back({r, uint32_t(runVertices), uint32_t(runIndices), m.Colors().size() == m.VertexCount(),
-                               m.Tangents().size() == m.VertexCount(), Bounds{}});
+        batch.parts.push_back({r, uint32_t(i - firstEntry), uint32_t(runVertices), uint32_t(runIndices),
+                               m.Colors().size() == m.VertexCount(), m.Tangents().size() == m.VertexCount(), Bounds{}});
         vertices += runVertices, indices += runIndices;
     }
     const bool colors = batch.colors, tangents = batch.tangents;
