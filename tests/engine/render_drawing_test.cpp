@@ -252,6 +252,57 @@ TEST(RenderDrawing, ABatchHoldsOnlyTheVerticesOfItsSubMeshesAndFollowsItsMembers
     boxesHold();
 }
 
+// A batch sends the GPU only what an edit moved: the changed member's part and those after it.
+// Edited over and over, from its middle, its end and its start, growing past what its buffers
+// hold and shrinking, it must still draw what its members draw by themselves.
+TEST(RenderDrawing, ABatchEditedOverAndOverDrawsWhatItsMembersDraw) {
+    auto paint = ColorMaterial(Color(0.9f, 0.5f, 0.2f));
+    auto scene = [&](bool batched) {
+        return [&, batched](Scene& s) {
+            FlatScene(s, {4, 4, -3}, {3, 0.5f, 2});
+            for (int i = 0; i < 5; i++)
+                AddMesh(s, MakeBox(Vec3(0.8f)), paint, {1.6f * float(i), 0.5f, 2}).SetBatched(batched);
+        };
+    };
+    testing::RenderHarness plain(64, 64, scene(false));
+    testing::RenderHarness merged(64, 64, scene(true));
+    auto renderer = [](testing::RenderHarness& h, int i) { return *std::next(h.Renderer().Renderers().begin(), i); };
+    EXPECT_LT(Differing(plain.Frame(), merged.Frame()), 8);
+
+    enum class Goes { Moving, Last, Outgrowing };  // what the edit does to the batch
+    struct Edit {
+        int member;
+        std::function<std::shared_ptr<Mesh>()> make;
+        Goes goes;
+    };
+    const Edit edits[] = {
+        {2, [] { return MakeCylinder(0.4f, 0.4f, 1, 8); }, Goes::Moving},  // the two after it move down
+        {2, [] { return MakeCylinder(0.5f, 0.3f, 1.2f, 5); }, Goes::Last},
+        {0,
+         [] {
+             return MakeBox({1.4f, 0.3f, 1.4f});
+         },
+         Goes::Moving},  // everything moves
+        {0, [] { return MakeCylinder(0.6f, 0.6f, 0.5f, 20); }, Goes::Outgrowing},
+        {0, [] { return MakeBox(Vec3(0.6f)); }, Goes::Last},
+        {4, [] { return MakeCylinder(0.3f, 0.3f, 1.5f, 6); }, Goes::Moving},
+        {4, [] { return MakeCylinder(0.4f, 0.2f, 1.8f, 6); }, Goes::Last},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.member);
+        for (testing::RenderHarness* h : {&plain, &merged}) renderer(*h, e.member)->SetMesh(e.make());
+        Image expected = plain.Frame();
+        EXPECT_LT(Differing(expected, merged.Frame()), 8);
+        const Mesh& m = *renderer(merged, e.member)->GetMesh();
+        auto part = int64_t(m.VertexCount() * (12 + 12 + 8) + m.Triangles(0).size() * 4);
+        if (e.goes == Goes::Last) {
+            EXPECT_EQ(Stats().bytesUploaded, part) << "the member's part alone";
+        } else if (e.goes == Goes::Moving) {
+            EXPECT_GT(Stats().bytesUploaded, part);
+        }
+    }
+}
+
 TEST(RenderDrawing, ABatchKeepsItsMembersTangentsOnlyWhileItsMaterialReadsThem) {
     auto paint = ColorMaterial(Color::Hex(0xC08040));
     auto scene = [&](bool batched) {

@@ -415,18 +415,20 @@ TEST(WorldDrawing, OneEditUploadsOnlyItsChunkAndItsRegionsBuffers) {
     });
     harness.Frame();
     const int64_t everything = render::Stats().bytesUploaded;
-    std::map<const render::Mesh*, uint64_t> versions;
+    // What each chunk draws: its mesh's version and its materials (a repaint keeps the mesh).
+    using Drawn = std::pair<uint64_t, std::vector<MaterialRef>>;
+    std::map<const render::Mesh*, Drawn> drawn;
     for (render::MeshRenderer* r : harness.Renderer().Renderers())
-        versions[r->GetMesh().get()] = r->GetMesh()->Version();
-    ASSERT_GT(versions.size(), 50u);
+        drawn[r->GetMesh().get()] = {r->GetMesh()->Version(), r->Materials()};
+    ASSERT_GT(drawn.size(), 50u);
 
     const Vec3i edit{100, 0, 100};
     world.Block(edit, PackMaterial("BrickRed"));
     harness.Frame();
-    int rebuilt = 0;
+    int changed = 0;
     for (render::MeshRenderer* r : harness.Renderer().Renderers())
-        if (versions[r->GetMesh().get()] != r->GetMesh()->Version()) rebuilt++;
-    EXPECT_EQ(rebuilt, 1) << "only the edited chunk's mesh";
+        if (drawn[r->GetMesh().get()] != Drawn{r->GetMesh()->Version(), r->Materials()}) changed++;
+    EXPECT_EQ(changed, 1) << "only the edited chunk";
 
     // The batches the edit may touch: those around the edited voxel.
     int64_t regionBytes = 0;

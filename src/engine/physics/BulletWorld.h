@@ -1,5 +1,5 @@
 // Inside the physics world: the Bullet objects behind bodies and colliders. Only the sources of
-// this folder include this header; nothing above the engine sees Bullet.
+// this folder and the engine's tests include this header; nothing above the engine sees Bullet.
 //
 // There are two Bullet worlds. The simulation world holds one rigid body per Rigidbody (its
 // solid colliders as one shape) and one static object per static solid collider; it solves and

@@ -3,6 +3,9 @@
 // would leave NaN behind for good.
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <span>
+#include <utility>
 
 #include <BulletCollision/Gimpact/btGImpactShape.h>
 
@@ -22,6 +25,28 @@ float Floor(float v) {
 Vec3 SafeScale(Vec3 s) {
     auto one = [](float v) { return std::isfinite(v) ? std::abs(v) : 1.0f; };
     return {one(s.x), one(s.y), one(s.z)};
+}
+
+/// The box around the corners of the triangles, as Bullet finds it for a mesh shape: on each side
+/// the first corner, in the triangles' order, that lies furthest out, and then its margin of 0
+/// added on the high side and taken off on the low one, so that -0 and 0 come out as Bullet's do.
+/// None where a corner lies beyond the reach of Bullet's own search, which leaves out what lies
+/// further than its large number.
+std::optional<std::pair<btVector3, btVector3>> TrianglesBox(std::span<const Vec3> vertices,
+                                                            std::span<const uint32_t> indices) {
+    constexpr float kReach = float(BT_LARGE_FLOAT);
+    Vec3 low(kReach), high(-kReach);
+    for (uint32_t i : indices) {
+        Vec3 p = vertices[i];
+        for (int k = 0; k < 3; k++) {
+            if (p[k] > high[k]) high[k] = p[k];
+            if (p[k] < low[k]) low[k] = p[k];
+        }
+    }
+    if (glm::any(glm::greaterThanEqual(high, Vec3(kReach))) || glm::any(glm::lessThanEqual(low, Vec3(-kReach))))
+        return std::nullopt;
+    constexpr float kMargin = 0;  // a concave shape's, as Bullet makes it
+    return std::pair{ToBt(low - kMargin), ToBt(high + kMargin)};
 }
 
 void BuildMesh(BuiltShape& out, const CollisionMeshPtr& source, Vec3 scale, bool convex, bool forDynamic) {
@@ -88,6 +113,9 @@ void BuildMesh(BuiltShape& out, const CollisionMeshPtr& source, Vec3 scale, bool
         gimpact->updateBound();
         out.shape = std::move(gimpact);
     } else {
+        // Bullet finds the mesh's box in six passes over the triangles, one for each side, through
+        // a callback for every triangle: a quarter of the shape's build. Given the box, it skips them.
+        if (auto known = TrianglesBox(out.vertices, out.indices)) array->setPremadeAabb(known->first, known->second);
         out.shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
     }
     out.meshInterface = std::move(array);

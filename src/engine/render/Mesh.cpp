@@ -52,6 +52,29 @@ void Mesh::SetStreams(Streams s) {
     SetTriangles(std::move(s.triangles), 0);
 }
 
+Mesh::Streams Mesh::LendStreams() {
+    Streams s{std::move(positions_), std::move(normals_), std::move(tangents_),
+              std::move(uvs_),       std::move(colors_),  {}};
+    if (!subMeshes_.empty()) s.triangles = std::move(subMeshes_[0]);
+    return s;
+}
+
+void Mesh::ReturnStreams(Streams s, size_t sameVertices, size_t sameIndices) {
+    positions_ = std::move(s.positions), normals_ = std::move(s.normals), tangents_ = std::move(s.tangents);
+    uvs_ = std::move(s.uvs), colors_ = std::move(s.colors);
+    // What went up of several lists lay one after another, less those that were left out.
+    if (subMeshes_.size() != 1) uploaded_[kIndices] = 0;
+    subMeshes_.resize(1);
+    subMeshes_[0] = std::move(s.triangles);
+    for (int k = 0; k < kIndices; k++) uploaded_[k] = std::min(uploaded_[k], sameVertices);
+    uploaded_[kIndices] = std::min(uploaded_[kIndices], sameIndices);
+    dirty_ = (1u << kStreams) - 1;
+    version_ = NextVersion();
+    coarser_.clear();
+    boundsValid_ = false;
+    if (!batchedBy_.empty()) TellBatchers();
+}
+
 void Mesh::SetVertices(std::vector<Vec3> positions) {
     positions_ = std::move(positions);
     Changed(kPositions);
@@ -172,6 +195,19 @@ size_t Mesh::IndexCount(int subMesh) const {
     return counts_.at(size_t(subMesh));
 }
 
+void Mesh::UploadFrom(unsigned target, Stream s, const void* data, size_t count, size_t size, size_t from) {
+    size_t bytes = count * size, start = std::min(from, count) * size;
+    if (bytes > capacity_[s]) {
+        glBufferData(target, GLsizeiptr(bytes), data, GL_DYNAMIC_DRAW);
+        capacity_[s] = bytes;
+        start = 0;
+    } else if (bytes > start) {
+        glBufferSubData(target, GLintptr(start), GLsizeiptr(bytes - start), static_cast<const char*>(data) + start);
+    }
+    Stats().bytesUploaded += int64_t(bytes - start);
+    uploaded_[s] = count;
+}
+
 void Mesh::Upload() {
     const size_t n = positions_.size();
     struct StreamInfo {
@@ -195,39 +231,42 @@ void Mesh::Upload() {
         const StreamInfo& info = streams[s];
         if (info.count != n || n == 0) {
             glDisableVertexAttribArray(GLuint(s));
+            uploaded_[s] = 0;
             continue;
         }
         glBindBuffer(GL_ARRAY_BUFFER, buffers_[s]);
-        size_t bytes = n * info.bytes;
-        if (bytes > capacity_[s]) {
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), info.data, GL_DYNAMIC_DRAW);
-            capacity_[s] = bytes;
-        } else {
-            glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), info.data);
-        }
-        Stats().bytesUploaded += int64_t(bytes);
+        UploadFrom(GL_ARRAY_BUFFER, Stream(s), info.data, n, info.bytes, uploaded_[s]);
         glEnableVertexAttribArray(GLuint(s));
         glVertexAttribPointer(GLuint(s), info.components, info.type, info.normalized, 0, nullptr);
     }
     if (dirty_ & (1u << kIndices)) {
-        std::vector<uint32_t> all;
-        offsets_.clear(), counts_.clear();
-        for (auto& list : subMeshes_) {
-            offsets_.push_back(all.size() * sizeof(uint32_t));
-            bool inside = true;
-            for (uint32_t i : list) inside &= i < n;
-            counts_.push_back(inside ? list.size() : 0);
-            if (inside) all.insert(all.end(), list.begin(), list.end());
-        }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[kIndices]);
-        size_t bytes = all.size() * sizeof(uint32_t);
-        Stats().bytesUploaded += int64_t(bytes);
-        if (bytes > capacity_[kIndices]) {
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(bytes), all.data(), GL_DYNAMIC_DRAW);
-            capacity_[kIndices] = bytes;
-        } else if (bytes) {
-            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(bytes), all.data());
+        if (subMeshes_.size() == 1) {
+            // One list, as every merged batch has, goes up as it lies, from where it changed. What
+            // went up before lay within the vertices then, and still does unless they shrank.
+            const std::vector<uint32_t>& list = subMeshes_[0];
+            size_t from = std::min(uploaded_[kIndices], list.size());
+            bool inside = true;
+            for (size_t k = n >= checkedAgainst_ ? from : 0; k < list.size(); k++) inside &= list[k] < n;
+            offsets_.assign(1, 0);
+            counts_.assign(1, inside ? list.size() : 0);
+            if (inside)
+                UploadFrom(GL_ELEMENT_ARRAY_BUFFER, kIndices, list.data(), list.size(), sizeof(uint32_t), from);
+            else
+                uploaded_[kIndices] = 0;
+        } else {
+            std::vector<uint32_t> all;
+            offsets_.clear(), counts_.clear();
+            for (auto& list : subMeshes_) {
+                offsets_.push_back(all.size() * sizeof(uint32_t));
+                bool inside = true;
+                for (uint32_t i : list) inside &= i < n;
+                counts_.push_back(inside ? list.size() : 0);
+                if (inside) all.insert(all.end(), list.begin(), list.end());
+            }
+            UploadFrom(GL_ELEMENT_ARRAY_BUFFER, kIndices, all.data(), all.size(), sizeof(uint32_t), 0);
         }
+        checkedAgainst_ = n;
     }
     dirty_ = 0;
 }
@@ -243,6 +282,7 @@ void Mesh::Bind() {
         glGenVertexArrays(1, &vao_);
         glGenBuffers(kStreams, buffers_);
         dirty_ = ~0u;
+        for (auto& u : uploaded_) u = 0;
     }
     glBindVertexArray(vao_);
     if (dirty_) {

@@ -108,6 +108,7 @@ private:
     enum Stream { kPositions, kNormals, kTangents, kUvs, kColors, kIndices, kStreams };
     void Changed(Stream s) {
         dirty_ |= 1u << s;
+        uploaded_[s] = 0;
         version_ = NextVersion();
         coarser_.clear();  // versions of what the mesh was
         boundsValid_ = false;
@@ -115,7 +116,16 @@ private:
     }
     void TellBatchers();
     void Upload();
+    /// Sends a stream's elements from `from` on to the bound buffer, or the whole stream where it
+    /// outgrew the buffer.
+    void UploadFrom(unsigned target, Stream s, const void* data, size_t count, size_t size, size_t from);
     static uint64_t NextVersion();
+
+    // For the batcher, which edits its merged meshes in place: the streams lent out as they are,
+    // then given back with one sub-mesh and the number of vertices and indices at their start
+    // that are as they were, so that only the rest goes to the GPU again.
+    Streams LendStreams();
+    void ReturnStreams(Streams streams, size_t sameVertices, size_t sameIndices);
 
     // First, so that a walk over many meshes asking whether they changed reads one cache line.
     uint64_t version_ = NextVersion();
@@ -130,6 +140,10 @@ private:
     unsigned dirty_ = ~0u;
     unsigned vao_ = 0, buffers_[kStreams]{};
     size_t capacity_[kStreams]{};
+    // Of each stream, how many elements at its start the GPU's buffer holds as they are here; and
+    // the vertices there were when the indices were last checked against them.
+    size_t uploaded_[kStreams]{};
+    size_t checkedAgainst_ = 0;
     uint64_t glEpoch_ = 0;
     friend class StaticBatcher;
     std::vector<MeshRenderer*> batchedBy_;  // the batched renderers that draw it

@@ -206,13 +206,26 @@ void StaticBatcher::Merge(Batch& batch) {
     Stats().batchRebuilds++;
     std::sort(batch.gone.begin(), batch.gone.end());
     auto gone = [&batch](const MeshRenderer* r) { return std::binary_search(batch.gone.begin(), batch.gone.end(), r); };
-    // The members that left are dropped from the merged ones; those attached since, after them,
-    // stay even where one has the address of a member that left.
+    // The members that left are dropped from the merged ones, whose runs the parts follow one for
+    // one: those before the first that left stay where they are. Those attached since, after
+    // them, stay even where one has the address of a member that left.
     if (batch.leaving) {
-        auto merged = batch.members.begin() + std::ptrdiff_t(batch.merged);
-        auto kept = std::remove_if(batch.members.begin(), merged, [&](auto& m) { return gone(m.first); });
-        batch.merged = size_t(kept - batch.members.begin());
-        batch.members.erase(kept, merged);
+        auto members = batch.members.begin();
+        size_t read = 0, write = 0;
+        bool moving = false;
+        for (const Batch::Part& part : batch.parts) {
+            if (gone(part.renderer)) {
+                moving = true;
+            } else {
+                if (moving)
+                    std::copy(members + std::ptrdiff_t(read), members + std::ptrdiff_t(read + part.entries),
+                              members + std::ptrdiff_t(write));
+                write += part.entries;
+            }
+            read += part.entries;
+        }
+        batch.members.erase(members + std::ptrdiff_t(write), members + std::ptrdiff_t(read));
+        batch.merged = write;
         batch.leaving = 0;
     }
     // The streams that the members need: a change to them merges the whole batch again.
@@ -229,13 +242,20 @@ void StaticBatcher::Merge(Batch& batch) {
     tangents = tangents && batch.material && batch.material->UsesTangents();
     Mesh::Streams out;
     size_t first = 0;
+    // The vertices and indices at the start of the merged mesh that stay as they were: only what
+    // follows them goes to the GPU again.
+    size_t sameVertices = 0, sameIndices = 0;
     if (colors == batch.colors && tangents == batch.tangents && !batch.parts.empty()) {
-        // The parts that stay move up over those that leave, their indices with them.
-        out = batch.mesh.TakeStreams();
+        // The parts before the first that leaves stay where they are; those after it move up over
+        // the parts that leave, their indices with them.
+        out = batch.mesh.LendStreams();
         uint32_t readVertex = 0, writeVertex = 0;
         size_t readIndex = 0, writeIndex = 0, kept = 0;
+        bool moving = false;
         for (const Batch::Part& part : batch.parts) {
-            if (!gone(part.renderer)) {
+            if (gone(part.renderer)) {
+                if (!moving) moving = true, sameVertices = writeVertex, sameIndices = writeIndex;
+            } else {
                 auto move = [&](auto& stream) {
                     if (stream.empty()) return;
                     std::copy(stream.begin() + readVertex, stream.begin() + readVertex + part.vertices,
@@ -244,14 +264,17 @@ void StaticBatcher::Merge(Batch& batch) {
                 if (readVertex != writeVertex) {
                     move(out.positions), move(out.normals), move(out.tangents), move(out.uvs), move(out.colors);
                 }
-                uint32_t shift = readVertex - writeVertex;
-                for (size_t i = 0; i < part.indices; i++)
-                    out.triangles[writeIndex + i] = out.triangles[readIndex + i] - shift;
+                if (readIndex != writeIndex || readVertex != writeVertex) {
+                    uint32_t shift = readVertex - writeVertex;
+                    for (size_t i = 0; i < part.indices; i++)
+                        out.triangles[writeIndex + i] = out.triangles[readIndex + i] - shift;
+                }
                 writeVertex += part.vertices, writeIndex += part.indices;
                 batch.parts[kept++] = part;
             }
             readVertex += part.vertices, readIndex += part.indices;
         }
+        if (!moving) sameVertices = writeVertex, sameIndices = writeIndex;
         batch.parts.resize(kept);
         auto cut = [&](auto& stream) {
             if (!stream.empty()) stream.resize(writeVertex);
@@ -266,7 +289,7 @@ void StaticBatcher::Merge(Batch& batch) {
     batch.gone.clear();
     Append(batch, first, out);
     batch.merged = batch.members.size();
-    batch.mesh.SetStreams(std::move(out));
+    batch.mesh.ReturnStreams(std::move(out), sameVertices, sameIndices);
     // The parts' boxes together are the merged mesh's box, without another pass over all of its
     // vertices.
     batch.bounds = {};
@@ -290,7 +313,7 @@ void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
     for (size_t i = first; i < batch.members.size();) {
         MeshRenderer* r = batch.members[i].first;
         const Mesh& m = *r->mesh_;
-        size_t firstSpan = spans_.size();
+        size_t firstSpan = spans_.size(), firstEntry = i;
         size_t runIndices = 0;
         for (; i < batch.members.size() && batch.members[i].first == r; i++) {
             const std::vector<uint32_t>& t = m.Triangles(batch.members[i].second);
@@ -315,8 +338,8 @@ void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
             spans_[k].base = uint32_t(vertices + runVertices);
             runVertices += spans_[k].end - spans_[k].begin;
         }
-        batch.parts.push_back({r, uint32_t(runVertices), uint32_t(runIndices), m.Colors().size() == m.VertexCount(),
-                               m.Tangents().size() == m.VertexCount(), Bounds{}});
+        batch.parts.push_back({r, uint32_t(i - firstEntry), uint32_t(runVertices), uint32_t(runIndices),
+                               m.Colors().size() == m.VertexCount(), m.Tangents().size() == m.VertexCount(), Bounds{}});
         vertices += runVertices, indices += runIndices;
     }
     const bool colors = batch.colors, tangents = batch.tangents;

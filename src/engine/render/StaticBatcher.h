@@ -50,6 +50,7 @@ public:
         /// What one member put into the merged mesh, in the members' order.
         struct Part {
             const MeshRenderer* renderer;
+            uint32_t entries;  // its run of `members`
             uint32_t vertices, indices;
             bool colors, tangents;  // whether its mesh has them
             Bounds box;             // around its vertices in the merged mesh, when it has any

@@ -1,6 +1,7 @@
 #include "world/store/ChunkPresenter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -78,6 +79,13 @@ CollisionMeshPtr CollisionMeshOf(const render::Mesh& source) {
             mesh->indices.insert(mesh->indices.end(), corners.begin() + std::ptrdiff_t(3 * t),
                                  corners.begin() + std::ptrdiff_t(3 * t + 3));
     return mesh;
+}
+
+/// Whether two collision meshes have the same vertices, bit for bit, and the same triangles.
+bool SameTriangles(const CollisionMesh& a, const CollisionMesh& b) {
+    return a.vertices.size() == b.vertices.size() && a.indices == b.indices && a.uvs.empty() && b.uvs.empty() &&
+           (a.vertices.empty() ||
+            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vec3)) == 0);
 }
 
 void RemoveColliders(SceneObject& o) {
@@ -188,9 +196,14 @@ void ChunkPresenter::ChunkRebuilt(VoxelComponent& chunk, bool inEditor) {
     for (auto* c : o.GetComponents<BoxCollider>()) c->Destroy();
     auto* collider = o.GetComponent<MeshCollider>();
     if (!collider) collider = &o.AddComponent<MeshCollider>();
+    CollisionMeshPtr shape = CollisionMeshOf(chunk.Mesh());
+    // The chunks around an edit are rebuilt with it, and most keep their triangles: their
+    // collider keeps its shape, whose tree would otherwise be built again.
+    if (!collider->IsConvex() && !collider->IsTrigger() && collider->Mesh() && SameTriangles(*collider->Mesh(), *shape))
+        return;
     collider->SetConvex(false);
     collider->SetTrigger(false);
-    collider->SetMesh(CollisionMeshOf(chunk.Mesh()));
+    collider->SetMesh(std::move(shape));
 }
 
 Vec3i ChunkPresenter::GetVoxelForCollider(const VoxelComponent& chunk, const Collider& collider) {

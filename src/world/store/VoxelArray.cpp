@@ -1,6 +1,9 @@
 #include "world/store/VoxelArray.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <utility>
 
 #include "base/Log.h"
@@ -255,6 +258,29 @@ bool AnyReadsTangents(const List& list, MaterialOf materialOf) {
     return false;
 }
 
+/// Whether two streams hold the same values, bit for bit.
+template <class T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+/// Whether the mesh already holds what the builder made: every stream and every sub-mesh's
+/// triangles, bit for bit.
+bool HoldsBuild(const render::Mesh& mesh, const ChunkMesh& built, bool tangentsLeftOut) {
+    if (!SameBits(mesh.Vertices(), built.positions) || !SameBits(mesh.Uvs(), built.uvs) ||
+        !SameBits(mesh.Normals(), built.normals) || !mesh.Colors().empty() ||
+        (tangentsLeftOut ? !mesh.Tangents().empty() : !SameBits(mesh.Tangents(), built.tangents)) ||
+        mesh.SubMeshCount() != int(built.subMeshes.size()))
+        return false;
+    for (size_t i = 0; i < built.subMeshes.size(); i++) {
+        std::span<const uint32_t> triangles = built.Triangles(built.subMeshes[i]);
+        const std::vector<uint32_t>& held = mesh.Triangles(int(i));
+        if (held.size() != triangles.size() || !std::equal(triangles.begin(), triangles.end(), held.begin()))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void VoxelArray::NotifyChunkCreated(VoxelComponent& chunk) {
@@ -300,26 +326,31 @@ size_t VoxelArray::MarkedChunkCount() const {
 }
 
 void VoxelArray::TakeMesh(VoxelChunk& chunk) {
-    // The new streams move into the chunk's mesh, and its old ones, emptied, are what the next
-    // build fills: nothing is copied, and the builder keeps the room it had.
     render::Mesh& mesh = *chunk.mesh;
-    render::Mesh::Streams old = mesh.TakeStreams();
-    old.positions.clear(), old.uvs.clear(), old.normals.clear(), old.tangents.clear();
-    mesh.SetVertices(std::exchange(scratch_.positions, std::move(old.positions)));
-    mesh.SetUvs(std::exchange(scratch_.uvs, std::move(old.uvs)));
-    mesh.SetNormals(std::exchange(scratch_.normals, std::move(old.normals)));
     // Tangents only where a material of the chunk reads them: plain paint reads none, and they are
     // a third of each vertex. A material that comes to read them later has the chunk rebuilt.
     chunk.tangentsLeftOut = !AnyReadsTangents(scratch_.subMeshes, [](const SubMesh& s) { return s.material.get(); });
-    if (!chunk.tangentsLeftOut) mesh.SetTangents(std::exchange(scratch_.tangents, std::move(old.tangents)));
-    mesh.SetSubMeshCount(int(scratch_.subMeshes.size()));
+    // An edit marks the chunks around the voxels it changed, and most of them come out as they
+    // were: their mesh stays, so that nothing made from it (the batches, the collider's tree, what
+    // was uploaded) is made again.
+    if (!HoldsBuild(mesh, scratch_, chunk.tangentsLeftOut)) {
+        // The new streams move into the chunk's mesh, and its old ones, emptied, are what the next
+        // build fills: nothing is copied, and the builder keeps the room it had.
+        render::Mesh::Streams old = mesh.TakeStreams();
+        old.positions.clear(), old.uvs.clear(), old.normals.clear(), old.tangents.clear();
+        mesh.SetVertices(std::exchange(scratch_.positions, std::move(old.positions)));
+        mesh.SetUvs(std::exchange(scratch_.uvs, std::move(old.uvs)));
+        mesh.SetNormals(std::exchange(scratch_.normals, std::move(old.normals)));
+        if (!chunk.tangentsLeftOut) mesh.SetTangents(std::exchange(scratch_.tangents, std::move(old.tangents)));
+        mesh.SetSubMeshCount(int(scratch_.subMeshes.size()));
+        for (size_t i = 0; i < scratch_.subMeshes.size(); i++) {
+            auto triangles = scratch_.Triangles(scratch_.subMeshes[i]);
+            mesh.SetTriangles(std::vector<uint32_t>(triangles.begin(), triangles.end()), int(i));
+        }
+    }
     chunk.materials.clear();
     chunk.materials.reserve(scratch_.subMeshes.size());
-    for (size_t i = 0; i < scratch_.subMeshes.size(); i++) {
-        auto triangles = scratch_.Triangles(scratch_.subMeshes[i]);
-        mesh.SetTriangles(std::vector<uint32_t>(triangles.begin(), triangles.end()), int(i));
-        chunk.materials.push_back(std::move(scratch_.subMeshes[i].material));
-    }
+    for (SubMesh& subMesh : scratch_.subMeshes) chunk.materials.push_back(std::move(subMesh.material));
     std::swap(chunk.faceVertexIndices, scratch_.faceVertexIndices);
 }
 
