@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/FlatIndex.h"
+#include "base/SlotIterator.h"
 
 namespace zx {
 
@@ -56,34 +57,16 @@ public:
     }
     void Reserve(size_t n) { items_.reserve(n); }
 
-    class Iterator {
-    public:
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        Iterator() = default;
-        Iterator(const std::optional<T>* p, const std::optional<T>* end) : p_(p), end_(end) { Skip(); }
-        // Skip() leaves the iterator only on a member or at the end.
-        const T& operator*() const { return **p_; }    // NOLINT(bugprone-unchecked-optional-access)
-        const T* operator->() const { return &**p_; }  // NOLINT(bugprone-unchecked-optional-access)
-        Iterator& operator++() {
-            ++p_;
-            Skip();
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator old = *this;
-            ++*this;
-            return old;
-        }
-        bool operator==(const Iterator& o) const { return p_ == o.p_; }
-
-    private:
-        void Skip() {
-            while (p_ != end_ && !p_->has_value()) ++p_;
-        }
-        const std::optional<T>* p_ = nullptr;
-        const std::optional<T>* end_ = nullptr;
+    struct HoldsValue {
+        bool operator()(const std::optional<T>& slot) const { return slot.has_value(); }
     };
+    struct ValueOf {
+        // The iterator reads only the slots that HoldsValue passed.
+        const T& operator()(const std::optional<T>& slot) const {
+            return *slot;  // NOLINT(bugprone-unchecked-optional-access)
+        }
+    };
+    using Iterator = SlotIterator<const std::optional<T>, HoldsValue, ValueOf>;
 
     Iterator begin() const { return {items_.data(), items_.data() + items_.size()}; }
     Iterator end() const { return {items_.data() + items_.size(), items_.data() + items_.size()}; }

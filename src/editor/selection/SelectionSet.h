@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/FlatIndex.h"
+#include "base/SlotIterator.h"
 #include "editor/selection/EditorSelectable.h"
 
 namespace zx {
@@ -155,34 +156,16 @@ public:
 
     /// Walks the members in order. Each is made afresh from what the set keeps, so the iterator
     /// yields values, not references into the set.
-    class Iterator {
-    public:
-        using value_type = EditorSelectable;
-        using difference_type = std::ptrdiff_t;
-        Iterator() = default;
-        Iterator(const SelectionSet* set, size_t at) : set_(set), at_(at) { Skip(); }
-        EditorSelectable operator*() const { return set_->ThingOf(set_->items_[at_]); }
-        Iterator& operator++() {
-            ++at_;
-            Skip();
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator old = *this;
-            ++*this;
-            return old;
-        }
-        bool operator==(const Iterator& o) const { return at_ == o.at_; }
-
-    private:
-        void Skip() {
-            while (at_ < set_->items_.size() && !set_->items_[at_].held) ++at_;
-        }
-        const SelectionSet* set_ = nullptr;
-        size_t at_ = 0;
+    struct IsHeld {
+        bool operator()(const Item& item) const { return item.held; }
     };
-    Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, items_.size()}; }
+    struct ThingAt {
+        const Markers* markers = nullptr;
+        EditorSelectable operator()(const Item& item) const { return ThingOf(item, *markers); }
+    };
+    using Iterator = SlotIterator<const Item, IsHeld, ThingAt>;
+    Iterator begin() const { return {items_.data(), items_.data() + items_.size(), ThingAt{&markers_}}; }
+    Iterator end() const { return {items_.data() + items_.size(), items_.data() + items_.size(), ThingAt{&markers_}}; }
 
 private:
     std::vector<Item> items_;

@@ -16,10 +16,12 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "base/FlatIndex.h"
+#include "base/SlotIterator.h"
 
 namespace zx {
 
@@ -140,36 +142,19 @@ public:
     }
 
     /// Walks the entries in order as (key, value) pairs of references.
-    template <bool Const>
-    class Iterator {
-        using Slot = std::conditional_t<Const, const Entry* const*, Entry* const*>;
-        using Value = std::conditional_t<Const, const V, V>;
-
-    public:
-        using value_type = std::pair<const K&, Value&>;
-        using difference_type = std::ptrdiff_t;
-        Iterator() = default;
-        Iterator(Slot p, Slot end) : p_(p), end_(end) { Skip(); }
-        value_type operator*() const { return {(*p_)->key, (*p_)->value}; }
-        Iterator& operator++() {
-            ++p_;
-            Skip();
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator old = *this;
-            ++*this;
-            return old;
-        }
-        bool operator==(const Iterator& o) const { return p_ == o.p_; }
-
-    private:
-        void Skip() {
-            while (p_ != end_ && *p_ == nullptr) ++p_;
-        }
-        Slot p_ = nullptr;
-        Slot end_ = nullptr;
+    struct HoldsEntry {
+        bool operator()(const Entry* slot) const { return slot != nullptr; }
     };
+    template <bool Const>
+    struct PairOf {
+        using Value = std::conditional_t<Const, const V, V>;
+        std::pair<const K&, Value&> operator()(std::conditional_t<Const, const Entry*, Entry*> e) const {
+            return {e->key, e->value};
+        }
+    };
+    template <bool Const>
+    using Iterator =
+        SlotIterator<std::conditional_t<Const, const Entry* const, Entry* const>, HoldsEntry, PairOf<Const>>;
 
     Iterator<false> begin() { return {order_.data(), order_.data() + order_.size()}; }
     Iterator<false> end() { return {order_.data() + order_.size(), order_.data() + order_.size()}; }
