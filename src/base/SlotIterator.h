@@ -22,11 +22,7 @@ public:
     SlotIterator(Slot* p, Slot* end, Read read = {}) : p_(p), end_(end), read_(std::move(read)) { Skip(); }
     // Skip() leaves the iterator only on a member or at the end.
     Result operator*() const { return read_(*p_); }
-    auto operator->() const
-        requires std::is_lvalue_reference_v<Result>
-    {
-        return std::addressof(read_(*p_));
-    }
+    auto operator->() const requires std::is_lvalue_reference_v<Result> { return std::addressof(read_(*p_)); }
     SlotIterator& operator++() {
         ++p_;
         Skip();
