@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <span>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -388,6 +389,11 @@ struct World {
     void SendExitsOf(Collider& c);
     void DeliverSide(Collider& self, Collider& other, bool trigger, bool enter, Vec3 point, Vec3 normal,
                      Vec3 relativeVelocity);
+    /// The component as a contact listener, or null. Whether a kind of component listens is
+    /// learnt at its first delivery: a cast that fails walks all of the kind's bases, and most
+    /// of the components that a contact reaches are not listeners.
+    ContactListener* ListenerOf(Component& component);
+    std::vector<std::pair<const std::type_info*, bool>> listenerKinds;
 };
 
 /// Builds a collider's shape at a world scale; `forDynamic` picks a mesh shape that can move.

@@ -387,7 +387,7 @@ void World::DeliverSide(Collider& self, Collider& other, bool trigger, bool ente
         for (size_t i = 0; i < object->Components().size(); i++) {
             Component* comp = object->Components()[i].get();
             if (comp->Destroyed()) continue;
-            auto* listener = dynamic_cast<ContactListener*>(comp);
+            ContactListener* listener = ListenerOf(*comp);
             if (!listener) continue;
             Collider* o = otherHandle.Get();
             if (!o) return;
@@ -397,6 +397,20 @@ void World::DeliverSide(Collider& self, Collider& other, bool trigger, bool ente
                 enter ? listener->OnCollisionEnter(collision) : listener->OnCollisionExit(collision);
         }
     }
+}
+
+ContactListener* World::ListenerOf(Component& component) {
+    // Kinds are told apart by their type's record, one per kind in a program: two records of
+    // one kind would only learn the same answer twice.
+    const std::type_info* kind = &typeid(component);
+    auto known = std::find_if(listenerKinds.begin(), listenerKinds.end(),
+                              [kind](const auto& entry) { return entry.first == kind; });
+    if (known == listenerKinds.end()) {
+        auto* listener = dynamic_cast<ContactListener*>(&component);
+        listenerKinds.emplace_back(kind, listener != nullptr);
+        return listener;
+    }
+    return known->second ? dynamic_cast<ContactListener*>(&component) : nullptr;
 }
 
 }  // namespace zx::phys

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "base/Handle.h"
@@ -102,7 +103,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (!c->Destroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = As<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
@@ -110,7 +111,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->Destroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(*c)) out.push_back(t);
         return out;
     }
     template <class T>
@@ -135,6 +136,17 @@ public:
 private:
     friend class Scene;
     friend class Component;
+
+    /// A component as a T, or null. A class that nothing derives from is the component's own
+    /// class or not at all, which its type tells at once; a cast that fails walks all the bases
+    /// of the component's class, and most of the components asked about are not the one sought.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
 
     void Attach(std::unique_ptr<Component> c);
     void RefreshActiveInHierarchy();
