@@ -304,6 +304,7 @@ TEST(RenderDrawing, ABatchEditedOverAndOverDrawsWhatItsMembersDraw) {
         {0, [] { return MakeBox(Vec3(0.6f)); }, Goes::Last},
         {4, [] { return MakeCylinder(0.3f, 0.3f, 1.5f, 6); }, Goes::Moving},
         {4, [] { return MakeCylinder(0.4f, 0.2f, 1.8f, 6); }, Goes::Last},
+        {4, [] { return MakeCylinder(0.5f, 0.5f, 1, 40); }, Goes::Outgrowing},  // the others stay in its buffers
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.member);
