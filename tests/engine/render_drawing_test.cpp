@@ -4,12 +4,14 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/GpuContext.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/StaticBatcher.h"
@@ -219,7 +221,7 @@ TEST(RenderDrawing, ABatchHoldsOnlyTheVerticesOfItsSubMeshesAndFollowsItsMembers
     ASSERT_EQ(merged.Renderer().Batcher().Batches().size(), 2u);
     for (auto& b : merged.Renderer().Batcher().Batches()) {
         EXPECT_EQ(b->mesh.VertexCount(), 36u) << "three faces of four corners a box";
-        EXPECT_EQ(b->mesh.Triangles(0).size(), b->material == red ? 72u : 54u);
+        EXPECT_EQ(b->mesh.IndexCount(0), b->material == red ? 72u : 54u);
     }
 
     // The middle box grows: it leaves its place in each batch, and the last box's triangles
@@ -229,11 +231,26 @@ TEST(RenderDrawing, ABatchHoldsOnlyTheVerticesOfItsSubMeshesAndFollowsItsMembers
     EXPECT_GT(Differing(before, grown), 20);
     EXPECT_LT(Differing(grown, merged.Frame()), 8);
     EXPECT_EQ(Stats().batchRebuilds, 2);
+    // The merged vertices went to the GPU's buffers alone: the box around them is found from the
+    // members' own.
     auto boxesHold = [&] {
         for (auto& b : merged.Renderer().Batcher().Batches()) {
-            const Bounds& whole = b->mesh.GetBounds();
-            EXPECT_EQ(b->bounds.min, whole.min) << "the box kept from the parts is the merged mesh's";
-            EXPECT_EQ(b->bounds.max, whole.max);
+            if (b->Empty()) continue;
+            std::optional<Bounds> whole;
+            for (MeshRenderer* r : merged.Renderer().Renderers())
+                for (int s = 0; s < r->GetMesh()->SubMeshCount(); s++) {
+                    if (r->MaterialFor(s) != b->material) continue;
+                    for (uint32_t i : r->GetMesh()->Triangles(s)) {
+                        Vec3 p(r->Object().LocalToWorld() * Vec4(r->GetMesh()->Vertices()[i], 1));
+                        if (whole)
+                            whole->Encapsulate(p);
+                        else
+                            whole = Bounds{p, p};
+                    }
+                }
+            ASSERT_TRUE(whole);
+            EXPECT_EQ(b->bounds.min, whole->min) << "the box kept from the parts is the merged mesh's";
+            EXPECT_EQ(b->bounds.max, whole->max);
         }
     };
     boxesHold();
@@ -287,6 +304,7 @@ TEST(RenderDrawing, ABatchEditedOverAndOverDrawsWhatItsMembersDraw) {
         {0, [] { return MakeBox(Vec3(0.6f)); }, Goes::Last},
         {4, [] { return MakeCylinder(0.3f, 0.3f, 1.5f, 6); }, Goes::Moving},
         {4, [] { return MakeCylinder(0.4f, 0.2f, 1.8f, 6); }, Goes::Last},
+        {4, [] { return MakeCylinder(0.5f, 0.5f, 1, 40); }, Goes::Outgrowing},  // the others stay in its buffers
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.member);
@@ -301,6 +319,29 @@ TEST(RenderDrawing, ABatchEditedOverAndOverDrawsWhatItsMembersDraw) {
             EXPECT_GT(Stats().bytesUploaded, part);
         }
     }
+}
+
+// A batch once drawn is held by the GPU's buffers alone; when they go with their context, it
+// is merged again from its members and drawn as before.
+TEST(RenderDrawing, ABatchWhoseBuffersWentWithTheirContextIsMergedAgain) {
+    auto paint = ColorMaterial(Color(0.3f, 0.6f, 0.9f));
+    auto scene = [&](bool batched) {
+        return [&, batched](Scene& s) {
+            FlatScene(s, {3, 4, -3}, {2, 0.5f, 2});
+            for (int i = 0; i < 3; i++)
+                AddMesh(s, MakeBox(Vec3(0.8f)), paint, {1.2f * float(i), 0.5f, 2}, AngleAxis(0.3f, kUp))
+                    .SetBatched(batched);
+        };
+    };
+    testing::RenderHarness plain(64, 64, scene(false));
+    testing::RenderHarness merged(64, 64, scene(true));
+    Image before = plain.Frame();
+    EXPECT_LT(Differing(before, merged.Frame()), 8);
+    ASSERT_EQ(merged.Renderer().Batcher().Batches().size(), 1u);
+    EXPECT_EQ(merged.Renderer().Batcher().Batches()[0]->mesh.Vertices().capacity(), 0u) << "drawn from its buffers";
+    render::ContextChanged();
+    EXPECT_LT(Differing(before, merged.Frame()), 8);
+    EXPECT_EQ(Stats().batchRebuilds, 1);
 }
 
 TEST(RenderDrawing, ABatchKeepsItsMembersTangentsOnlyWhileItsMaterialReadsThem) {
@@ -320,14 +361,14 @@ TEST(RenderDrawing, ABatchKeepsItsMembersTangentsOnlyWhileItsMaterialReadsThem) 
     EXPECT_LT(Differing(before, merged.Frame()), 8);
     ASSERT_EQ(merged.Renderer().Batcher().Batches().size(), 1u);
     const Mesh& batch = merged.Renderer().Batcher().Batches()[0]->mesh;
-    EXPECT_TRUE(batch.Tangents().empty()) << "a plain colour reads no tangents";
+    EXPECT_FALSE(batch.HasTangents()) << "a plain colour reads no tangents";
 
     // A normal map that tilts every texel along the texture's u turns the light on each face.
     paint->SetTexture("_BumpMap", std::make_shared<Texture>(Image(4, 4, {230, 128, 180, 255}), false, true));
     Image bumped = plain.Frame();
     EXPECT_GT(Differing(before, bumped), 20);
     EXPECT_LT(Differing(bumped, merged.Frame()), 8);
-    EXPECT_EQ(batch.Tangents().size(), batch.VertexCount());
+    EXPECT_TRUE(batch.HasTangents());
 }
 
 TEST(RenderDrawing, ABatchSeesEveryWayAMemberChanges) {

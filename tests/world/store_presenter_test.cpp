@@ -51,6 +51,49 @@ TEST_F(Presenter, AChunkDrawsItsSubMeshesAndCollidesWithEachTriangleOnce) {
     EXPECT_EQ(chunk->GetVoxelFaceForVertex(vertex), (VoxelFaceLoc{{0, 0, 0}, 3}));
 }
 
+// The collider holds no vertices of its own: it reads the chunk mesh's where they lie. A rebuild
+// that leaves them as they were keeps them there; one that moves them gives the collider a mesh
+// over the new ones.
+TEST_F(Presenter, AChunksColliderReadsItsMeshsVerticesWhereTheyLie) {
+    Block({0, 0, 0}, paint);
+    Block({1, 0, 0}, paint);
+    Frame();
+    VoxelComponent* chunk = store->WorldGroup().ComponentAt({0, 0, 0}, nullptr);
+    ASSERT_TRUE(chunk);
+    auto* collider = chunk->Object().GetComponent<MeshCollider>();
+    ASSERT_TRUE(collider && collider->Mesh());
+    auto readsTheMesh = [&] {
+        EXPECT_TRUE(collider->Mesh()->vertices.empty());
+        EXPECT_EQ(collider->Mesh()->Vertices().data(), chunk->Mesh().Vertices().data());
+        EXPECT_EQ(collider->Mesh()->Vertices().size(), chunk->Mesh().VertexCount());
+    };
+    readsTheMesh();
+    auto top = [&](float x) {
+        RaycastHit hit;
+        EXPECT_TRUE(PhysicsWorld::Of(scene()).Raycast({x, 5, 0.5f}, {0, -1, 0}, hit));
+        return hit.point.y;
+    };
+    EXPECT_NEAR(top(1.5f), 1, 1e-4);
+
+    // Painted anew, the voxel's faces keep their corners (and their triangles go to another list).
+    const Vec3* where = chunk->Mesh().Vertices().data();
+    store->VoxelAt({1, 0, 0}, false)->faces[3].material = std::make_shared<render::Material>("Standard", "other");
+    store->VoxelModified({1, 0, 0});
+    Frame();
+    EXPECT_EQ(chunk->Mesh().Vertices().data(), where);
+    readsTheMesh();
+    EXPECT_NEAR(top(1.5f), 1, 1e-4);
+
+    // A block on top moves them.
+    CollisionMeshPtr before = collider->Mesh();
+    Block({1, 1, 0}, paint);
+    Frame();
+    EXPECT_NE(collider->Mesh(), before);
+    readsTheMesh();
+    EXPECT_NEAR(top(1.5f), 2, 1e-4);
+    EXPECT_NEAR(top(0.5f), 1, 1e-4);
+}
+
 TEST_F(Presenter, ASubstancesChunkInPlayIsHiddenWithATriggerPerVoxel) {
     auto s = std::make_shared<Substance>();
     Block({0, 0, 0}, s);

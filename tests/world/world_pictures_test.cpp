@@ -437,8 +437,8 @@ TEST(WorldDrawing, OneEditUploadsOnlyItsChunkAndItsRegionsBuffers) {
     for (auto& b : harness.Renderer().Batcher().Batches()) {
         if (b->Empty() || !b->bounds.Intersects(voxel)) continue;
         const render::Mesh& m = b->mesh;
-        regionBytes += int64_t(m.Vertices().size() * 12 + m.Normals().size() * 12 + m.Tangents().size() * 16 +
-                               m.Uvs().size() * 8 + m.Colors().size() * 4 + m.Triangles(0).size() * 4);
+        size_t vertex = 12 + 12 + 8 + (m.HasTangents() ? 16 : 0) + (m.HasColors() ? 4 : 0);
+        regionBytes += int64_t(m.VertexCount() * vertex + m.IndexCount(0) * 4);
         regionBatches++;
     }
     EXPECT_GT(render::Stats().batchRebuilds, 0);

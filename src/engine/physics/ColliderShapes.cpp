@@ -54,7 +54,8 @@ void BuildMesh(BuiltShape& out, const CollisionMeshPtr& source, Vec3 scale, bool
     const CollisionMesh& mesh = source ? *source : kEmpty;
     Bounds box{Vec3(0), Vec3(0)};
     bool first = true, unchanged = scale == Vec3(1);
-    for (Vec3 v : mesh.vertices) {
+    std::span<const Vec3> vertices = mesh.Vertices();
+    for (Vec3 v : vertices) {
         Vec3 p = IsFinite(v) ? v * scale : Vec3(0);
         unchanged = unchanged && IsFinite(v);
         if (first) box = {p, p}, first = false;
@@ -67,14 +68,14 @@ void BuildMesh(BuiltShape& out, const CollisionMeshPtr& source, Vec3 scale, bool
     if (convex) {
         // The hull keeps points of its own.
         auto hull = std::make_unique<btConvexHullShape>();
-        for (Vec3 v : mesh.vertices) hull->addPoint(ToBt(scaled(v)), false);
+        for (Vec3 v : vertices) hull->addPoint(ToBt(scaled(v)), false);
         if (hull->getNumPoints() == 0) hull->addPoint(btVector3(0, 0, 0), false);
         hull->recalcLocalAabb();
         hull->setMargin(kHullMargin);
         out.shape = std::move(hull);
         return;
     }
-    size_t vertexCount = mesh.vertices.size();
+    size_t vertexCount = vertices.size();
     size_t triangles = mesh.indices.size() / 3;
     // A bad index would read outside the vertices: such a triangle collapses onto vertex 0,
     // which keeps the numbering of the others intact.
@@ -86,11 +87,11 @@ void BuildMesh(BuiltShape& out, const CollisionMeshPtr& source, Vec3 scale, bool
     for (size_t t = 0; t < triangles && allInRange; t++) allInRange = inRange(t);
     if (unchanged && allInRange && vertexCount <= size_t(std::numeric_limits<int>::max())) {
         out.source = source;
-        out.vertices = mesh.vertices;
+        out.vertices = vertices;
         out.indices = std::span(mesh.indices).first(3 * triangles);
     } else {
         out.ownVertices.reserve(vertexCount);
-        for (Vec3 v : mesh.vertices) out.ownVertices.push_back(scaled(v));
+        for (Vec3 v : vertices) out.ownVertices.push_back(scaled(v));
         out.ownIndices.reserve(3 * triangles);
         for (size_t t = 0; t < triangles; t++) {
             bool ok = inRange(t);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "base/Math.h"
@@ -90,7 +91,12 @@ struct CollisionMesh {
     std::vector<Vec3> vertices;
     std::vector<uint32_t> indices;  // three per triangle
     std::vector<Vec2> uvs;          // optional, one per vertex
+    /// Vertices that lie elsewhere, read instead of `vertices` while `keeper` is set: it keeps
+    /// them alive, and whoever changes them sets the collider's mesh anew.
+    std::span<const Vec3> sharedVertices;
+    std::shared_ptr<const void> keeper;
 
+    std::span<const Vec3> Vertices() const { return keeper ? sharedVertices : std::span<const Vec3>(vertices); }
     size_t TriangleCount() const { return indices.size() / 3; }
 };
 using CollisionMeshPtr = std::shared_ptr<const CollisionMesh>;

@@ -54,7 +54,7 @@ void Complete(RaycastHit& hit, const ColliderProxy& cp) {
     float w1 = (c[2] - p).cross(c[0] - p).dot(n) / area;
     hit.barycentric = Vec3(w0, w1, 1 - w0 - w1);
     const CollisionMesh* mesh = cp.mesh.get();
-    if (!mesh || mesh->uvs.size() != mesh->vertices.size()) return;
+    if (!mesh || mesh->uvs.size() != mesh->Vertices().size()) return;
     Vec2 uv(0);
     for (int k = 0; k < 3; k++)
         uv += mesh->uvs[size_t(cp.built.indices[size_t(hit.triangleIndex) * 3 + k])] * hit.barycentric[k];

@@ -30,6 +30,7 @@ void Mesh::TellBatchers() {
 void Mesh::Clear() {
     positions_.clear(), normals_.clear(), tangents_.clear(), uvs_.clear(), colors_.clear();
     subMeshes_.clear();
+    gpuVertices_ = gpuIndices_ = 0;
     for (int s = 0; s < kStreams; s++) Changed(Stream(s));
 }
 
@@ -66,6 +67,7 @@ void Mesh::ReturnStreams(Streams s, size_t sameVertices, size_t sameIndices) {
     if (subMeshes_.size() != 1) uploaded_[kIndices] = 0;
     subMeshes_.resize(1);
     subMeshes_[0] = std::move(s.triangles);
+    gpuVertices_ = gpuIndices_ = 0;
     for (int k = 0; k < kIndices; k++) uploaded_[k] = std::min(uploaded_[k], sameVertices);
     uploaded_[kIndices] = std::min(uploaded_[kIndices], sameIndices);
     dirty_ = (1u << kStreams) - 1;
@@ -73,6 +75,15 @@ void Mesh::ReturnStreams(Streams s, size_t sameVertices, size_t sameIndices) {
     coarser_.clear();
     boundsValid_ = false;
     if (!batchedBy_.empty()) TellBatchers();
+}
+
+bool Mesh::ReleasedLost() const {
+    return Released() && glEpoch_ != ContextEpoch();
+}
+
+void Mesh::ReturnTail(Streams tail, size_t fromVertex, size_t fromIndex) {
+    ReturnStreams(std::move(tail), fromVertex, fromIndex);
+    gpuVertices_ = fromVertex, gpuIndices_ = fromIndex;
 }
 
 void Mesh::SetVertices(std::vector<Vec3> positions) {
@@ -195,21 +206,39 @@ size_t Mesh::IndexCount(int subMesh) const {
     return counts_.at(size_t(subMesh));
 }
 
-void Mesh::UploadFrom(unsigned target, Stream s, const void* data, size_t count, size_t size, size_t from) {
-    size_t bytes = count * size, start = std::min(from, count) * size;
-    if (bytes > capacity_[s]) {
+void Mesh::UploadFrom(unsigned target, Stream s, const void* data, size_t count, size_t size, size_t from,
+                      size_t base) {
+    size_t bytes = count * size, kept = base * size, start = std::max(std::min(from, count) * size, kept);
+    auto at = [&](size_t byte) { return static_cast<const char*>(data) + (byte - kept); };
+    if (bytes > capacity_[s] && kept) {
+        // The elements that the buffer alone holds go along into a larger one.
+        GLuint grown = 0;
+        glGenBuffers(1, &grown);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, grown);
+        glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(bytes), nullptr, GL_DYNAMIC_DRAW);
+        glBindBuffer(GL_COPY_READ_BUFFER, buffers_[s]);
+        glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, 0, 0, GLsizeiptr(kept));
+        glBufferSubData(GL_COPY_WRITE_BUFFER, GLintptr(kept), GLsizeiptr(bytes - kept), data);
+        glDeleteBuffers(1, &buffers_[s]);
+        buffers_[s] = grown;
+        glBindBuffer(target, grown);
+        capacity_[s] = bytes;
+        start = kept;
+    } else if (bytes > capacity_[s]) {
         glBufferData(target, GLsizeiptr(bytes), data, GL_DYNAMIC_DRAW);
         capacity_[s] = bytes;
         start = 0;
     } else if (bytes > start) {
-        glBufferSubData(target, GLintptr(start), GLsizeiptr(bytes - start), static_cast<const char*>(data) + start);
+        glBufferSubData(target, GLintptr(start), GLsizeiptr(bytes - start), at(start));
     }
     Stats().bytesUploaded += int64_t(bytes - start);
     uploaded_[s] = count;
 }
 
 void Mesh::Upload() {
-    const size_t n = positions_.size();
+    // The streams here hold the vertices from gpuVertices_ on, and the list its indices from
+    // gpuIndices_ on; the buffers hold those before them.
+    const size_t n = VertexCount(), here = positions_.size();
     struct StreamInfo {
         const void* data;
         size_t count, bytes;
@@ -229,13 +258,15 @@ void Mesh::Upload() {
     for (int s = 0; s < kIndices; s++) {
         if (!(dirty_ & (1u << s))) continue;
         const StreamInfo& info = streams[s];
-        if (info.count != n || n == 0) {
+        if (info.count != here || n == 0 || (gpuVertices_ && !(held_ & (1u << s)))) {
             glDisableVertexAttribArray(GLuint(s));
             uploaded_[s] = 0;
+            held_ &= ~(1u << s);
             continue;
         }
         glBindBuffer(GL_ARRAY_BUFFER, buffers_[s]);
-        UploadFrom(GL_ARRAY_BUFFER, Stream(s), info.data, n, info.bytes, uploaded_[s]);
+        UploadFrom(GL_ARRAY_BUFFER, Stream(s), info.data, n, info.bytes, uploaded_[s], gpuVertices_);
+        held_ |= 1u << s;
         glEnableVertexAttribArray(GLuint(s));
         glVertexAttribPointer(GLuint(s), info.components, info.type, info.normalized, 0, nullptr);
     }
@@ -244,14 +275,17 @@ void Mesh::Upload() {
         if (subMeshes_.size() == 1) {
             // One list, as every merged batch has, goes up as it lies, from where it changed. What
             // went up before lay within the vertices then, and still does unless they shrank.
+            // Those that the buffer alone holds lie among the vertices that it alone holds.
             const std::vector<uint32_t>& list = subMeshes_[0];
-            size_t from = std::min(uploaded_[kIndices], list.size());
+            size_t count = gpuIndices_ + list.size();
+            size_t from = std::min(uploaded_[kIndices], count);
             bool inside = true;
-            for (size_t k = n >= checkedAgainst_ ? from : 0; k < list.size(); k++) inside &= list[k] < n;
+            for (size_t k = std::max(n >= checkedAgainst_ ? from : 0, gpuIndices_) - gpuIndices_; k < list.size(); k++)
+                inside &= list[k] < n;
             offsets_.assign(1, 0);
-            counts_.assign(1, inside ? list.size() : 0);
+            counts_.assign(1, inside ? count : 0);
             if (inside)
-                UploadFrom(GL_ELEMENT_ARRAY_BUFFER, kIndices, list.data(), list.size(), sizeof(uint32_t), from);
+                UploadFrom(GL_ELEMENT_ARRAY_BUFFER, kIndices, list.data(), count, sizeof(uint32_t), from, gpuIndices_);
             else
                 uploaded_[kIndices] = 0;
         } else {
@@ -269,6 +303,13 @@ void Mesh::Upload() {
         checkedAgainst_ = n;
     }
     dirty_ = 0;
+    if (releaseUploaded_ && subMeshes_.size() == 1 && counts_[0] == gpuIndices_ + subMeshes_[0].size()) {
+        gpuVertices_ = n, gpuIndices_ = counts_[0];
+        // Assigned anew rather than emptied, which would keep their room.
+        positions_ = std::vector<Vec3>(), normals_ = std::vector<Vec3>(), tangents_ = std::vector<Vec4>();
+        uvs_ = std::vector<Vec2>(), colors_ = std::vector<Color32>();
+        subMeshes_[0] = std::vector<uint32_t>();
+    }
 }
 
 void Mesh::Bind() {
@@ -290,10 +331,13 @@ void Mesh::Bind() {
         Upload();
     }
     // Missing streams read constants, which belong to the context rather than the vertex array.
-    if (normals_.size() != positions_.size()) glVertexAttrib4f(1, 0, 1, 0, 0);
-    if (tangents_.size() != positions_.size()) glVertexAttrib4f(2, 1, 0, 0, 1);
-    if (uvs_.size() != positions_.size()) glVertexAttrib4f(3, 0, 0, 0, 0);
-    if (colors_.size() != positions_.size()) glVertexAttrib4f(4, 1, 1, 1, 1);
+    auto missing = [this](Stream s, size_t count) {
+        return gpuVertices_ ? !(held_ & (1u << s)) : count != positions_.size();
+    };
+    if (missing(kNormals, normals_.size())) glVertexAttrib4f(1, 0, 1, 0, 0);
+    if (missing(kTangents, tangents_.size())) glVertexAttrib4f(2, 1, 0, 0, 1);
+    if (missing(kUvs, uvs_.size())) glVertexAttrib4f(3, 0, 0, 0, 0);
+    if (missing(kColors, colors_.size())) glVertexAttrib4f(4, 1, 1, 1, 1);
 }
 
 }  // namespace zx::render

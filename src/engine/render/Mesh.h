@@ -42,7 +42,11 @@ public:
     const std::vector<Vec4>& Tangents() const { return tangents_; }
     const std::vector<Vec2>& Uvs() const { return uvs_; }
     const std::vector<Color32>& Colors() const { return colors_; }
-    size_t VertexCount() const { return positions_.size(); }
+    /// The vertices, with those that only the GPU's buffers hold (see the batcher's meshes).
+    size_t VertexCount() const { return gpuVertices_ + positions_.size(); }
+    /// Whether every vertex has a colour, here or in the GPU's buffers.
+    bool HasColors() const { return Has(kColors); }
+    bool HasTangents() const { return Has(kTangents); }
 
     /// Every stream and one sub-mesh's triangles, for an owner that edits a mesh in place.
     struct Streams {
@@ -115,10 +119,21 @@ private:
         if (!batchedBy_.empty()) TellBatchers();
     }
     void TellBatchers();
+    bool Has(Stream s) const {
+        size_t n = positions_.size();
+        if (gpuVertices_) return held_ & (1u << s);
+        size_t count = s == kNormals    ? normals_.size()
+                       : s == kTangents ? tangents_.size()
+                       : s == kUvs      ? uvs_.size()
+                                        : colors_.size();
+        return n > 0 && count == n;
+    }
     void Upload();
     /// Sends a stream's elements from `from` on to the bound buffer, or the whole stream where it
-    /// outgrew the buffer.
-    void UploadFrom(unsigned target, Stream s, const void* data, size_t count, size_t size, size_t from);
+    /// outgrew the buffer. `data` holds the elements from `base` on: those before it lie in the
+    /// buffer alone, and a buffer that grows takes them along.
+    void UploadFrom(unsigned target, Stream s, const void* data, size_t count, size_t size, size_t from,
+                    size_t base = 0);
     static uint64_t NextVersion();
 
     // For the batcher, which edits its merged meshes in place: the streams lent out as they are,
@@ -126,6 +141,17 @@ private:
     // that are as they were, so that only the rest goes to the GPU again.
     Streams LendStreams();
     void ReturnStreams(Streams streams, size_t sameVertices, size_t sameIndices);
+    // A batch's mesh lets go of its streams once they are uploaded: the GPU's buffers hold them,
+    // and they are drawn from there alone. Its edits then give back only what follows the
+    // vertices and indices that stay, which the buffers keep.
+    void ReleaseUploaded() { releaseUploaded_ = true; }
+    /// Whether the GPU's buffers alone hold some of the streams; and whether those went with the
+    /// context that held them.
+    bool Released() const { return gpuVertices_ || gpuIndices_; }
+    bool ReleasedLost() const;
+    /// Gives back the vertices from `fromVertex` on and the indices from `fromIndex` on; the
+    /// buffers alone hold, and keep, those before them.
+    void ReturnTail(Streams tail, size_t fromVertex, size_t fromIndex);
 
     // First, so that a walk over many meshes asking whether they changed reads one cache line.
     uint64_t version_ = NextVersion();
@@ -145,6 +171,11 @@ private:
     size_t uploaded_[kStreams]{};
     size_t checkedAgainst_ = 0;
     uint64_t glEpoch_ = 0;
+    // Of the vertices and of the one list's indices, how many at the start the GPU's buffers alone
+    // hold (the streams here start after them), and the streams that those vertices have.
+    size_t gpuVertices_ = 0, gpuIndices_ = 0;
+    unsigned held_ = 0;
+    bool releaseUploaded_ = false;
     friend class StaticBatcher;
     std::vector<MeshRenderer*> batchedBy_;  // the batched renderers that draw it
     std::vector<Coarser> coarser_;          // finest first

@@ -41,7 +41,7 @@ void RenderSystem::Gpu::Draw(const DrawItem& item) {
     ShaderKind kind = m.GetShader().Kind();
     bool normalMap = m.HasProperty("_BumpMap") && m.GetTexture("_BumpMap") && kind != ShaderKind::Water;
     bool roughnessMap = m.HasProperty("_RoughnessMap") && m.GetTexture("_RoughnessMap");
-    bool vertexColors = item.mesh->Colors().size() == item.mesh->VertexCount() && item.mesh->VertexCount() > 0;
+    bool vertexColors = item.mesh->HasColors();
     const LitProgram& p =
         Programs::Current().Lit(kind, m.MainTexture() != nullptr, normalMap, roughnessMap, vertexColors);
     if (p.id != program) {
@@ -67,7 +67,7 @@ void RenderSystem::Gpu::DrawInstanced(std::vector<DrawItem>::iterator begin, std
     ShaderKind kind = m.GetShader().Kind();
     bool normalMap = m.HasProperty("_BumpMap") && m.GetTexture("_BumpMap") && kind != ShaderKind::Water;
     bool roughnessMap = m.HasProperty("_RoughnessMap") && m.GetTexture("_RoughnessMap");
-    bool vertexColors = first.mesh->Colors().size() == first.mesh->VertexCount() && first.mesh->VertexCount() > 0;
+    bool vertexColors = first.mesh->HasColors();
     const LitProgram& p =
         Programs::Current().Lit(kind, m.MainTexture() != nullptr, normalMap, roughnessMap, vertexColors, true);
     if (p.id != program) {

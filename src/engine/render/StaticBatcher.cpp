@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/FetchAhead.h"
+#include "engine/render/GpuContext.h"
 #include "engine/render/RenderStats.h"
 #include "engine/scene/Scene.h"
 
@@ -129,7 +130,7 @@ void StaticBatcher::Attach(Entry& e) {
         if (!m || m->Transparent() || seen.mesh->Triangles(s).empty()) continue;
         Key key{region, m.get(), seen.layer, seen.shadows, seen.receive};
         auto [it, made] = index_.try_emplace(key, batches_.size());
-        if (made) batches_.push_back(std::make_unique<Batch>());
+        if (made) batches_.push_back(std::make_unique<Batch>()), batches_.back()->mesh.ReleaseUploaded();
         Batch& batch = *batches_[it->second];
         batch.material = m;
         batch.layer = seen.layer, batch.shadows = seen.shadows, batch.receiveShadows = seen.receive;
@@ -197,6 +198,11 @@ void StaticBatcher::Update() {
     }
     for (MeshRenderer* r : queued_) r->batchQueued_ = false;
     queued_.clear();
+    // The buffers of a context that went took with them what the batches held there alone.
+    if (epoch_ != ContextEpoch()) {
+        epoch_ = ContextEpoch();
+        for (auto& b : batches_) b->dirty |= b->mesh.ReleasedLost();
+    }
     for (auto& b : batches_)
         if (b->dirty) Merge(*b);
 }
@@ -245,7 +251,30 @@ void StaticBatcher::Merge(Batch& batch) {
     // The vertices and indices at the start of the merged mesh that stay as they were: only what
     // follows them goes to the GPU again.
     size_t sameVertices = 0, sameIndices = 0;
-    if (colors == batch.colors && tangents == batch.tangents && !batch.parts.empty()) {
+    const bool same = colors == batch.colors && tangents == batch.tangents && !batch.parts.empty();
+    const bool released = batch.mesh.Released(), lost = batch.mesh.ReleasedLost();
+    if (same && released && !lost) {
+        // The buffers alone hold the parts before the first that leaves, or before what the last
+        // merge gave back, if that has not gone up yet: they stay there, and the members after
+        // them are merged again.
+        uint32_t vertex = 0;
+        size_t index = 0, member = 0, kept = 0;
+        for (const Batch::Part& part : batch.parts) {
+            if (gone(part.renderer) || vertex + part.vertices > batch.mesh.gpuVertices_ ||
+                index + part.indices > batch.mesh.gpuIndices_)
+                break;
+            vertex += part.vertices, index += part.indices, member += part.entries, kept++;
+        }
+        out = batch.mesh.LendStreams();
+        out.positions.clear(), out.normals.clear(), out.tangents.clear(), out.uvs.clear(), out.colors.clear();
+        out.triangles.clear();
+        batch.parts.resize(kept);
+        batch.gone.clear();
+        Append(batch, member, out, vertex);
+        batch.merged = batch.members.size();
+        batch.mesh.ReturnTail(std::move(out), vertex, index);
+        return Bound(batch);
+    } else if (same && !released) {
         // The parts before the first that leaves stay where they are; those after it move up over
         // the parts that leave, their indices with them.
         out = batch.mesh.LendStreams();
@@ -287,9 +316,13 @@ void StaticBatcher::Merge(Batch& batch) {
     }
     batch.colors = colors, batch.tangents = tangents;
     batch.gone.clear();
-    Append(batch, first, out);
+    Append(batch, first, out, 0);
     batch.merged = batch.members.size();
     batch.mesh.ReturnStreams(std::move(out), sameVertices, sameIndices);
+    Bound(batch);
+}
+
+void StaticBatcher::Bound(Batch& batch) {
     // The parts' boxes together are the merged mesh's box, without another pass over all of its
     // vertices.
     batch.bounds = {};
@@ -303,13 +336,13 @@ void StaticBatcher::Merge(Batch& batch) {
     }
 }
 
-void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
+void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out, size_t base) {
     // Only the vertices that the batch's sub-meshes use go in: a chunk's mesh holds every one of
     // its materials, and each of its batches needs a part of it. A member's sub-meshes in the
     // batch follow each other, and each uses a run of the vertices; runs that touch are joined,
     // so that no vertex goes in twice for one member.
     spans_.clear(), runs_.clear();
-    size_t vertices = out.positions.size(), indices = out.triangles.size();
+    size_t vertices = base + out.positions.size(), indices = out.triangles.size();
     for (size_t i = first; i < batch.members.size();) {
         MeshRenderer* r = batch.members[i].first;
         const Mesh& m = *r->mesh_;
@@ -343,6 +376,7 @@ void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out) {
         vertices += runVertices, indices += runIndices;
     }
     const bool colors = batch.colors, tangents = batch.tangents;
+    vertices -= base;
     out.positions.reserve(vertices), out.normals.reserve(vertices), out.uvs.reserve(vertices);
     out.triangles.reserve(indices);
     if (tangents) out.tangents.reserve(vertices);

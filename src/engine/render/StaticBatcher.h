@@ -108,8 +108,11 @@ private:
     void Attach(Entry& entry);
     static uint64_t MaterialList(const MeshRenderer& renderer);
     void Merge(Batch& batch);
-    /// Appends the members from `first` on to the merged streams, and their parts.
-    void Append(Batch& batch, size_t first, Mesh::Streams& out);
+    /// The merged mesh's box, from its parts' boxes.
+    static void Bound(Batch& batch);
+    /// Appends the members from `first` on to the merged streams, and their parts; the streams
+    /// start at vertex `base` of the merged mesh.
+    void Append(Batch& batch, size_t first, Mesh::Streams& out, size_t base);
 
     /// A run of one member's vertices, [begin, end), and where it starts in the merged mesh.
     struct Span {
@@ -126,6 +129,7 @@ private:
     int watcher_ = -1;                                  // and the batcher's number among its watchers of changes
     std::vector<SceneObject*> changedObjects_;          // scratch of QueueChangedObjects
     uint64_t materialChanges_ = 0;                      // Material::Changes() at the last update
+    uint64_t epoch_ = 0;                                // ContextEpoch() at the last update
     std::unordered_map<Key, size_t, KeyHash> index_;
     std::vector<std::unique_ptr<Batch>> batches_;
     // Scratch of Merge, kept so that it does not allocate: the runs, and each member's first

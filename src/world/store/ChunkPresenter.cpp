@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "base/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -47,11 +48,14 @@ void ShowMesh(const VoxelComponent& chunk, render::MeshRenderer& renderer) {
 }
 
 /// The chunk's triangles, each once: overlays and highlights repeat the triangles of the paint
-/// below them, and collisions must not count them twice. The vertices keep the mesh's order, so
-/// that a hit's texture point is found in the mesh, which keeps them.
-CollisionMeshPtr CollisionMeshOf(const render::Mesh& source) {
+/// below them, and collisions must not count them twice. The vertices are the mesh's own, read
+/// where it keeps them: so a hit's texture point is found in the mesh. A rebuild that moves them
+/// sets the collider's mesh anew; one that leaves them as they were keeps them in place.
+CollisionMeshPtr CollisionMeshOf(const std::shared_ptr<render::Mesh>& chunkMesh) {
+    const render::Mesh& source = *chunkMesh;
     auto mesh = std::make_shared<CollisionMesh>();
-    mesh->vertices = source.Vertices();
+    mesh->sharedVertices = source.Vertices();
+    mesh->keeper = chunkMesh;
     // The sub-meshes' triangles one after another, each triangle's corners as one key beside the
     // triangle's number, sorted: the first of a run of equal keys is where the triangle first
     // appears, and the rest repeat it. A few allocations for the chunk, where a set of the keys
@@ -82,10 +86,13 @@ CollisionMeshPtr CollisionMeshOf(const render::Mesh& source) {
 }
 
 /// Whether two collision meshes have the same vertices, bit for bit, and the same triangles.
+/// Vertices read elsewhere must also lie in the same place, where the kept shape reads them.
 bool SameTriangles(const CollisionMesh& a, const CollisionMesh& b) {
-    return a.vertices.size() == b.vertices.size() && a.indices == b.indices && a.uvs.empty() && b.uvs.empty() &&
-           (a.vertices.empty() ||
-            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vec3)) == 0);
+    std::span<const Vec3> va = a.Vertices(), vb = b.Vertices();
+    if (va.size() != vb.size() || a.indices != b.indices || !a.uvs.empty() || !b.uvs.empty()) return false;
+    if (va.empty()) return true;
+    if (a.keeper || b.keeper) return va.data() == vb.data();
+    return std::memcmp(va.data(), vb.data(), va.size() * sizeof(Vec3)) == 0;
 }
 
 void RemoveColliders(SceneObject& o) {
@@ -196,7 +203,7 @@ void ChunkPresenter::ChunkRebuilt(VoxelComponent& chunk, bool inEditor) {
     for (auto* c : o.GetComponents<BoxCollider>()) c->Destroy();
     auto* collider = o.GetComponent<MeshCollider>();
     if (!collider) collider = &o.AddComponent<MeshCollider>();
-    CollisionMeshPtr shape = CollisionMeshOf(chunk.Mesh());
+    CollisionMeshPtr shape = CollisionMeshOf(chunk.Chunk().mesh);
     // The chunks around an edit are rebuilt with it, and most keep their triangles: their
     // collider keeps its shape, whose tree would otherwise be built again.
     if (!collider->IsConvex() && !collider->IsTrigger() && collider->Mesh() && SameTriangles(*collider->Mesh(), *shape))

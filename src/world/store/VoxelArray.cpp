@@ -336,9 +336,15 @@ void VoxelArray::TakeMesh(VoxelChunk& chunk) {
     if (!HoldsBuild(mesh, scratch_, chunk.tangentsLeftOut)) {
         // The new streams move into the chunk's mesh, and its old ones, emptied, are what the next
         // build fills: nothing is copied, and the builder keeps the room it had.
+        // Positions that come out as they were stay where they lie, where the chunk's collider
+        // reads them.
+        bool samePositions = SameBits(mesh.Vertices(), scratch_.positions);
         render::Mesh::Streams old = mesh.TakeStreams();
-        old.positions.clear(), old.uvs.clear(), old.normals.clear(), old.tangents.clear();
-        mesh.SetVertices(std::exchange(scratch_.positions, std::move(old.positions)));
+        old.uvs.clear(), old.normals.clear(), old.tangents.clear();
+        if (samePositions)
+            mesh.SetVertices(std::move(old.positions));
+        else
+            old.positions.clear(), mesh.SetVertices(std::exchange(scratch_.positions, std::move(old.positions)));
         mesh.SetUvs(std::exchange(scratch_.uvs, std::move(old.uvs)));
         mesh.SetNormals(std::exchange(scratch_.normals, std::move(old.normals)));
         if (!chunk.tangentsLeftOut) mesh.SetTangents(std::exchange(scratch_.tangents, std::move(old.tangents)));
