@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -30,14 +31,21 @@ struct Scratch {
     std::vector<QuantizedBox> merged;
 };
 
+/// Bullet's tree, with its nodes and itself in memory of the standard allocator: Bullet's own
+/// allocator clears what it hands out, and the build would pay for that on every edit.
 class TriangleTree final : public btOptimizedBvh {
 public:
+    static void* operator new(size_t size) { return ::operator new(size, std::align_val_t(alignof(TriangleTree))); }
+    static void operator delete(void* p) { ::operator delete(p, std::align_val_t(alignof(TriangleTree))); }
+    ~TriangleTree() override { m_quantizedContiguousNodes.initializeFromBuffer(nullptr, 0, 0); }
+
     void Build(const btIndexedMesh& mesh, const btVector3& low, const btVector3& high);
 
 private:
     QuantizedBox BuildRange(int start, int end);
     QuantizedBox BuildLeaf(int at);
 
+    std::vector<btQuantizedBvhNode> nodes_;  // what the tree's array of nodes reads
     Scratch* scratch_ = nullptr;
     QuantizedBox empty_{};  // where Bullet starts each inner node's box before merging into it
 };
@@ -92,7 +100,8 @@ void TriangleTree::Build(const btIndexedMesh& mesh, const btVector3& low, const 
     quantize(empty_.low, m_bvhAabbMax, 0);
     quantize(empty_.high, m_bvhAabbMin, 1);
     scratch_ = &scratch;
-    m_quantizedContiguousNodes.resize(2 * count);
+    nodes_.resize(2 * size_t(count));  // the last stays clear, as in Bullet's build
+    m_quantizedContiguousNodes.initializeFromBuffer(nodes_.data(), 2 * count, 2 * count);
     m_SubtreeHeaders.reserve(count / 32 + 1);
     m_curNodeIndex = 0;
     if (count == 1)
