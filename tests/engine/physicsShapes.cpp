@@ -1,13 +1,17 @@
 // A still mesh collider's shape is given its box rather than leaving Bullet to search the
-// triangles for it. The box decides how the shape's tree quantizes its nodes, and so which
-// triangles a query visits and in what order: it must be Bullet's own, bit for bit.
+// triangles for it, and its tree is built by our own code. The box decides how the tree quantizes
+// its nodes, and the tree which triangles a query visits and in what order: both must be Bullet's
+// own, bit for bit.
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <gtest/gtest.h>
 
+#include "base/Random.h"
 #include "engine/physics/BulletWorld.h"
 
 namespace zx::test {
@@ -15,6 +19,55 @@ namespace {
 
 bool SameBits(const btVector3& a, const btVector3& b) {
     return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+}
+
+/// The triangles a query reports, in the order it reports them.
+struct Visits : btNodeOverlapCallback {
+    std::vector<std::pair<int, int>> seen;
+    void processNode(int part, int triangle) override { seen.emplace_back(part, triangle); }
+};
+
+/// Holds our tree to Bullet's: every node, every subtree header, and what queries of boxes and
+/// rays through the mesh's box visit in each of Bullet's ways of walking it.
+void ExpectSameTree(btOptimizedBvh& ours, btOptimizedBvh& bullets, const btVector3& low, const btVector3& high) {
+    QuantizedNodeArray& nodes = ours.getQuantizedNodeArray();
+    QuantizedNodeArray& ownNodes = bullets.getQuantizedNodeArray();
+    ASSERT_EQ(nodes.size(), ownNodes.size());
+    for (int i = 0; i < nodes.size(); i++)
+        EXPECT_EQ(std::memcmp(&nodes[i], &ownNodes[i], sizeof(btQuantizedBvhNode)), 0) << "node " << i;
+    BvhSubtreeInfoArray& headers = ours.getSubtreeInfoArray();
+    BvhSubtreeInfoArray& ownHeaders = bullets.getSubtreeInfoArray();
+    ASSERT_EQ(headers.size(), ownHeaders.size());
+    for (int i = 0; i < headers.size(); i++) {
+        EXPECT_EQ(std::memcmp(headers[i].m_quantizedAabbMin, ownHeaders[i].m_quantizedAabbMin, 6), 0) << "header " << i;
+        EXPECT_EQ(std::memcmp(headers[i].m_quantizedAabbMax, ownHeaders[i].m_quantizedAabbMax, 6), 0) << "header " << i;
+        EXPECT_EQ(headers[i].m_rootNodeIndex, ownHeaders[i].m_rootNodeIndex) << "header " << i;
+        EXPECT_EQ(headers[i].m_subtreeSize, ownHeaders[i].m_subtreeSize) << "header " << i;
+    }
+    Random random(7);
+    auto inside = [&] {
+        btVector3 t(random.Value(), random.Value(), random.Value());
+        return low + (high - low) * t;
+    };
+    for (auto mode : {btQuantizedBvh::TRAVERSAL_STACKLESS, btQuantizedBvh::TRAVERSAL_STACKLESS_CACHE_FRIENDLY,
+                      btQuantizedBvh::TRAVERSAL_RECURSIVE}) {
+        ours.setTraversalMode(mode), bullets.setTraversalMode(mode);
+        for (int q = 0; q < 40; q++) {
+            btVector3 a = inside(), b = inside();
+            btVector3 from = a, to = a;
+            from.setMin(b), to.setMax(b);
+            Visits mine, theirs;
+            ours.reportAabbOverlappingNodex(&mine, from, to);
+            bullets.reportAabbOverlappingNodex(&theirs, from, to);
+            EXPECT_EQ(mine.seen, theirs.seen) << "box query " << q << " walked in way " << int(mode);
+            if (mode != btQuantizedBvh::TRAVERSAL_STACKLESS) continue;
+            Visits mineRay, theirRay;
+            ours.reportRayOverlappingNodex(&mineRay, a, b);
+            bullets.reportRayOverlappingNodex(&theirRay, a, b);
+            EXPECT_EQ(mineRay.seen, theirRay.seen) << "ray " << q;
+        }
+    }
+    ours.setTraversalMode(btQuantizedBvh::TRAVERSAL_STACKLESS);
 }
 
 struct ShapeCase {
@@ -47,9 +100,62 @@ TEST(MeshShapes, BoxAndTreeAreBulletsOwn) {
             uint32_t a = i * 9 + j;
             grid.indices.insert(grid.indices.end(), {a, a + 1, a + 9, a + 9, a + 1, a + 10});
         }
+    // A room: the inside of a box of 8 by 4 by 6 cells, each cell's face two triangles, all flat
+    // on one side, so that every triangle's box is widened there.
+    ShapeCase room{"room", {}, {}};
+    auto quad = [](ShapeCase& c, Vec3 corner, Vec3 u, Vec3 v) {
+        auto first = uint32_t(c.vertices.size());
+        c.vertices.insert(c.vertices.end(), {corner, corner + u, corner + u + v, corner + v});
+        c.indices.insert(c.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    for (int i = 0; i < 8; i++)
+        for (int j = 0; j < 6; j++) {
+            quad(room, Vec3(i, 0, j), z, x);
+            quad(room, Vec3(i, 4, j), x, z);
+        }
+    for (int i = 0; i < 8; i++)
+        for (int k = 0; k < 4; k++) {
+            quad(room, Vec3(i, k, 0), x, y);
+            quad(room, Vec3(i, k, 6), y, x);
+        }
+    for (int j = 0; j < 6; j++)
+        for (int k = 0; k < 4; k++) {
+            quad(room, Vec3(0, k, j), y, z);
+            quad(room, Vec3(8, k, j), z, y);
+        }
+    // A chunk of terrain: 16 by 16 columns of cells at heights that step up and down, their tops
+    // and the sides where a neighbour is lower, at a chunk's place away from the origin.
+    ShapeCase terrain{"terrain chunk", {}, {}};
+    const Vec3 origin(32, -8, 48);
+    auto height = [](int i, int j) { return (i * 7 + j * 3) % 5 + (i / 5 + j / 4) % 3; };
+    for (int i = 0; i < 16; i++)
+        for (int j = 0; j < 16; j++) {
+            int h = height(i, j);
+            quad(terrain, origin + Vec3(i, h, j), z, x);
+            if (i + 1 < 16)
+                for (int k = height(i + 1, j); k < h; k++) quad(terrain, origin + Vec3(i + 1, k, j), y, z);
+            if (j + 1 < 16)
+                for (int k = height(i, j + 1); k < h; k++) quad(terrain, origin + Vec3(i, k, j + 1), x, y);
+        }
+    // Enough triangles for the tree to need many subtrees, and triangles of every size and slant.
+    ShapeCase large{"large grid", {}, {}};
+    for (int i = 0; i < 60; i++)
+        for (int j = 0; j < 60; j++)
+            quad(large, Vec3(i * 0.25f, float((i * j) % 7) * 0.1f, j * 0.25f), z * 0.25f, x * 0.25f);
+    ShapeCase soup{"soup", {}, {}};
+    Random random(11);
+    for (uint32_t t = 0; t < 700; t++) {
+        Vec3 at(random.Range(-50, 50), random.Range(-5, 5), random.Range(-50, 50));
+        float size = t % 3 == 0 ? 0.0015f : random.Range(0.001f, 3.0f);
+        for (int k = 0; k < 3; k++)
+            soup.vertices.push_back(
+                at + Vec3(random.Range(-size, size), random.Range(-size, size), random.Range(-size, size)));
+        soup.indices.insert(soup.indices.end(), {3 * t, 3 * t + 1, 3 * t + 2});
+    }
     std::vector<const ShapeCase*> all;
     for (const ShapeCase& c : cases) all.push_back(&c);
-    all.push_back(&grid);
+    for (const ShapeCase* c : {&grid, &room, &terrain, &large, &soup}) all.push_back(c);
 
     for (const ShapeCase* c : all) {
         SCOPED_TRACE(c->name);
@@ -68,11 +174,8 @@ TEST(MeshShapes, BoxAndTreeAreBulletsOwn) {
         EXPECT_TRUE(SameBits(shape->getLocalAabbMin(), own.getLocalAabbMin()));
         EXPECT_TRUE(SameBits(shape->getLocalAabbMax(), own.getLocalAabbMax()));
 
-        QuantizedNodeArray& nodes = shape->getOptimizedBvh()->getQuantizedNodeArray();
-        QuantizedNodeArray& ownNodes = own.getOptimizedBvh()->getQuantizedNodeArray();
-        ASSERT_EQ(nodes.size(), ownNodes.size());
-        for (int i = 0; i < nodes.size(); i++)
-            EXPECT_EQ(std::memcmp(&nodes[i], &ownNodes[i], sizeof(btQuantizedBvhNode)), 0) << "node " << i;
+        EXPECT_FALSE(shape->getOwnsBvh()) << "the tree is Bullet's own build";
+        ExpectSameTree(*shape->getOptimizedBvh(), *own.getOptimizedBvh(), own.getLocalAabbMin(), own.getLocalAabbMax());
     }
 }
 

@@ -69,6 +69,8 @@ struct BuiltShape {
     float radius = 0.5f;     // sphere, capsule
     float halfSegment = 0;   // capsule: half the distance between the centres of its ends
     int axis = 1;            // capsule
+    // A still mesh's tree, which its shape reads but does not own.
+    std::unique_ptr<btOptimizedBvh> tree;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btStridingMeshInterface> meshInterface;
     // A concave mesh's triangles as Bullet reads them, at the collider's scale: the collision

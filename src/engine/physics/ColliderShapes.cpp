@@ -10,6 +10,7 @@
 #include <BulletCollision/Gimpact/btGImpactShape.h>
 
 #include "engine/physics/BulletWorld.h"
+#include "engine/physics/TriangleTree.h"
 
 namespace zx::phys {
 
@@ -116,8 +117,16 @@ void BuildMesh(BuiltShape& out, const CollisionMeshPtr& source, Vec3 scale, bool
     } else {
         // Bullet finds the mesh's box in six passes over the triangles, one for each side, through
         // a callback for every triangle: a quarter of the shape's build. Given the box, it skips them.
-        if (auto known = TrianglesBox(out.vertices, out.indices)) array->setPremadeAabb(known->first, known->second);
-        out.shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+        // Its tree is ours, built to Bullet's layout from the mesh's own arrays, where Bullet's
+        // build would reach each triangle through a callback and unpack each leaf at every level.
+        auto known = TrianglesBox(out.vertices, out.indices);
+        if (known) {
+            array->setPremadeAabb(known->first, known->second);
+            out.tree = BuildTriangleTree(array->getIndexedMeshArray()[0], known->first, known->second);
+        }
+        auto shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true, !out.tree);
+        if (out.tree) shape->setOptimizedBvh(out.tree.get());
+        out.shape = std::move(shape);
     }
     out.meshInterface = std::move(array);
 }

@@ -211,7 +211,11 @@ void StaticBatcher::Merge(Batch& batch) {
     batch.dirty = false;
     Stats().batchRebuilds++;
     std::sort(batch.gone.begin(), batch.gone.end());
-    auto gone = [&batch](const MeshRenderer* r) { return std::binary_search(batch.gone.begin(), batch.gone.end(), r); };
+    // Mostly one member leaves at a time, and every part is asked about it.
+    auto gone = [&batch](const MeshRenderer* r) {
+        const std::vector<const MeshRenderer*>& g = batch.gone;
+        return g.size() == 1 ? g[0] == r : std::binary_search(g.begin(), g.end(), r);
+    };
     // The members that left are dropped from the merged ones, whose runs the parts follow one for
     // one: those before the first that left stay where they are. Those attached since, after
     // them, stay even where one has the address of a member that left.
@@ -299,7 +303,8 @@ void StaticBatcher::Merge(Batch& batch) {
                         out.triangles[writeIndex + i] = out.triangles[readIndex + i] - shift;
                 }
                 writeVertex += part.vertices, writeIndex += part.indices;
-                batch.parts[kept++] = part;
+                if (&batch.parts[kept] != &part) batch.parts[kept] = part;
+                kept++;
             }
             readVertex += part.vertices, readIndex += part.indices;
         }
@@ -324,16 +329,24 @@ void StaticBatcher::Merge(Batch& batch) {
 
 void StaticBatcher::Bound(Batch& batch) {
     // The parts' boxes together are the merged mesh's box, without another pass over all of its
-    // vertices.
-    batch.bounds = {};
+    // vertices. Each part's box is taken in as `Bounds::Encapsulate` takes its two corners, on
+    // each axis apart, so that the sides stay in registers over the thousands of parts.
+    float low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
     bool any = false;
     for (const Batch::Part& part : batch.parts) {
         if (!part.vertices) continue;
-        if (!any)
-            batch.bounds = part.box, any = true;
-        else
-            batch.bounds.Encapsulate(part.box.min), batch.bounds.Encapsulate(part.box.max);
+        for (int k = 0; k < 3; k++) {
+            float a = part.box.min[k], b = part.box.max[k];
+            if (!any) {
+                low[k] = a, high[k] = b;
+                continue;
+            }
+            low[k] = a < low[k] ? a : low[k], high[k] = high[k] < a ? a : high[k];
+            low[k] = b < low[k] ? b : low[k], high[k] = high[k] < b ? b : high[k];
+        }
+        any = true;
     }
+    batch.bounds = {Vec3(low[0], low[1], low[2]), Vec3(high[0], high[1], high[2])};
 }
 
 void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out, size_t base) {
