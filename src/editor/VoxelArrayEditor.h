@@ -253,6 +253,12 @@ private:
         for (const EditorSelectable& thing : storedSelectedThings)
             if (thing.kind() == kind && !selectedThings.Contains(thing)) fn(thing);
     }
+    /// GetEdgeType of an edge of `voxel`, the voxel at the edge's position (none for no voxel).
+    EdgeType EdgeTypeOf(const Voxel* voxel, VoxelEdgeLoc loc) const;
+    /// OpposingEdgeLoc of an edge of a cell whose substance the caller holds already.
+    VoxelEdgeLoc OpposingEdgeLoc(VoxelEdgeLoc edgeLoc, const Substance* here) const;
+    /// OpposingFlatEdgeLoc of an edge of `voxel`, the voxel at the edge's position (none for no voxel).
+    VoxelEdgeLoc OpposingFlatEdgeLoc(VoxelEdgeLoc edgeLoc, const Voxel* voxel) const;
     /// Substance of a face's or edge's cell; `selectObjectSubstance` for a marker.
     std::shared_ptr<Substance> ThingSubstance(const EditorSelectable& thing) const;
     void ReportVoxels(const PositionSet& positions);

@@ -100,10 +100,11 @@ std::array<int, 2> VoxelArrayEditor::FaceSurroundingEdgesAlongAxis(int faceI, in
 
 void VoxelArrayEditor::AdjustClearEdge(VoxelEdgeLoc edgeLoc, OrderedSet<VoxelEdgeLoc>& bevelsToUpdate,
                                        PositionSet& voxelsToUpdate) {
-    SetEdge(edgeLoc, VoxelEdge{});
+    Voxel* voxel = VoxelAt(edgeLoc.position, false);
+    if (voxel) voxel->edges[size_t(edgeLoc.edgeI)] = VoxelEdge{};
     bevelsToUpdate.Insert(edgeLoc);
-    if (GetEdgeType(edgeLoc) == EdgeType::CONCAVE) {
-        VoxelEdgeLoc o = OpposingEdgeLoc(edgeLoc);
+    if (EdgeTypeOf(voxel, edgeLoc) == EdgeType::CONCAVE) {
+        VoxelEdgeLoc o = OpposingEdgeLoc(edgeLoc, voxel->substance.get());
         if (o.position != NONE) {
             bevelsToUpdate.Insert(o);
             voxelsToUpdate.Insert(o.position);

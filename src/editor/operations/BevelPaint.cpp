@@ -87,7 +87,7 @@ void VoxelArrayEditor::UpdateBevel(VoxelEdgeLoc edgeLoc, PositionSet& voxelsToUp
     const VoxelEdge edge = voxel->edges[size_t(i)];
 
     Vec3i u = Voxel::IntDirectionForFaceI(2 * A);
-    if (!type) type = GetEdgeType(edgeLoc);
+    if (!type) type = EdgeTypeOf(voxel, edgeLoc);
     if (*type == EdgeType::EMPTY || *type == EdgeType::FLAT) voxel->edges[size_t(i)] = VoxelEdge{};
 
     // The neighbours along the edge's line shape their bevel's ends by this edge.
@@ -96,14 +96,14 @@ void VoxelArrayEditor::UpdateBevel(VoxelEdgeLoc edgeLoc, PositionSet& voxelsToUp
         if (!neighbour || !neighbour->edges[size_t(i)].HasBevel()) continue;
         voxelsToUpdate.Insert(n);
         if (!neighbour->EdgeIsConvex(i)) {
-            VoxelEdgeLoc opp = OpposingEdgeLoc({n, i});
+            VoxelEdgeLoc opp = OpposingEdgeLoc({n, i}, neighbour->substance.get());
             if (EdgeAt(opp).HasBevel()) voxelsToUpdate.Insert(opp.position);
         }
     }
 
     if (edge.HasBevel() && EdgeIsCorner(*type)) {
         for (int j : Voxel::UnconnectedEdges(i)) {
-            if (voxel->EdgeIsEmpty(j) || !EdgeAt({P, j}).HasBevel()) continue;
+            if (voxel->EdgeIsEmpty(j) || !voxel->edges[size_t(j)].HasBevel()) continue;
             bool collide =
                 (edge.GetBevelSize() == VoxelEdge::BevelSize::FULL && *type == EdgeType::CONVEX) ||
                 (voxel->edges[size_t(j)].GetBevelSize() == VoxelEdge::BevelSize::FULL && voxel->EdgeIsConvex(j));
@@ -115,23 +115,27 @@ void VoxelArrayEditor::UpdateBevel(VoxelEdgeLoc edgeLoc, PositionSet& voxelsToUp
 
     VoxelEdgeLoc partner = VoxelEdgeLoc::NONE;
     if (alsoBevelOppositeConcaveEdge && *type == EdgeType::CONCAVE)
-        partner = OpposingEdgeLoc(edgeLoc);
+        partner = OpposingEdgeLoc(edgeLoc, voxel->substance.get());
     else if (alsoBevelOppositeFlatEdge && *type == EdgeType::FLAT)
-        partner = OpposingFlatEdgeLoc(edgeLoc);
+        partner = OpposingFlatEdgeLoc(edgeLoc, voxel);
     if (partner.position != NONE) {
-        bool there = ChangeEdge(
-            partner, [edge](VoxelEdge) { return edge; }, false);
-        if (there) UpdateBevel(partner, voxelsToUpdate, false, false, false, type);
+        if (Voxel* there = VoxelAt(partner.position, false)) {
+            there->edges[size_t(partner.edgeI)] = edge;
+            UpdateBevel(partner, voxelsToUpdate, false, false, false, type);
+        }
     }
 
     if (!dontUpdateThisVoxel) voxelsToUpdate.Insert(P);
 }
 
 VoxelEdgeLoc VoxelArrayEditor::OpposingFlatEdgeLoc(VoxelEdgeLoc edgeLoc) const {
+    return OpposingFlatEdgeLoc(edgeLoc, FindVoxel(edgeLoc.position));
+}
+
+VoxelEdgeLoc VoxelArrayEditor::OpposingFlatEdgeLoc(VoxelEdgeLoc edgeLoc, const Voxel* voxel) const {
     const Vec3i P = edgeLoc.position;
     const int i = edgeLoc.edgeI, A = i / 4;
     auto [a, b] = Voxel::EdgeFaces(i);
-    const Voxel* voxel = FindVoxel(P);
     int open = voxel && !voxel->faces[size_t(a)].IsEmpty() ? b : a;
     int painted = open == a ? b : a;
     Vec3i n = P + Voxel::IntDirectionForFaceI(open);

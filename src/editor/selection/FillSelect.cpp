@@ -66,21 +66,30 @@ void VoxelArrayEditor::SelectContiguousEdges(VoxelEdgeLoc edgeLoc, const Substan
 }
 
 VoxelEdgeLoc VoxelArrayEditor::OpposingEdgeLoc(VoxelEdgeLoc edgeLoc) const {
+    return OpposingEdgeLoc(edgeLoc, SubstanceAt(edgeLoc.position));
+}
+
+VoxelEdgeLoc VoxelArrayEditor::OpposingEdgeLoc(VoxelEdgeLoc edgeLoc, const Substance* here) const {
     auto [a, b] = Voxel::EdgeFaces(edgeLoc.edgeI);
     Vec3i d = edgeLoc.position + Voxel::IntDirectionForFaceI(a) + Voxel::IntDirectionForFaceI(b);
-    if (SubstanceAt(d) != SubstanceAt(edgeLoc.position)) return VoxelEdgeLoc::NONE;
+    if (SubstanceAt(d) != here) return VoxelEdgeLoc::NONE;
     int axis = edgeLoc.edgeI / 4, loop = edgeLoc.edgeI % 4;
     return {d, axis * 4 + (loop + 2) % 4};
 }
 
 VoxelArrayEditor::EdgeType VoxelArrayEditor::GetEdgeType(VoxelEdgeLoc loc) const {
-    const Voxel* voxel = FindVoxel(loc.position);
+    return EdgeTypeOf(FindVoxel(loc.position), loc);
+}
+
+VoxelArrayEditor::EdgeType VoxelArrayEditor::EdgeTypeOf(const Voxel* voxel, VoxelEdgeLoc loc) const {
     if (!voxel || voxel->EdgeIsEmpty(loc.edgeI)) return EdgeType::EMPTY;
     if (voxel->EdgeIsConvex(loc.edgeI)) return EdgeType::CONVEX;
-    VoxelEdgeLoc o = OpposingEdgeLoc(loc);
-    const Voxel* other = FindVoxel(o.position);
-    if (!other) return EdgeType::FLAT;
-    return other->EdgeIsEmpty(o.edgeI) ? EdgeType::FLAT : EdgeType::CONCAVE;
+    // The cell across the corner is looked up once, for its substance and its faces both.
+    auto [a, b] = Voxel::EdgeFaces(loc.edgeI);
+    const Voxel* other = FindVoxel(loc.position + Voxel::IntDirectionForFaceI(a) + Voxel::IntDirectionForFaceI(b));
+    if (!other || other->substance != voxel->substance) return EdgeType::FLAT;
+    int axis = loc.edgeI / 4, loop = loc.edgeI % 4;
+    return other->EdgeIsEmpty(axis * 4 + (loop + 2) % 4) ? EdgeType::FLAT : EdgeType::CONCAVE;
 }
 
 }  // namespace zx
