@@ -117,7 +117,7 @@ float Anisotropy() {
 
 namespace {
 
-int64_t unflushed = 0;  // triangles sent since the driver was last told to start on them
+int64_t unflushed = 0;  // triangles of the frame sent since the driver was last told to start on them
 
 /// A driver may hold all that it was sent until the frame ends. Told every so many triangles to
 /// start on them, it fills the nearest things of a frame (a software rasteriser on threads of its
@@ -131,6 +131,8 @@ void Sent(int64_t triangles) {
 }
 
 }  // namespace
+
+void FrameBegins() { unflushed = 0; }
 
 void DrawTriangles(GLsizei indexCount, size_t byteOffset) {
     if (indexCount <= 0) return;

@@ -127,6 +127,7 @@ void RenderSystem::Render() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
     Camera::SetScreenSize({viewport[2], viewport[3]});
+    gl::FrameBegins();
 
     // By depth, and in the order they were enabled among equals.
     std::vector<std::pair<int, Camera*>> byDepth;
