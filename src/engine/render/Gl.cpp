@@ -132,7 +132,9 @@ void Sent(int64_t triangles) {
 
 }  // namespace
 
-void FrameBegins() { unflushed = 0; }
+void FrameBegins() {
+    unflushed = 0;
+}
 
 void DrawTriangles(GLsizei indexCount, size_t byteOffset) {
     if (indexCount <= 0) return;
