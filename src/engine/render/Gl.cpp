@@ -115,6 +115,27 @@ float Anisotropy() {
     return anisotropy;
 }
 
+namespace {
+
+int64_t unflushed = 0;  // triangles of the frame sent since the driver was last told to start on them
+
+/// A driver may hold all that it was sent until the frame ends. Told every so many triangles to
+/// start on them, it fills the nearest things of a frame (a software rasteriser on threads of its
+/// own) while this thread sends the rest, in the same order and to the same pixels.
+void Sent(int64_t triangles) {
+    constexpr int64_t kFlushEvery = 32768;
+    unflushed += triangles;
+    if (unflushed < kFlushEvery) return;
+    glFlush();
+    unflushed = 0;
+}
+
+}  // namespace
+
+void FrameBegins() {
+    unflushed = 0;
+}
+
 void DrawTriangles(GLsizei indexCount, size_t byteOffset) {
     if (indexCount <= 0) return;
     // GL takes an offset into the bound buffer as a pointer.
@@ -122,6 +143,7 @@ void DrawTriangles(GLsizei indexCount, size_t byteOffset) {
                    reinterpret_cast<const void*>(byteOffset));  // NOLINT(performance-no-int-to-ptr)
     Stats().drawCalls++;
     Stats().triangles += indexCount / 3;
+    Sent(indexCount / 3);
 }
 
 void DrawTrianglesInstanced(GLsizei indexCount, size_t byteOffset, GLsizei instances) {
@@ -131,6 +153,7 @@ void DrawTrianglesInstanced(GLsizei indexCount, size_t byteOffset, GLsizei insta
                             instances);
     Stats().drawCalls++;
     Stats().triangles += int64_t(indexCount / 3) * instances;
+    Sent(int64_t(indexCount / 3) * instances);
 }
 
 }  // namespace gl

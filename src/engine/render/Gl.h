@@ -16,6 +16,9 @@ GLuint MakeProgram(std::string_view vertex, std::string_view fragment, std::stri
 /// The anisotropy to filter textures with: 4 where the extension exists and a GPU draws, else 0.
 float Anisotropy();
 
+/// A frame's draws tell the driver to start on what they sent every so many triangles; this
+/// begins the count of a new frame, whose end the driver starts on anyway.
+void FrameBegins();
 /// Draws `indexCount` indices of the bound element buffer as triangles and counts the call.
 void DrawTriangles(GLsizei indexCount, size_t byteOffset);
 /// The same, `instances` times over, and counted as one call.

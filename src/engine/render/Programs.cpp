@@ -48,7 +48,7 @@ void Programs::BindBlock(GLuint program) {
     unit("uProbeCube", kUnitProbe);
 }
 
-ViewSwitches ViewSwitches::Of(const FrameUniforms& frame, bool pointLights, bool pointShadows) {
+ViewSwitches ViewSwitches::Of(const FrameUniforms& frame, bool pointLights, bool pointShadows, bool probes) {
     ViewSwitches v;
     v.sky = frame.skyTop.w > 0.5f ? 1 : 0;
     v.sun = frame.sunDir.w > 0.5f ? 1 : 0;
@@ -56,12 +56,13 @@ ViewSwitches ViewSwitches::Of(const FrameUniforms& frame, bool pointLights, bool
     v.sunShadows = frame.shadow.w > 0;
     v.pointLights = pointLights || frame.counts.x > 0;
     v.pointShadows = v.pointLights && (pointShadows || frame.pointShadow.x >= 0);
+    v.probes = probes || frame.probe.x > 0.5f;
     return v;
 }
 
 int ViewSwitches::Key() const {
     return int(sky) + int(sun) * 2 + int(fog) * 4 + (sunShadows ? 16 : 0) + (pointLights ? 32 : 0) +
-           (pointShadows ? 64 : 0);
+           (pointShadows ? 64 : 0) + (probes ? 128 : 0);
 }
 
 std::string ViewSwitches::Defines() const {
@@ -71,6 +72,7 @@ std::string ViewSwitches::Defines() const {
     if (!sunShadows) d += "#define SUN_SHADOWS 0.0\n";
     if (!pointLights) d += "#define POINT_LIGHTS 0\n";
     if (!pointShadows) d += "#define POINT_SHADOWS false\n";
+    if (!probes) d += "#define PROBE_ON 0.0\n";
     return d;
 }
 

@@ -43,9 +43,10 @@ struct ViewSwitches {
     bool sunShadows = false;
     bool pointLights = false;   // whether the scene has point lights at all
     bool pointShadows = false;  // whether any of them casts shadows
+    bool probes = false;        // whether the scene has reflection probes
 
     /// From the view's block and what the scene holds.
-    static ViewSwitches Of(const FrameUniforms& frame, bool pointLights, bool pointShadows);
+    static ViewSwitches Of(const FrameUniforms& frame, bool pointLights, bool pointShadows, bool probes);
     int Key() const;
     std::string Defines() const;
 };

@@ -127,6 +127,7 @@ void RenderSystem::Render() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
     Camera::SetScreenSize({viewport[2], viewport[3]});
+    gl::FrameBegins();
 
     // By depth, and in the order they were enabled among equals.
     std::vector<std::pair<int, Camera*>> byDepth;
@@ -337,12 +338,13 @@ void RenderSystem::DrawView(const View& v) {
         glBindTexture(GL_TEXTURE_CUBE_MAP, g.pointShadow.Texture());
         break;
     }
-    // Lit programs leave out point lights and their shadows where the scene has none, rather than
-    // where the view has none, so that a light coming into view does not make a program anew.
+    // Lit programs leave out point lights and their shadows, and probes, where the scene has none,
+    // rather than where the view has none, so that a light coming into view or a probe's capture
+    // does not make a program anew.
     bool scenePoints = false, scenePointShadows = false;
     for (const Light* l : lights_)
         if (l->type == LightType::Point) scenePoints = true, scenePointShadows = scenePointShadows || l->shadows;
-    Programs::Current().SetFrame(f, ViewSwitches::Of(f, scenePoints, scenePointShadows));
+    Programs::Current().SetFrame(f, ViewSwitches::Of(f, scenePoints, scenePointShadows, !probes_.Empty()));
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
 
     // Where to draw.

@@ -157,8 +157,9 @@ uniform vec4 uSurface;    // roughness, metalness, normal map strength, alpha cu
 uniform vec4 uEmission;   // linear
 uniform vec4 uWater;      // wave scale, wave speed
 uniform float uReceiveShadows;
-// More of the view's switches, as above: the sun's shadows (0.0 in a view without them), and the
-// point lights and their shadows (none where the scene has none).
+// More of the view's switches, as above: the sun's shadows (0.0 in a view without them), the
+// point lights and their shadows (none where the scene has none), and a captured probe's
+// reflection (0.0 where the scene has no probes).
 #ifndef SUN_SHADOWS
 #define SUN_SHADOWS uShadow.w
 #endif
@@ -167,6 +168,9 @@ uniform float uReceiveShadows;
 #endif
 #ifndef POINT_LIGHTS
 #define POINT_LIGHTS uCounts.x
+#endif
+#ifndef PROBE_ON
+#define PROBE_ON uProbe.x
 #endif
 in vec3 vWorld;
 in vec3 vNormal;
@@ -391,7 +395,7 @@ void main() {
 #endif
     // Rough surfaces see only a blur of the sky, which the ambient gradient already is.
     vec3 reflection;
-    if (uProbe.x > 0.5) reflection = textureLod(uProbeCube, r, roughness * uProbe.y).rgb;
+    if (PROBE_ON > 0.5) reflection = textureLod(uProbeCube, r, roughness * uProbe.y).rgb;
     else reflection = roughness > 0.6 ? Ambient(r) : mix(SkyColor(r, 0.0), Ambient(r), roughness);
     lit += diffuse * Ambient(n) + uEmission.rgb;
     specular += reflection * envBrdf * uAmbSky.w;
