@@ -45,7 +45,7 @@ void World::Step(float dt) {
     sim.stepSimulation(dt, 0, dt);
     sim.DropPredictiveContacts();
     AfterSolve(dt);
-    queryDispatcher.RunPass(query);
+    queryDispatcher.RunPass(query, triggerOverlaps);
     found.clear();
     FindCollisions();
     FindTriggerOverlaps();
