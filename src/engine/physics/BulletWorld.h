@@ -168,8 +168,9 @@ struct PairState {
 
 struct FoundPair {
     PairKey key;
-    Collider* a;
-    Collider* b;
+    // The colliders' records: a pair that begins takes its colliders from them.
+    const ColliderProxy* a;
+    const ColliderProxy* b;
     Vec3 point, normal;
     Vec3 velocityOfBRelativeToA{0};
     float distance;
@@ -212,6 +213,16 @@ private:
     World& world_;
 };
 
+/// A query object carries its collider's serial beside its user pointer, so that a pass that
+/// finds an overlap reads the pair's key where it reads the pair, without the collider's record.
+inline void SetSerial(btCollisionObject& query, uint64_t serial) {
+    query.setUserIndex2(int(uint32_t(serial)));
+    query.setUserIndex3(int(uint32_t(serial >> 32)));
+}
+inline uint64_t SerialOf(const btCollisionObject& query) {
+    return uint64_t(uint32_t(query.getUserIndex3())) << 32 | uint32_t(query.getUserIndex2());
+}
+
 /// Tests a pair of the query world again only when one side moved or changed since the last
 /// test, and then afresh; the pairs in between keep their contacts, so overlaps at rest stay
 /// reported.
@@ -230,27 +241,22 @@ public:
     }
     bool Moved(const btCollisionObject& query) const { return query.getUserIndex() == PassTag(); }
     /// Runs the pass: tests the pairs of the colliders marked moved. With none marked, every pair
-    /// keeps its contacts, and the walk over the pairs is left out.
-    void RunPass(btCollisionWorld& world);
-    /// Whether any query object was marked moved for the pass that ran last.
-    bool AnyMovedInLastPass() const { return markedInLastPass_ > 0; }
-    /// Whether a query object was marked moved for the pass that ran last.
-    bool MovedInLastPass(const btCollisionObject& query) const {
-        return query.getUserIndex() == int(uint32_t(pass_ - 1));
-    }
-    /// The manifolds of the pairs that the last pass tested.
-    const btManifoldArray& TestedManifolds() const { return tested_; }
+    /// keeps its contacts, and the walk over the pairs is left out. The trigger overlaps of the
+    /// pairs with a side marked moved are dropped from `overlaps`, and those that the pass finds
+    /// are added after the others in the order of its tests, each read from its pair's manifolds
+    /// as soon as the pair is tested, while they are at hand.
+    void RunPass(btCollisionWorld& world, std::vector<TriggerOverlap>& overlaps);
 
 private:
     static void TestMovedPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    void KeepOverlap(const btPersistentManifold& m);
 
     int PassTag() const { return int(uint32_t(pass_)); }
 
-    btManifoldArray manifolds_;  // of the pair being tested
-    btManifoldArray tested_;
+    btManifoldArray manifolds_;                        // of the pair being tested
+    std::vector<TriggerOverlap>* overlaps_ = nullptr;  // where the running pass adds overlaps
     uint64_t pass_ = 1;
     mutable size_t marked_ = 0;  // calls of MarkMoved for the coming pass
-    size_t markedInLastPass_ = 0;
 };
 
 /// The simulation world. Bullet walks every object it holds at every step: for the boxes of
@@ -335,7 +341,7 @@ struct World {
     std::vector<FoundPair> found;                 // the pairs in contact after this step; kept for its storage
     std::vector<Report> enters;                   // scratch of DiffPairs
     std::vector<Exit> exits;                      // scratch of DiffPairs
-    std::vector<TriggerOverlap> triggerOverlaps;  // as the last step found them
+    std::vector<TriggerOverlap> triggerOverlaps;  // as the last pass of the query world left them
 
     bool LayersCollide(int a, int b) const { return a >= 0 && a < 32 && b >= 0 && b < 32 && (layerMasks[a] >> b & 1u); }
 
@@ -403,8 +409,9 @@ BuiltShape BuildShape(const ColliderShape& desc, Vec3 scale, bool forDynamic);
 /// Whether a world point lies inside a convex collider; meshes answer false.
 bool ContainsPoint(const ColliderProxy& cp, Vec3 worldPoint);
 
-/// The collider a contact point's side belongs to.
+/// The collider a contact point's side belongs to, and its record.
 Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+const ColliderProxy* ProxyOf(const btCollisionObject* object, int childIndex);
 /// Installs the contact callback that names colliders, averages friction and snaps mesh normals.
 void InstallContactCallback();
 

@@ -120,14 +120,19 @@ void InstallContactCallback() {
     gContactAddedCallback = OnContactAdded;
 }
 
-Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
+const ColliderProxy* ProxyOf(const btCollisionObject* object, int childIndex) {
     auto* e = static_cast<const Entry*>(object->getUserPointer());
     if (!e) return nullptr;
-    if (e->collider) return e->collider->collider;
+    if (e->collider) return e->collider;
     if (!e->body) return nullptr;
     const BodyProxy& bp = *e->body;
     size_t i = bp.compound && bp.body->getCollisionShape() == bp.compound.get() ? size_t(childIndex) : 0;
-    return i < bp.solids.size() ? bp.solids[i]->collider : nullptr;
+    return i < bp.solids.size() ? bp.solids[i] : nullptr;
+}
+
+Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
+    const ColliderProxy* cp = ProxyOf(object, childIndex);
+    return cp ? cp->collider : nullptr;
 }
 
 bool SimFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
@@ -174,7 +179,34 @@ void QueryDispatcher::TestMovedPair(btBroadphasePair& pair, btCollisionDispatche
         for (int i = 0; i < manifolds.size(); i++) manifolds[i]->clearManifold();
     }
     defaultNearCallback(pair, dispatcher, info);
-    if (pair.m_algorithm) pair.m_algorithm->getAllContactManifolds(self.tested_);
+    if (!pair.m_algorithm) return;
+    btManifoldArray& manifolds = self.manifolds_;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); i++) self.KeepOverlap(*manifolds[i]);
+}
+
+void QueryDispatcher::KeepOverlap(const btPersistentManifold& m) {
+    const btCollisionObject* o0 = m.getBody0();
+    const btCollisionObject* o1 = m.getBody1();
+    auto* c0 = static_cast<const ColliderProxy*>(o0->getUserPointer());
+    auto* c1 = static_cast<const ColliderProxy*>(o1->getUserPointer());
+    if (!c0 || !c1) return;
+    const btManifoldPoint* deepest = nullptr;
+    for (int k = 0; k < m.getNumContacts(); k++)
+        if (!deepest || m.getContactPoint(k).getDistance() < deepest->getDistance()) deepest = &m.getContactPoint(k);
+    if (!deepest || deepest->getDistance() > -kTriggerDepth) return;
+    uint64_t s0 = SerialOf(*o0), s1 = SerialOf(*o1);
+    bool swap = s1 < s0;
+    Vec3 normal = ToVec(deepest->m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+    overlaps_->push_back({{{swap ? s1 : s0, swap ? s0 : s1, true},
+                           swap ? c1 : c0,
+                           swap ? c0 : c1,
+                           ToVec(deepest->getPositionWorldOnB()),
+                           normal,
+                           Vec3(0),
+                           deepest->getDistance()},
+                          {o0, o1}});
 }
 
 bool QueryDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
@@ -183,15 +215,21 @@ bool QueryDispatcher::needsCollision(const btCollisionObject* a, const btCollisi
     return c0 && c1 && (Moved(*a) || Moved(*b));
 }
 
-void QueryDispatcher::RunPass(btCollisionWorld& world) {
-    tested_.resize(0);
+void QueryDispatcher::RunPass(btCollisionWorld& world, std::vector<TriggerOverlap>& overlaps) {
+    // A pair that the pass does not test keeps its contacts, and so its overlap, from the pass
+    // before, so that a step in a world of triggers at rest does not visit each of their manifolds.
+    if (marked_ > 0)
+        std::erase_if(overlaps,
+                      [this](const TriggerOverlap& o) { return Moved(*o.objects[0]) || Moved(*o.objects[1]); });
+    overlaps_ = &overlaps;
     // The query world's objects never move by themselves: their boxes are updated as the
     // colliders move, so Bullet's walk over every object for the active ones is left out.
     world.computeOverlappingPairs();
     // A pair begins only where a box changed or an object came, and both mark the object moved.
     if (marked_ > 0)
         dispatchAllCollisionPairs(world.getBroadphase()->getOverlappingPairCache(), world.getDispatchInfo(), this);
-    markedInLastPass_ = std::exchange(marked_, 0);
+    overlaps_ = nullptr;
+    marked_ = 0;
     ++pass_;
 }
 
@@ -206,11 +244,11 @@ void World::FindCollisions() {
         for (int k = 0; k < m->getNumContacts(); k++) {
             const btManifoldPoint& p = m->getContactPoint(k);
             if (p.getDistance() >= kKeepDistance) continue;
-            Collider* c0 = ColliderOf(m->getBody0(), p.m_partId0);
-            Collider* c1 = ColliderOf(m->getBody1(), p.m_partId1);
+            const ColliderProxy* c0 = ProxyOf(m->getBody0(), p.m_partId0);
+            const ColliderProxy* c1 = ProxyOf(m->getBody1(), p.m_partId1);
             if (!c0 || !c1 || c0 == c1) continue;
-            bool swap = c1->Serial() < c0->Serial();
-            PairKey key{swap ? c1->Serial() : c0->Serial(), swap ? c0->Serial() : c1->Serial(), false};
+            bool swap = c1->serial < c0->serial;
+            PairKey key{swap ? c1->serial : c0->serial, swap ? c0->serial : c1->serial, false};
             // A manifold's points mostly share one pair: only the deepest of a run is kept.
             if (found.size() > first && found.back().key == key) {
                 if (p.getDistance() >= found.back().distance) continue;
@@ -229,37 +267,6 @@ void World::FindCollisions() {
 }
 
 void World::FindTriggerOverlaps() {
-    // A pair that the pass did not test keeps its contacts, and so its overlap, from the step
-    // before: only those of the tested pairs are read again, so that a step in a world of
-    // triggers at rest does not visit each of their manifolds.
-    if (queryDispatcher.AnyMovedInLastPass())
-        std::erase_if(triggerOverlaps, [this](const TriggerOverlap& o) {
-            return queryDispatcher.MovedInLastPass(*o.objects[0]) || queryDispatcher.MovedInLastPass(*o.objects[1]);
-        });
-    const btManifoldArray& tested = queryDispatcher.TestedManifolds();
-    for (int i = 0; i < tested.size(); i++) {
-        const btPersistentManifold* m = tested[i];
-        auto* c0 = static_cast<const ColliderProxy*>(m->getBody0()->getUserPointer());
-        auto* c1 = static_cast<const ColliderProxy*>(m->getBody1()->getUserPointer());
-        if (!c0 || !c1) continue;
-        const btManifoldPoint* deepest = nullptr;
-        for (int k = 0; k < m->getNumContacts(); k++)
-            if (!deepest || m->getContactPoint(k).getDistance() < deepest->getDistance())
-                deepest = &m->getContactPoint(k);
-        if (!deepest || deepest->getDistance() > -kTriggerDepth) continue;
-        bool swap = c1->serial < c0->serial;
-        const ColliderProxy* a = swap ? c1 : c0;
-        const ColliderProxy* b = swap ? c0 : c1;
-        Vec3 normal = ToVec(deepest->m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-        triggerOverlaps.push_back({{{a->serial, b->serial, true},
-                                    a->collider,
-                                    b->collider,
-                                    ToVec(deepest->getPositionWorldOnB()),
-                                    normal,
-                                    Vec3(0),
-                                    deepest->getDistance()},
-                                   {m->getBody0(), m->getBody1()}});
-    }
     for (const TriggerOverlap& o : triggerOverlaps) found.push_back(o.pair);
 }
 
@@ -299,7 +306,8 @@ void World::DiffPairs() {
             const FoundPair& f = found[i++];
             if (!f.key.trigger && f.distance >= kTouchDistance) continue;  // near, but not touching yet
             startMerging();
-            PairState s{Handle<Collider>(f.a), Handle<Collider>(f.b), false, false, f.point, f.normal};
+            PairState s{
+                Handle<Collider>(f.a->collider), Handle<Collider>(f.b->collider), false, false, f.point, f.normal};
             mergedPairs.emplace_back(f.key, s);
             enters.push_back({f.key, true, s.a, s.b, f.point, f.normal, f.velocityOfBRelativeToA});
         } else {

@@ -45,7 +45,7 @@ void World::Step(float dt) {
     sim.stepSimulation(dt, 0, dt);
     sim.DropPredictiveContacts();
     AfterSolve(dt);
-    queryDispatcher.RunPass(query);
+    queryDispatcher.RunPass(query, triggerOverlaps);
     found.clear();
     FindCollisions();
     FindTriggerOverlaps();
@@ -108,6 +108,10 @@ void World::BeforeSolve(float dt) {
             }
             rb.sleeping_ = false;
             KeepPreSolveVelocity(bp);
+            // Bullet takes a moved kinematic body's velocity from its change of transform as the
+            // step begins, in a walk of its own over every body; nothing moves the body in
+            // between, so it is done here while the body's record is at hand (see SimWorld).
+            if (move && bp.inWorld && !btFuzzyZero(dt)) body.saveKinematicState(dt);
             continue;
         }
 
@@ -262,7 +266,11 @@ void World::StepJoints(float dt) {
             float invB = b && b->dynamic ? b->body->getInvMass() : 0;
             if (invA + invB <= 0) continue;
             btVector3 relB = b ? anchorB - b->body->getCenterOfMassPosition() : btVector3(0, 0, 0);
-            btVector3 vB = b ? b->body->getVelocityInLocalPoint(relB) : btVector3(0, 0, 0);
+            // A kinematic body's Bullet velocity is its change of transform by now, so its own
+            // velocity for the step is read as it was set.
+            btVector3 vB = !b           ? btVector3(0, 0, 0)
+                           : b->dynamic ? b->body->getVelocityInLocalPoint(relB)
+                                        : ToBt(b->preVelocity) + ToBt(b->preAngular).cross(relB);
             float rate = (vB - a.body->getVelocityInLocalPoint(relA)).dot(n);
             // Implicit Euler on the stretch: the spring and damper act on the velocity at the end
             // of the step, which keeps a stiff spring on a light body from overshooting.
@@ -347,12 +355,9 @@ void SimWorld::updateAabbs() {
         if (o->isActive()) updateSingleAabb(o);
 }
 
-void SimWorld::saveKinematicState(btScalar timeStep) {
-    for (btCollisionObject* o : Moving()) {
-        btRigidBody* body = btRigidBody::upcast(o);
-        if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
-            body->saveKinematicState(timeStep);
-    }
+void SimWorld::saveKinematicState(btScalar /*timeStep*/) {
+    // Every kinematic body that is awake at the step was moved by a request, and the world saved
+    // its state as it posed it (World::BeforeSolve); the others sleep, and Bullet leaves them.
 }
 
 void SimWorld::calculateSimulationIslands() {

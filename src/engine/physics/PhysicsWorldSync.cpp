@@ -210,6 +210,7 @@ void World::ReaddColliderObjects(ColliderProxy& cp) {
     if (!cp.query) {
         cp.query = std::make_unique<btCollisionObject>();
         cp.query->setUserPointer(&cp);
+        SetSerial(*cp.query, cp.serial);
         cp.query->setCollisionShape(cp.built.shape.get());
         cp.query->setWorldTransform(cp.worldPose);
     }
