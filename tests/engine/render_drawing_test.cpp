@@ -321,20 +321,37 @@ TEST(RenderDrawing, ABatchEditedOverAndOverDrawsWhatItsMembersDraw) {
     }
 }
 
+/// Three turned boxes of one paint in a row along x, from `first`, `step` apart, over what
+/// `stage` lays out; batched or each drawn alone.
+struct BoxRow {
+    std::function<void(Scene&)> stage;
+    std::shared_ptr<Material> paint;
+    float size, step, turn;
+    Vec3 first;
+
+    std::function<void(Scene&)> Staged(bool batched) const {
+        return [row = *this, batched](Scene& s) {
+            row.stage(s);
+            for (int i = 0; i < 3; i++)
+                AddMesh(s, MakeBox(Vec3(row.size)), row.paint, row.first + Vec3(row.step * float(i), 0, 0),
+                        AngleAxis(row.turn, kUp))
+                    .SetBatched(batched);
+        };
+    }
+};
+
 // A batch once drawn is held by the GPU's buffers alone; when they go with their context, it
 // is merged again from its members and drawn as before.
 TEST(RenderDrawing, ABatchWhoseBuffersWentWithTheirContextIsMergedAgain) {
-    auto paint = ColorMaterial(Color(0.3f, 0.6f, 0.9f));
-    auto scene = [&](bool batched) {
-        return [&, batched](Scene& s) {
-            FlatScene(s, {3, 4, -3}, {2, 0.5f, 2});
-            for (int i = 0; i < 3; i++)
-                AddMesh(s, MakeBox(Vec3(0.8f)), paint, {1.2f * float(i), 0.5f, 2}, AngleAxis(0.3f, kUp))
-                    .SetBatched(batched);
-        };
-    };
-    testing::RenderHarness plain(64, 64, scene(false));
-    testing::RenderHarness merged(64, 64, scene(true));
+    auto stage = [](Scene& s) { FlatScene(s, {3, 4, -3}, {2, 0.5f, 2}); };
+    BoxRow row{.stage = stage,
+               .paint = ColorMaterial(Color(0.3f, 0.6f, 0.9f)),
+               .size = 0.8f,
+               .step = 1.2f,
+               .turn = 0.3f,
+               .first = {0, 0.5f, 2}};
+    testing::RenderHarness plain(64, 64, row.Staged(false));
+    testing::RenderHarness merged(64, 64, row.Staged(true));
     Image before = plain.Frame();
     EXPECT_LT(Differing(before, merged.Frame()), 8);
     ASSERT_EQ(merged.Renderer().Batcher().Batches().size(), 1u);
@@ -346,17 +363,13 @@ TEST(RenderDrawing, ABatchWhoseBuffersWentWithTheirContextIsMergedAgain) {
 
 TEST(RenderDrawing, ABatchKeepsItsMembersTangentsOnlyWhileItsMaterialReadsThem) {
     auto paint = ColorMaterial(Color::Hex(0xC08040));
-    auto scene = [&](bool batched) {
-        return [&, batched](Scene& s) {
-            AddCamera(s, {3.4f, 3.5f, -2}, {3.4f, 0.5f, 2}, 50);
-            AddSun(s, {0.6f, -1, 0.3f}, 1, false);
-            for (int i = 0; i < 3; i++)
-                AddMesh(s, MakeBox(Vec3(1)), paint, {2 + 1.4f * float(i), 0.5f, 2}, AngleAxis(0.4f, kUp))
-                    .SetBatched(batched);
-        };
+    auto stage = [](Scene& s) {
+        AddCamera(s, {3.4f, 3.5f, -2}, {3.4f, 0.5f, 2}, 50);
+        AddSun(s, {0.6f, -1, 0.3f}, 1, false);
     };
-    testing::RenderHarness plain(64, 64, scene(false));
-    testing::RenderHarness merged(64, 64, scene(true));
+    BoxRow row{.stage = stage, .paint = paint, .size = 1, .step = 1.4f, .turn = 0.4f, .first = {2, 0.5f, 2}};
+    testing::RenderHarness plain(64, 64, row.Staged(false));
+    testing::RenderHarness merged(64, 64, row.Staged(true));
     Image before = plain.Frame();
     EXPECT_LT(Differing(before, merged.Frame()), 8);
     ASSERT_EQ(merged.Renderer().Batcher().Batches().size(), 1u);
