@@ -132,8 +132,7 @@ int main(int argc, char** argv) {
         auto entities = reporter.counters.find(name);
         if (entities == reporter.counters.end() || !entities->second.count("allocations/frame")) continue;
         double allocations = entities->second.at("allocations/frame");
-        std::printf("%-42s %12.2f %12s %8s %7d  %s\n", label, allocations, "", "", 0,
-                    allocations == 0 ? "pass" : "MISS");
+        std::printf("%-42s %12g %12s %8s %7d  %s\n", label, allocations, "", "", 0, allocations == 0 ? "pass" : "MISS");
     }
     return 0;
 }
