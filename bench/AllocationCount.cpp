@@ -1,25 +1,26 @@
 #include "AllocationCount.h"
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
-#include <new>
+
+#include <malloc.h>
+
+// Every heap allocation of the program goes through the C library's allocator: `new` in all its
+// forms, and the libraries that allocate with malloc themselves (Bullet among them). These take
+// the allocator's place and count each block that they hand out, then leave the work to it.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void* __libc_valloc(std::size_t size);
+void* __libc_pvalloc(std::size_t size);
+void __libc_free(void* p);
+}
 
 namespace {
 thread_local uint64_t allocations = 0;
-
-void* Allocate(std::size_t size) {
-    allocations++;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations++;
-    auto align = std::size_t(alignment);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    std::size_t rounded = (size ? size + align - 1 : align) / align * align;
-    if (void* p = std::aligned_alloc(align, rounded)) return p;
-    throw std::bad_alloc();
-}
 }  // namespace
 
 namespace zx::bench {
@@ -28,41 +29,55 @@ uint64_t AllocationCount() {
 }
 }  // namespace zx::bench
 
-// The library's nothrow forms call these, but its aligned forms would allocate without them, so
-// both the plain and the aligned forms are replaced.
-void* operator new(std::size_t size) {
-    return Allocate(size);
+extern "C" {
+
+void* malloc(std::size_t size) noexcept {
+    allocations++;
+    return __libc_malloc(size);
 }
-void* operator new[](std::size_t size) {
-    return Allocate(size);
+
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    allocations++;
+    return __libc_calloc(count, size);
 }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return AllocateAligned(size, alignment);
+
+// A block that grows or shrinks may move, so every call with a size counts.
+void* realloc(void* p, std::size_t size) noexcept {
+    if (size) allocations++;
+    return __libc_realloc(p, size);
 }
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return AllocateAligned(size, alignment);
+
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+    allocations++;
+    return __libc_memalign(alignment, size);
 }
-void operator delete(void* p) noexcept {
-    std::free(p);
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+    allocations++;
+    return __libc_memalign(alignment, size);
 }
-void operator delete[](void* p) noexcept {
-    std::free(p);
+
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1))) return EINVAL;
+    allocations++;
+    void* p = __libc_memalign(alignment, size);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
 }
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+
+void* valloc(std::size_t size) noexcept {
+    allocations++;
+    return __libc_valloc(size);
 }
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+
+void* pvalloc(std::size_t size) noexcept {
+    allocations++;
+    return __libc_pvalloc(size);
 }
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
+
+void free(void* p) noexcept {
+    __libc_free(p);
 }
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
+
+}  // extern "C"

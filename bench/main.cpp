@@ -1,5 +1,6 @@
 // Runs every benchmark, then prints each row of the performance table beside its baseline: the
 // ratio of their times and whether it is within the row's limit.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -51,6 +52,10 @@ class TableReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
     std::map<std::string, benchmark::UserCounters> counters;
+    /// The most allocations a frame that any run of a benchmark counted, or the mean of its
+    /// repetitions where only their aggregates are reported: a median would pass over one that
+    /// allocated.
+    std::map<std::string, double> mostAllocations;
     bool medians = false;
 
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -58,6 +63,9 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             std::string name = run.run_name.str();
+            if (auto a = run.counters.find("allocations/frame");
+                a != run.counters.end() && (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean"))
+                mostAllocations[name] = std::max(mostAllocations[name], a->second.value);
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
                           run.aggregate_unit == benchmark::kTime;
             // Repetitions come before their aggregates, and none may stand in for the median.
@@ -129,11 +137,10 @@ int main(int argc, char** argv) {
     for (const auto& [name, label] :
          {std::pair{"FrameOfSensingEntities/200", "allocations in a frame of 200 entities"},
           std::pair{"FrameOfSensingEntities/2000", "allocations in a frame of 2,000 entities"}}) {
-        auto entities = reporter.counters.find(name);
-        if (entities == reporter.counters.end() || !entities->second.count("allocations/frame")) continue;
-        double allocations = entities->second.at("allocations/frame");
-        std::printf("%-42s %12.2f %12s %8s %7d  %s\n", label, allocations, "", "", 0,
-                    allocations == 0 ? "pass" : "MISS");
+        auto entities = reporter.mostAllocations.find(name);
+        if (entities == reporter.mostAllocations.end()) continue;
+        double allocations = entities->second;
+        std::printf("%-42s %12g %12s %8s %7d  %s\n", label, allocations, "", "", 0, allocations == 0 ? "pass" : "MISS");
     }
     return 0;
 }

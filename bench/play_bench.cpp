@@ -117,6 +117,14 @@ void FrameOfSensingEntities(benchmark::State& state) {
     // made once and the lists that hold contacts have grown to their size.
     play.For(std::chrono::milliseconds(int(360 / kCircleDegreesPerSecond * 1000)) + 1s);
     std::vector<PlayRun::EntityState> start = play.Entities("Ball");
+    // The count must see what the libraries allocate for themselves, as Bullet does for its pairs.
+    uint64_t counted = AllocationCount();
+    btAlignedObjectArray<int> grown;
+    grown.push_back(1);
+    if (AllocationCount() == counted) {
+        state.SkipWithError("the allocation count does not see Bullet's allocations");
+        return;
+    }
     uint64_t before = AllocationCount();
     for (auto _ : state) play.Frames(1);
     state.counters["allocations/frame"] = double(AllocationCount() - before) / double(state.iterations());

@@ -23,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/Texture.h"
+#include "platform/Platform.h"
 #include "world/store/ChunkPresenter.h"
 
 namespace zx::bench {
@@ -197,9 +198,21 @@ void BaselineClearAndTexturedQuad(benchmark::State& state) {
 }
 BENCHMARK(BaselineClearAndTexturedQuad)->Unit(benchmark::kMillisecond);
 
+/// The platform that the app sets up at its start, as far as play reads it: without one, play
+/// would find no asset pack, and every prop would stand as a plain cube instead of its model.
+struct AppPlatform {
+    platform::Platform platform;
+    AppPlatform() {
+        platform.folders.resources = ZUMBRIX_RESOURCES;
+        platform::Platform::SetCurrent(&platform);
+    }
+    ~AppPlatform() { platform::Platform::SetCurrent(nullptr); }
+};
+
 /// Plays a world file with drawing on, walking to and fro so that the camera moves.
 void PlayFrames(benchmark::State& state, const std::filesystem::path& file) {
     Context();
+    AppPlatform app;
     PlayRun play(ReadFile(file));
     render::RenderSystem::SetDrawing(true);
     int frame = 0;
