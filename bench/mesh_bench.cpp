@@ -1,5 +1,6 @@
 // Meshing the plain faces of the hills, chunk after chunk, beside copying the bytes that the
 // meshing produces: what the mesher adds over merely writing its output.
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -70,27 +71,27 @@ void MeshPlainFaces(benchmark::State& state) {
 }
 BENCHMARK(MeshPlainFaces)->Unit(benchmark::kMillisecond);
 
-// The baseline: the same bytes, chunk by chunk, copied from where they lie into a buffer.
+// The baseline: the same bytes, chunk by chunk, copied from where they lie into one buffer of a
+// chunk's size, as the meshing writes every chunk into the one mesh.
 void BaselineCopyMeshBytes(benchmark::State& state) {
     PlainHills& hills = Hills();
     ChunkMeshBuilder builder;
     std::vector<std::vector<std::byte>> sources;
-    size_t total = 0;
+    size_t total = 0, largest = 0;
     for (auto& [origin, positions] : hills.chunks) {
         ChunkMesh mesh;
         MeshChunk(builder, *hills.world.store, positions, mesh);
         sources.emplace_back(MeshBytes(mesh));
         total += sources.back().size();
+        largest = std::max(largest, sources.back().size());
     }
-    std::vector<std::byte> target(total);
+    std::vector<std::byte> target(largest);
     for (auto _ : state) {
-        std::byte* out = target.data();
         for (const auto& s : sources) {
-            std::memcpy(out, s.data(), s.size());
-            out += s.size();
+            std::memcpy(target.data(), s.data(), s.size());
+            benchmark::DoNotOptimize(target.data());
+            benchmark::ClobberMemory();
         }
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations() * total));
 }
