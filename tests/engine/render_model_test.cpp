@@ -1,5 +1,8 @@
 // Meshes, materials and cameras as data, without drawing.
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,50 @@ TEST(RenderModel, ShapesFaceOutwards) {
         for (size_t i = 0; i < t.size(); i += 3) {
             Vec3 face = glm::cross(p[t[i + 1]] - p[t[i]], p[t[i + 2]] - p[t[i]]);
             ASSERT_GT(glm::dot(face, n[t[i]]), 0) << mesh->name << " triangle " << i / 3;
+        }
+    }
+}
+
+TEST(RenderModel, ASmoothSphereKeepsItsFacesInAnOrderThatSharesItsVertices) {
+    // The faceted sphere has the same faces, each with corners of its own.
+    auto faces = [](const Mesh& mesh) {
+        std::vector<std::array<Vec3, 3>> list;
+        const auto& p = mesh.Vertices();
+        const auto& t = mesh.Triangles(0);
+        for (size_t i = 0; i < t.size(); i += 3) {
+            std::array<Vec3, 3> f = {p[t[i]], p[t[i + 1]], p[t[i + 2]]};
+            auto less = [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+            std::rotate(f.begin(), std::min_element(f.begin(), f.end(), less), f.end());  // the winding kept
+            list.push_back(f);
+        }
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            return std::lexicographical_compare(&a[0].x, &a[2].z + 1, &b[0].x, &b[2].z + 1);
+        });
+        return list;
+    };
+    for (int level : {1, 3, 4}) {
+        auto smooth = MakeSphere(1, level), flat = MakeSphere(1, level, true);
+        EXPECT_EQ(faces(*smooth), faces(*flat)) << level;
+        const auto& t = smooth->Triangles(0);
+        for (size_t v = 0; v < smooth->VertexCount(); v++)
+            ASSERT_EQ(smooth->Normals()[v], smooth->Vertices()[v]) << level;
+
+        // Numbered as they first come; shaded the fewest times by a driver that takes the indices in
+        // runs of 1,023 and keeps the last vertex shaded at each of 256 places, a vertex's number
+        // modulo 256. The order in which the faces were made shades 885 of the 642 at level 3.
+        uint32_t next = 0;
+        size_t shaded = 0;
+        for (size_t run = 0; run < t.size(); run += 1023) {
+            std::array<uint32_t, 256> held;
+            held.fill(UINT32_MAX);
+            for (size_t i = run; i < std::min(t.size(), run + 1023); i++) {
+                ASSERT_LE(t[i], next) << level;
+                next = std::max(next, t[i] + 1);
+                if (held[t[i] % 256] != t[i]) held[t[i] % 256] = t[i], shaded++;
+            }
+        }
+        if (level == 3) {
+            EXPECT_LE(shaded, 760u);
         }
     }
 }

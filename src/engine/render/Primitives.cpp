@@ -114,6 +114,94 @@ float Shortfall(const Icosphere& s) {
     return most;
 }
 
+/// Puts the triangles in an order whose vertices the driver shades fewest times, and numbers the
+/// vertices as they first come, each triangle keeping its corners and their winding. The driver
+/// takes the indices in runs of 1,023 and shades the vertices of each run once, as far as they
+/// keep their places among 256 chosen by a vertex's number. A run here grows a patch of the
+/// surface from one triangle, taking next the triangle with most corners in the patch (the
+/// nearest to where the patch began among equals), and begins beside the patches before it, so
+/// that few vertices lie in two runs. Numbered by first use, a run's vertices lie close together
+/// and take places of their own.
+void OrderForVertexReuse(Mesh::Streams& s) {
+    constexpr size_t kRun = 1023 / 3;
+    const size_t count = s.triangles.size() / 3, vertices = s.positions.size();
+    std::vector<Vec3> centres(count);
+    std::vector<std::vector<uint32_t>> touching(vertices);
+    for (uint32_t t = 0; t < count; t++) {
+        const uint32_t* c = &s.triangles[3 * t];
+        centres[t] = (s.positions[c[0]] + s.positions[c[1]] + s.positions[c[2]]) / 3.0f;
+        for (int k = 0; k < 3; k++) touching[c[k]].push_back(t);
+    }
+    std::vector<uint8_t> placed(count, 0), used(vertices, 0), shared(count, 0);
+    std::vector<uint32_t> runOfTriangle(count, UINT32_MAX), runOfVertex(vertices, UINT32_MAX);
+    std::vector<uint32_t> order, frontier;
+    order.reserve(count);
+    for (uint32_t run = 0; order.size() < count; run++) {
+        // The first triangle of a run: the one with most corners in runs before, the lowest of them.
+        auto usedCorners = [&](uint32_t t) {
+            const uint32_t* c = &s.triangles[3 * t];
+            return used[c[0]] + used[c[1]] + used[c[2]];
+        };
+        uint32_t seed = UINT32_MAX;
+        for (uint32_t t = 0; t < count; t++)
+            if (!placed[t] && (seed == UINT32_MAX || usedCorners(t) > usedCorners(seed) ||
+                               (usedCorners(t) == usedCorners(seed) && centres[t].y < centres[seed].y)))
+                seed = t;
+        const Vec3 start = centres[seed];
+        auto distance = [&](uint32_t t) { return glm::dot(centres[t] - start, centres[t] - start); };
+        frontier.assign(1, seed);
+        runOfTriangle[seed] = run, shared[seed] = 0;
+        for (size_t n = 0; n < kRun && order.size() < count; n++) {
+            uint32_t next = UINT32_MAX;
+            size_t kept = 0;
+            for (uint32_t t : frontier) {
+                if (placed[t]) continue;
+                frontier[kept++] = t;
+                if (next == UINT32_MAX || shared[t] > shared[next] ||
+                    (shared[t] == shared[next] && distance(t) < distance(next)))
+                    next = t;
+            }
+            frontier.resize(kept);
+            if (next == UINT32_MAX)  // the patch is closed: go on from the nearest triangle left
+                for (uint32_t t = 0; t < count; t++)
+                    if (!placed[t] && (next == UINT32_MAX || distance(t) < distance(next))) next = t;
+            placed[next] = 1;
+            order.push_back(next);
+            for (int k = 0; k < 3; k++) {
+                uint32_t v = s.triangles[3 * next + k];
+                used[v] = 1;
+                if (runOfVertex[v] == run) continue;
+                runOfVertex[v] = run;
+                for (uint32_t t : touching[v]) {
+                    if (placed[t]) continue;
+                    if (runOfTriangle[t] != run) runOfTriangle[t] = run, shared[t] = 0, frontier.push_back(t);
+                    shared[t]++;
+                }
+            }
+        }
+    }
+    std::vector<uint32_t> number(vertices, UINT32_MAX), from;
+    std::vector<uint32_t> triangles;
+    triangles.reserve(s.triangles.size());
+    from.reserve(vertices);
+    for (uint32_t t : order)
+        for (int k = 0; k < 3; k++) {
+            uint32_t v = s.triangles[3 * t + k];
+            if (number[v] == UINT32_MAX) number[v] = uint32_t(from.size()), from.push_back(v);
+            triangles.push_back(number[v]);
+        }
+    for (uint32_t v = 0; v < vertices; v++)  // vertices of no triangle keep their place at the end
+        if (number[v] == UINT32_MAX) number[v] = uint32_t(from.size()), from.push_back(v);
+    auto renumber = [&](auto& stream) {
+        if (stream.size() != vertices) return;
+        auto old = std::move(stream);
+        stream.resize(vertices);
+        for (uint32_t v = 0; v < vertices; v++) stream[v] = old[from[v]];
+    };
+    renumber(s.positions), renumber(s.normals), renumber(s.tangents), renumber(s.uvs), renumber(s.colors);
+    s.triangles = std::move(triangles);
+}
+
 std::shared_ptr<Mesh> SphereMesh(const Icosphere& s, float radius, bool flat) {
     Builder b;
     auto uv = [](Vec3 p) { return Vec2(0.5f + std::atan2(p.x, p.z) / (2 * kPi), 0.5f + std::asin(p.y) / kPi); };
@@ -130,7 +218,14 @@ std::shared_ptr<Mesh> SphereMesh(const Icosphere& s, float radius, bool flat) {
         for (Vec3 p : s.points) b.Vertex(p * radius, p, uv(p));
         for (auto f : s.faces) b.Triangle(f.x, f.y, f.z);
     }
-    return b.Finish("sphere");
+    std::shared_ptr<Mesh> mesh = b.Finish("sphere");
+    if (!flat) {
+        // Its tangents are those of the order in which it was built, summed over the same faces.
+        Mesh::Streams streams = mesh->TakeStreams();
+        OrderForVertexReuse(streams);
+        mesh->SetStreams(std::move(streams));
+    }
+    return mesh;
 }
 
 }  // namespace
