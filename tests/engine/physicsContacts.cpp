@@ -217,6 +217,42 @@ TEST(PhysicsContacts, VoxelTriggersTurnedSolidCarryWhatFalls) {
     EXPECT_EQ(log.events.back(), "collision enter Second");
 }
 
+TEST(PhysicsContacts, ATriggerIgnoresOnlyTheCollidersOnTheObjectItNames) {
+    // A kinematic body with a collider on its object and one on a child, a visitor beside it,
+    // and two triggers on one object about them, the first of which ignores the body's object.
+    PhysicsStage stage;
+    SceneObject& ball = stage.Crate({0, 0, 0}, Vec3(1), true, "Ball");
+    SceneObject& arm = stage.GetScene().CreateObject("Arm", &ball);
+    arm.SetLocalPosition({0, 1, 0});
+    arm.AddComponent<BoxCollider>().SetSize(Vec3(0.5f));
+    stage.Crate({1.5f, 0, 0}, Vec3(1), true, "Visitor");
+    SceneObject& range = stage.Object("Range", {0, 0, 0});
+    auto& ignoring = range.AddComponent<SphereCollider>();
+    ignoring.SetRadius(2);
+    ignoring.SetTrigger(true);
+    ignoring.IgnoreTriggerOverlapsWith(&ball);
+    auto& other = range.AddComponent<SphereCollider>();
+    other.SetRadius(3);
+    other.SetTrigger(true);
+    ContactLog& rangeLog = PhysicsStage::Log(range);
+    ContactLog& ballLog = PhysicsStage::Log(ball);
+    stage.Steps(2);
+    EXPECT_EQ(rangeLog.events, (Events{"trigger enter Ball", "trigger enter Arm", "trigger enter Arm",
+                                       "trigger enter Visitor", "trigger enter Visitor"}))
+        << "the other trigger meets the object, and the ignoring one meets its child and the visitor";
+    EXPECT_EQ(ballLog.events, Events(3, "trigger enter Range"));
+
+    ignoring.IgnoreTriggerOverlapsWith(nullptr);
+    stage.Steps(1);
+    ignoring.IgnoreTriggerOverlapsWith(&ball);
+    stage.Steps(1);
+    EXPECT_EQ(Events(rangeLog.events.begin() + 5, rangeLog.events.end()),
+              (Events{"trigger enter Ball", "trigger exit Ball"}))
+        << "a pair begins once it is no longer ignored and ends once it is again; the others go on";
+    EXPECT_EQ(Events(ballLog.events.begin() + 3, ballLog.events.end()),
+              (Events{"trigger enter Range", "trigger exit Range"}));
+}
+
 TEST(PhysicsContacts, LayersThatDoNotMeetPassThroughEachOther) {
     PhysicsStage stage;
     stage.Floor().SetLayer(4);

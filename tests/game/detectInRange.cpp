@@ -116,6 +116,22 @@ TEST_P(DetectInRange, FollowsItsEntityAndClearsWhenEitherSideDies) {
     EXPECT_FALSE(w.Sensor()) << "the sphere goes after its entity";
 }
 
+TEST_P(DetectInRange, NeighboursThatBothSenseCountEachOtherButNeverThemselves) {
+    // A ball, whose collider sits on its own object, and a substance, whose voxels sit on a
+    // child of its object.
+    Play play(GetParam());
+    Thing ball = play.Ball({0, 0.5f, 0});
+    ball.Sense<InRangeSensor>().distance = 2;
+    Thing block = play.Block({1, 0, -1}, {2, 1, 2});
+    block.Sense<InRangeSensor>().distance = 2;
+    play.Run(0.2f);
+    auto sensorOf = [&](const char* name) {
+        return play.GetScene().Find(std::string("InRange sensor for ") + name)->GetComponent<TouchComponent>();
+    };
+    EXPECT_EQ(sensorOf("Ball")->GetActivators().ToVector(), std::vector<Activator>{Activator(block.component)});
+    EXPECT_EQ(sensorOf("Substance")->GetActivators().ToVector(), std::vector<Activator>{Activator(ball.component)});
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, DetectInRange, ::testing::ValuesIn(kFrameRates));
 
 }  // namespace

@@ -110,6 +110,10 @@ struct ColliderProxy {
     btTransform localToBody = btTransform::getIdentity();
     int childIndex = -1;  // among the owner's solids
     Vec3 seenScale{1};
+    // For the query world's filter, which runs only as pairs begin: the collider's object and
+    // the object whose colliders it does not overlap, as handles that outlive the objects.
+    HandleId object;
+    HandleId ignored;
     size_t index = 0;  // in World::colliders
     LiveCount<ColliderProxy> live;
 };

@@ -23,6 +23,14 @@ void Collider::SetTrigger(bool trigger) {
     ShapeChanged();
 }
 
+void Collider::IgnoreTriggerOverlapsWith(const SceneObject* object) {
+    HandleId id = object ? object->Id() : HandleId{};
+    if (ignored_ == id) return;
+    ignored_ = id;
+    // Its pairs in the query world are filtered again: one that lasts ends with its exits.
+    if (proxy_) proxy_->readdQuery = true, proxy_->simEntry.world->Queue(*proxy_);
+}
+
 void Collider::ShapeChanged() {
     if (proxy_) proxy_->shapeDirty = true, proxy_->simEntry.world->Queue(*proxy_);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "base/Handle.h"
 #include "base/Math.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Component.h"
@@ -50,6 +51,11 @@ public:
     float Bounciness() const { return bounciness_; }
     void SetBounciness(float bounciness) { bounciness_ = bounciness; }
 
+    /// An object whose colliders this one never overlaps as a trigger pair: no pair of the two
+    /// is made or tested, and neither side hears of it. Colliders on its children still do, and
+    /// solid contacts are not affected. None by default.
+    void IgnoreTriggerOverlapsWith(const SceneObject* object);
+
     /// The body this collider moves with, if any.
     Rigidbody* AttachedRigidbody() const;
     /// The shape's box in world space, as of the last step or cast.
@@ -74,6 +80,7 @@ private:
     float friction_ = 0.6f;
     bool minimumFriction_ = false;
     float bounciness_ = 0;
+    HandleId ignored_;  // of the object in IgnoreTriggerOverlapsWith
     phys::World* world_ = nullptr;
     phys::ColliderProxy* proxy_ = nullptr;
 };

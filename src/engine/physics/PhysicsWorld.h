@@ -7,7 +7,9 @@
 //  - a dynamic body's solid collider against any solid one: collision enter and exit;
 //  - a trigger against a collider of a body (kinematic or dynamic, trigger or solid), or a body's
 //    trigger against anything: trigger enter and exit, also at rest and from the start;
-//  - two kinematic or static solids: nothing.
+//  - two kinematic or static solids: nothing;
+//  - a collider and an object that it ignores (Collider::IgnoreTriggerOverlapsWith), for the
+//    colliders on that object: nothing.
 // Triggers overlap only when they press in by at least 0.01, so flush shapes do not. Sleeping
 // ends no contact. Casts see every change to transforms made before them.
 #pragma once

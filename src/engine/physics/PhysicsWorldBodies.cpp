@@ -26,6 +26,7 @@ void World::AddCollider(Collider& c) {
     auto cp = std::make_unique<ColliderProxy>();
     cp->collider = &c;
     cp->serial = c.Serial();
+    cp->object = c.Object().Id();
     cp->simEntry = {this, nullptr, cp.get()};
     cp->index = colliders.size();
     c.proxy_ = cp.get();

@@ -154,6 +154,7 @@ bool QueryFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphasePro
     if (!c0->seenTrigger && !c1->seenTrigger) return false;  // solids meet in the simulation
     if (!c0->owner && !c1->owner) return false;              // one side must have a body
     if (c0->owner && c0->owner == c1->owner) return false;
+    if (c0->ignored == c1->object || c1->ignored == c0->object) return false;
     return world_.LayersCollide(c0->seenLayer, c1->seenLayer);
 }
 

@@ -207,6 +207,7 @@ void World::EnsureSimStatic(ColliderProxy& cp) {
 void World::ReaddColliderObjects(ColliderProxy& cp) {
     cp.readdQuery = false;
     cp.seenLayer = cp.collider->Object().Layer();
+    cp.ignored = cp.collider->ignored_;
     if (!cp.query) {
         cp.query = std::make_unique<btCollisionObject>();
         cp.query->setUserPointer(&cp);

@@ -30,6 +30,9 @@ Component& InRangeSensor::MakeComponent(SceneObject& object) {
     auto& sphere = range.AddComponent<SphereCollider>();
     sphere.SetRadius(distance);
     sphere.SetTrigger(true);
+    // The sensor never counts its own entity, so the sphere need not meet the colliders of the
+    // entity's own object at all: each moving entity's step then tests no pair of the two.
+    sphere.IgnoreTriggerOverlapsWith(&object);
     auto& touch = range.AddComponent<TouchComponent>();
     touch.Init(shared_from_this());
     touch.ignoreEntity = Handle<EntityComponent>(EntityComponent::FindEntityComponent(object));
