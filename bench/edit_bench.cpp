@@ -95,9 +95,9 @@ void RebuildAndUpload(Stage& stage) {
     render::RenderSystem::SetDrawing(true);
     render::RenderSystem& renderer = render::RenderSystem::Of(*stage.engine.CurrentScene());
     renderer.UpdateBatches();
-    for (const auto& batch : renderer.Batcher().Batches()) batch->mesh.Bind();
+    for (const auto& batch : renderer.Batcher().Batches()) batch->mesh.SendChanges();
     for (render::MeshRenderer* r : renderer.Unbatched())
-        if (r->GetMesh()) r->GetMesh()->Bind();
+        if (r->GetMesh()) r->GetMesh()->SendChanges();
     glFinish();
 }
 

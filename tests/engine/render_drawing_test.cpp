@@ -476,6 +476,19 @@ TEST(RenderDrawing, AMeshUploadsOnlyTheStreamsThatChanged) {
     mesh->SetUvs(uvs);
     h.Frame();
     EXPECT_EQ(Stats().bytesUploaded, n * 8);
+    // Sent ahead of a frame, outside it: what changed goes up, and a mesh as its buffers hold it
+    // binds nothing.
+    mesh->SetUvs(mesh->Uvs());
+    ResetStats();
+    mesh->SendChanges();
+    EXPECT_EQ(Stats().bytesUploaded, n * 8);
+    glBindVertexArray(0);
+    mesh->SendChanges();
+    GLint bound = -1;
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &bound);
+    EXPECT_EQ(bound, 0);
+    h.Frame();
+    EXPECT_EQ(Stats().bytesUploaded, 0);
 }
 
 TEST(RenderDrawing, BatchesSplitByRegionAndCullByFrustum) {

@@ -340,4 +340,9 @@ void Mesh::Bind() {
     if (missing(kColors, colors_.size())) glVertexAttrib4f(4, 1, 1, 1, 1);
 }
 
+void Mesh::SendChanges() {
+    if (vao_ && glEpoch_ == ContextEpoch() && !dirty_) return;
+    Bind();
+}
+
 }  // namespace zx::render

@@ -104,6 +104,9 @@ public:
     // Drawing, for the renderer: binds the vertex array (uploading what changed) and tells where
     // a sub-mesh's indices start, in bytes, and how many there are.
     void Bind();
+    /// Sends what changed to the GPU's buffers, as a bind does; a mesh that the buffers hold as
+    /// it is binds nothing.
+    void SendChanges();
     size_t IndexOffset(int subMesh) const;
     /// Indices of a sub-mesh as uploaded: 0 when the positions were cut short beneath it.
     size_t IndexCount(int subMesh) const;

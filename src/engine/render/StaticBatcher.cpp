@@ -101,10 +101,10 @@ void StaticBatcher::Detach(Entry& e) {
     // Every member is merged between updates, and an update detaches each member once before
     // it attaches it again, so what leaves lies among the merged members and is dropped from
     // them at the merge.
-    for (auto [b, count] : e.batches) {
-        Batch& batch = *batches_[b];
-        batch.leaving += count;
-        batch.gone.push_back(e.renderer);
+    for (const Entry::Placed& placed : e.batches) {
+        Batch& batch = *batches_[placed.batch];
+        batch.leaving += placed.count;
+        batch.gone.push_back(placed.part);
         batch.dirty = true;
     }
     e.batches.clear();
@@ -130,17 +130,21 @@ void StaticBatcher::Attach(Entry& e) {
         if (!m || m->Transparent() || seen.mesh->Triangles(s).empty()) continue;
         Key key{region, m.get(), seen.layer, seen.shadows, seen.receive};
         auto [it, made] = index_.try_emplace(key, batches_.size());
-        if (made) batches_.push_back(std::make_unique<Batch>()), batches_.back()->mesh.ReleaseUploaded();
+        if (made) {
+            batches_.push_back(std::make_unique<Batch>());
+            batches_.back()->mesh.ReleaseUploaded();
+            batches_.back()->number = it->second;
+        }
         Batch& batch = *batches_[it->second];
         batch.material = m;
         batch.layer = seen.layer, batch.shadows = seen.shadows, batch.receiveShadows = seen.receive;
         batch.members.emplace_back(r, s);
         batch.dirty = true;
-        auto listed = std::find_if(e.batches.begin(), e.batches.end(), [&](auto& b) { return b.first == it->second; });
+        auto listed = std::find_if(e.batches.begin(), e.batches.end(), [&](auto& b) { return b.batch == it->second; });
         if (listed == e.batches.end())
-            e.batches.emplace_back(it->second, 1);
+            e.batches.push_back({it->second, 1, 0});  // its part is found at the merge
         else
-            listed->second++;
+            listed->count++;
     }
 }
 
@@ -210,38 +214,50 @@ void StaticBatcher::Update() {
 void StaticBatcher::Merge(Batch& batch) {
     batch.dirty = false;
     Stats().batchRebuilds++;
-    std::sort(batch.gone.begin(), batch.gone.end());
-    // Mostly one member leaves at a time, and every part is asked about it.
-    auto gone = [&batch](const MeshRenderer* r) {
-        const std::vector<const MeshRenderer*>& g = batch.gone;
-        return g.size() == 1 ? g[0] == r : std::binary_search(g.begin(), g.end(), r);
+    std::vector<Batch::Part>& parts = batch.parts;
+    std::vector<uint32_t>& gone = batch.gone;
+    std::sort(gone.begin(), gone.end());
+    gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+    // Where a part starts in the members, the vertices and the indices; past the last, where the
+    // next would.
+    auto member = [&parts](size_t p) -> size_t {
+        return p < parts.size() ? parts[p].member : parts.empty() ? 0 : parts.back().member + parts.back().entries;
     };
+    auto vertexAt = [&parts](size_t p) -> uint32_t {
+        return p < parts.size() ? parts[p].vertex : parts.empty() ? 0 : parts.back().vertex + parts.back().vertices;
+    };
+    auto indexAt = [&parts](size_t p) -> uint32_t {
+        return p < parts.size() ? parts[p].index : parts.empty() ? 0 : parts.back().index + parts.back().indices;
+    };
+    // Of the parts, those before the first that leaves stay where they are, in the members and
+    // in the streams; mostly one part leaves at a time, and the parts after it are few.
+    const size_t firstGone = gone.empty() ? parts.size() : gone[0];
     // The members that left are dropped from the merged ones, whose runs the parts follow one for
-    // one: those before the first that left stay where they are. Those attached since, after
-    // them, stay even where one has the address of a member that left.
+    // one. Those attached since, after them, stay even where one has the address of a member that
+    // left.
     if (batch.leaving) {
         auto members = batch.members.begin();
-        size_t read = 0, write = 0;
-        bool moving = false;
-        for (const Batch::Part& part : batch.parts) {
-            if (gone(part.renderer)) {
-                moving = true;
+        size_t read = member(firstGone), write = read;
+        auto leaves = gone.begin();
+        for (size_t p = firstGone; p < parts.size(); p++) {
+            if (leaves != gone.end() && *leaves == p) {
+                ++leaves;
             } else {
-                if (moving)
-                    std::copy(members + std::ptrdiff_t(read), members + std::ptrdiff_t(read + part.entries),
+                if (read != write)
+                    std::copy(members + std::ptrdiff_t(read), members + std::ptrdiff_t(read + parts[p].entries),
                               members + std::ptrdiff_t(write));
-                write += part.entries;
+                write += parts[p].entries;
             }
-            read += part.entries;
+            read += parts[p].entries;
         }
         batch.members.erase(members + std::ptrdiff_t(write), members + std::ptrdiff_t(read));
         batch.merged = write;
         batch.leaving = 0;
     }
     // The streams that the members need: a change to them merges the whole batch again.
-    bool colors = false, tangents = false;
-    for (const Batch::Part& part : batch.parts)
-        if (!gone(part.renderer)) colors |= part.colors, tangents |= part.tangents;
+    size_t colorParts = batch.colorParts, tangentParts = batch.tangentParts;
+    for (uint32_t p : gone) colorParts -= parts[p].colors, tangentParts -= parts[p].tangents;
+    bool colors = colorParts > 0, tangents = tangentParts > 0;
     for (size_t i = batch.merged; i < batch.members.size(); i++) {
         const Mesh& m = *batch.members[i].first->mesh_;
         colors |= m.Colors().size() == m.VertexCount();
@@ -250,106 +266,137 @@ void StaticBatcher::Merge(Batch& batch) {
     // Tangents that the material's drawing does not read would be kept and uploaded for nothing;
     // a change to the material changes its members' signatures, which merges the batch again.
     tangents = tangents && batch.material && batch.material->UsesTangents();
+    // The parts from `from` on leave the batch; those that follow go in again.
+    auto drop = [&batch, &parts](size_t from) {
+        for (size_t p = from; p < parts.size(); p++)
+            batch.colorParts -= parts[p].colors, batch.tangentParts -= parts[p].tangents;
+        parts.resize(from);
+    };
     Mesh::Streams out;
-    size_t first = 0;
+    size_t first = 0, bounded = 0;
     // The vertices and indices at the start of the merged mesh that stay as they were: only what
     // follows them goes to the GPU again.
     size_t sameVertices = 0, sameIndices = 0;
-    const bool same = colors == batch.colors && tangents == batch.tangents && !batch.parts.empty();
+    const bool same = colors == batch.colors && tangents == batch.tangents && !parts.empty();
     const bool released = batch.mesh.Released(), lost = batch.mesh.ReleasedLost();
     if (same && released && !lost) {
         // The buffers alone hold the parts before the first that leaves, or before what the last
         // merge gave back, if that has not gone up yet: they stay there, and the members after
-        // them are merged again.
-        uint32_t vertex = 0;
-        size_t index = 0, member = 0, kept = 0;
-        for (const Batch::Part& part : batch.parts) {
-            if (gone(part.renderer) || vertex + part.vertices > batch.mesh.gpuVertices_ ||
-                index + part.indices > batch.mesh.gpuIndices_)
-                break;
-            vertex += part.vertices, index += part.indices, member += part.entries, kept++;
-        }
+        // them are merged again. The parts' ends only grow, so the first that the buffers do
+        // not hold whole is found by halves.
+        const size_t gpuVertices = batch.mesh.gpuVertices_, gpuIndices = batch.mesh.gpuIndices_;
+        size_t kept = size_t(std::partition_point(parts.begin(), parts.begin() + std::ptrdiff_t(firstGone),
+                                                  [&](const Batch::Part& part) {
+                                                      return part.vertex + part.vertices <= gpuVertices &&
+                                                             part.index + part.indices <= gpuIndices;
+                                                  }) -
+                             parts.begin());
+        uint32_t vertex = vertexAt(kept), index = indexAt(kept);
+        size_t from = member(kept);
         out = batch.mesh.LendStreams();
         out.positions.clear(), out.normals.clear(), out.tangents.clear(), out.uvs.clear(), out.colors.clear();
         out.triangles.clear();
-        batch.parts.resize(kept);
-        batch.gone.clear();
-        Append(batch, member, out, vertex);
+        drop(kept);
+        gone.clear();
+        Append(batch, from, out, vertex, index);
         batch.merged = batch.members.size();
         batch.mesh.ReturnTail(std::move(out), vertex, index);
-        return Bound(batch);
+        return Bound(batch, kept);
     } else if (same && !released) {
         // The parts before the first that leaves stay where they are; those after it move up over
         // the parts that leave, their indices with them.
         out = batch.mesh.LendStreams();
-        uint32_t readVertex = 0, writeVertex = 0;
-        size_t readIndex = 0, writeIndex = 0, kept = 0;
-        bool moving = false;
-        for (const Batch::Part& part : batch.parts) {
-            if (gone(part.renderer)) {
-                if (!moving) moving = true, sameVertices = writeVertex, sameIndices = writeIndex;
-            } else {
-                auto move = [&](auto& stream) {
-                    if (stream.empty()) return;
-                    std::copy(stream.begin() + readVertex, stream.begin() + readVertex + part.vertices,
-                              stream.begin() + writeVertex);
-                };
-                if (readVertex != writeVertex) {
-                    move(out.positions), move(out.normals), move(out.tangents), move(out.uvs), move(out.colors);
-                }
-                if (readIndex != writeIndex || readVertex != writeVertex) {
-                    uint32_t shift = readVertex - writeVertex;
-                    for (size_t i = 0; i < part.indices; i++)
-                        out.triangles[writeIndex + i] = out.triangles[readIndex + i] - shift;
-                }
-                writeVertex += part.vertices, writeIndex += part.indices;
-                if (&batch.parts[kept] != &part) batch.parts[kept] = part;
-                kept++;
+        uint32_t readVertex = vertexAt(firstGone), writeVertex = readVertex;
+        size_t readIndex = indexAt(firstGone), writeIndex = readIndex;
+        uint32_t writeMember = uint32_t(member(firstGone));
+        size_t kept = firstGone;
+        sameVertices = readVertex, sameIndices = readIndex;
+        auto leaves = gone.begin();
+        for (size_t p = firstGone; p < parts.size(); p++) {
+            Batch::Part part = parts[p];
+            readVertex = part.vertex, readIndex = part.index;
+            if (leaves != gone.end() && *leaves == p) {
+                ++leaves;
+                batch.colorParts -= part.colors, batch.tangentParts -= part.tangents;
+                continue;
             }
-            readVertex += part.vertices, readIndex += part.indices;
+            auto move = [&](auto& stream) {
+                if (stream.empty()) return;
+                std::copy(stream.begin() + readVertex, stream.begin() + readVertex + part.vertices,
+                          stream.begin() + writeVertex);
+            };
+            if (readVertex != writeVertex) {
+                move(out.positions), move(out.normals), move(out.tangents), move(out.uvs), move(out.colors);
+            }
+            if (readIndex != writeIndex || readVertex != writeVertex) {
+                uint32_t shift = readVertex - writeVertex;
+                for (size_t i = 0; i < part.indices; i++)
+                    out.triangles[writeIndex + i] = out.triangles[readIndex + i] - shift;
+            }
+            part.member = writeMember, part.vertex = writeVertex, part.index = uint32_t(writeIndex);
+            parts[kept] = part;
+            if (kept != p) NotePart(batch, uint32_t(kept));
+            writeVertex += part.vertices, writeIndex += part.indices, writeMember += part.entries;
+            kept++;
         }
-        if (!moving) sameVertices = writeVertex, sameIndices = writeIndex;
-        batch.parts.resize(kept);
+        parts.resize(kept);
         auto cut = [&](auto& stream) {
             if (!stream.empty()) stream.resize(writeVertex);
         };
         cut(out.positions), cut(out.normals), cut(out.tangents), cut(out.uvs), cut(out.colors);
         out.triangles.resize(writeIndex);
         first = batch.merged;
+        bounded = firstGone;
     } else {
-        batch.parts.clear();
+        drop(0);
     }
     batch.colors = colors, batch.tangents = tangents;
-    batch.gone.clear();
-    Append(batch, first, out, 0);
+    gone.clear();
+    Append(batch, first, out, 0, 0);
     batch.merged = batch.members.size();
     batch.mesh.ReturnStreams(std::move(out), sameVertices, sameIndices);
-    Bound(batch);
+    Bound(batch, bounded);
 }
 
-void StaticBatcher::Bound(Batch& batch) {
+void StaticBatcher::NotePart(const Batch& batch, uint32_t part) {
+    Entry& e = entries_.find(batch.parts[part].renderer)->second;
+    for (Entry::Placed& placed : e.batches)
+        if (placed.batch == batch.number) placed.part = part;
+}
+
+void StaticBatcher::Bound(Batch& batch, size_t from) {
     // The parts' boxes together are the merged mesh's box, without another pass over all of its
     // vertices. Each part's box is taken in as `Bounds::Encapsulate` takes its two corners, on
-    // each axis apart, so that the sides stay in registers over the thousands of parts.
+    // each axis apart, so that the sides stay in registers over the thousands of parts. Each part
+    // keeps the box so far, so that a merge that keeps the parts before one goes on from there.
     float low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
     bool any = false;
-    for (const Batch::Part& part : batch.parts) {
-        if (!part.vertices) continue;
-        for (int k = 0; k < 3; k++) {
-            float a = part.box.min[k], b = part.box.max[k];
-            if (!any) {
-                low[k] = a, high[k] = b;
-                continue;
+    if (from > 0) {
+        const Batch::Part& before = batch.parts[from - 1];
+        any = before.anyUpTo;
+        for (int k = 0; k < 3; k++) low[k] = before.upTo.min[k], high[k] = before.upTo.max[k];
+    }
+    for (size_t p = from; p < batch.parts.size(); p++) {
+        Batch::Part& part = batch.parts[p];
+        if (part.vertices) {
+            for (int k = 0; k < 3; k++) {
+                float a = part.box.min[k], b = part.box.max[k];
+                if (!any) {
+                    low[k] = a, high[k] = b;
+                    continue;
+                }
+                low[k] = a < low[k] ? a : low[k], high[k] = high[k] < a ? a : high[k];
+                low[k] = b < low[k] ? b : low[k], high[k] = high[k] < b ? b : high[k];
             }
-            low[k] = a < low[k] ? a : low[k], high[k] = high[k] < a ? a : high[k];
-            low[k] = b < low[k] ? b : low[k], high[k] = high[k] < b ? b : high[k];
+            any = true;
         }
-        any = true;
+        part.anyUpTo = any;
+        part.upTo = {Vec3(low[0], low[1], low[2]), Vec3(high[0], high[1], high[2])};
     }
     batch.bounds = {Vec3(low[0], low[1], low[2]), Vec3(high[0], high[1], high[2])};
 }
 
-void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out, size_t base) {
+void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out, size_t base, size_t indexBase) {
     // Only the vertices that the batch's sub-meshes use go in: a chunk's mesh holds every one of
     // its materials, and each of its batches needs a part of it. A member's sub-meshes in the
     // batch follow each other, and each uses a run of the vertices; runs that touch are joined,
@@ -384,8 +431,12 @@ void StaticBatcher::Append(Batch& batch, size_t first, Mesh::Streams& out, size_
             spans_[k].base = uint32_t(vertices + runVertices);
             runVertices += spans_[k].end - spans_[k].begin;
         }
+        bool hasColors = m.Colors().size() == m.VertexCount(), hasTangents = m.Tangents().size() == m.VertexCount();
         batch.parts.push_back({r, uint32_t(i - firstEntry), uint32_t(runVertices), uint32_t(runIndices),
-                               m.Colors().size() == m.VertexCount(), m.Tangents().size() == m.VertexCount(), Bounds{}});
+                               uint32_t(firstEntry), uint32_t(vertices), uint32_t(indexBase + indices), hasColors,
+                               hasTangents, false, Bounds{}, Bounds{}});
+        batch.colorParts += hasColors, batch.tangentParts += hasTangents;
+        NotePart(batch, uint32_t(batch.parts.size() - 1));
         vertices += runVertices, indices += runIndices;
     }
     const bool colors = batch.colors, tangents = batch.tangents;

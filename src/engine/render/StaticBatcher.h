@@ -52,13 +52,18 @@ public:
             const MeshRenderer* renderer;
             uint32_t entries;  // its run of `members`
             uint32_t vertices, indices;
-            bool colors, tangents;  // whether its mesh has them
-            Bounds box;             // around its vertices in the merged mesh, when it has any
+            uint32_t member, vertex, index;  // where its run, its vertices and its indices start
+            bool colors, tangents;           // whether its mesh has them
+            bool anyUpTo;                    // whether it or a part before it has vertices
+            Bounds box;                      // around its vertices in the merged mesh, when it has any
+            Bounds upTo;                     // around those of the parts up to it, when any has some
         };
         std::vector<Part> parts;
-        std::vector<const MeshRenderer*> gone;  // members whose part leaves at the next merge
-        size_t merged = 0;                      // the members that the parts hold, those that left among them
-        bool colors = false, tangents = false;  // the streams of the merged mesh
+        std::vector<uint32_t> gone;               // the parts that leave at the next merge
+        size_t merged = 0;                        // the members that the parts hold, those that left among them
+        size_t colorParts = 0, tangentParts = 0;  // the parts whose meshes have them
+        size_t number = 0;                        // its place among the batches
+        bool colors = false, tangents = false;    // the streams of the merged mesh
     };
 
     void Add(MeshRenderer& renderer);
@@ -102,17 +107,24 @@ private:
     };
     struct Entry {
         MeshRenderer* renderer = nullptr;
-        std::vector<std::pair<size_t, uint32_t>> batches;  // where its sub-meshes went, and how many
+        /// A batch that some of its sub-meshes went into, how many, and its part there once merged.
+        struct Placed {
+            size_t batch;
+            uint32_t count, part;
+        };
+        std::vector<Placed> batches;
     };
     void Detach(Entry& entry);
     void Attach(Entry& entry);
     static uint64_t MaterialList(const MeshRenderer& renderer);
     void Merge(Batch& batch);
-    /// The merged mesh's box, from its parts' boxes.
-    static void Bound(Batch& batch);
+    /// The merged mesh's box, from its parts' boxes: those before `from` are as they were.
+    static void Bound(Batch& batch, size_t from);
     /// Appends the members from `first` on to the merged streams, and their parts; the streams
-    /// start at vertex `base` of the merged mesh.
-    void Append(Batch& batch, size_t first, Mesh::Streams& out, size_t base);
+    /// start at vertex `base` and index `indexBase` of the merged mesh.
+    void Append(Batch& batch, size_t first, Mesh::Streams& out, size_t base, size_t indexBase);
+    /// Tells the member's entry where its part in the batch now lies.
+    void NotePart(const Batch& batch, uint32_t part);
 
     /// A run of one member's vertices, [begin, end), and where it starts in the merged mesh.
     struct Span {
