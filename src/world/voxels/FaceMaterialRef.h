@@ -3,7 +3,7 @@
 // holds has a slot in one table, which keeps a shared pointer to it and counts the faces that hold
 // it; the last face to let go frees the slot and, with it, the table's share of the material. So a
 // material lives exactly as long as any face (in a store, an undo step or a copy) holds it or
-// anyone else shares it, as when faces held shared pointers themselves. Slot 0 is no material.
+// anyone else shares it. Slot 0 is no material.
 //
 // The table belongs to the thread of the app's logic, as the voxels do; its counts are plain.
 #pragma once
