@@ -41,6 +41,35 @@ TEST(VoxelFace, IsPaintedByAMaterialOrAnOverlayAndComparedByIdentity) {
     EXPECT_NE(face, same);
 }
 
+TEST(VoxelFace, AMaterialLivesWhileAnyFaceHoldsIt) {
+    auto made = [] { return std::make_shared<render::Material>("Standard"); };
+    MaterialRef m = made();
+    std::weak_ptr<render::Material> weak = m;
+    VoxelFace kept;
+    {
+        VoxelFace face;
+        face.material = m;
+        face.overlay = m;
+        m.reset();
+        VoxelFace copy = face, moved = std::move(copy);
+        face = VoxelFace{};
+        kept = moved;
+    }
+    EXPECT_EQ(kept.material.Shared(), weak.lock());
+    kept.overlay = nullptr;
+    EXPECT_FALSE(weak.expired());
+    kept = VoxelFace{};
+    EXPECT_TRUE(weak.expired());
+
+    // Materials made after one has gone, perhaps where it was, are each their own to the faces.
+    MaterialRef b = made(), c = made();
+    VoxelFace second, third;
+    second.material = b, third.material = c;
+    EXPECT_NE(second, third);
+    EXPECT_EQ(second.material, b);
+    EXPECT_EQ(third.material.get(), c.get());
+}
+
 TEST(VoxelEdge, SettersKeepTheOtherBits) {
     VoxelEdge edge(0x9F);
     edge.SetBevelType(Type::CURVE);

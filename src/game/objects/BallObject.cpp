@@ -26,7 +26,7 @@ PropertyList BallObject::DeprecatedProperties() {
         ObjectEntity::DeprecatedProperties(),
         {Computed<BallObject>(
             "mat", &GUIStringSet::Empty,
-            [](BallObject& b) { return b.paint.material ? b.paint.material : b.paint.overlay; },
+            [](BallObject& b) -> MaterialRef { return b.paint.material ? b.paint.material : b.paint.overlay; },
             [](BallObject& b, const MaterialRef& m) {
                 // An overlay material becomes the paint's overlay, anything else its material.
                 bool overlay = m && m->RenderQueue() >= render::queue::kOverlay;

@@ -20,7 +20,7 @@ namespace {
 
 /// A custom texture of another world (a recent paint outlives its world) becomes a copy in this
 /// world's list; a texture already in the list, or none, stays.
-void AdoptCustomTexture(MaterialRef& material, std::vector<MaterialRef>& list, const char* what) {
+void AdoptCustomTexture(FaceMaterialRef& material, std::vector<MaterialRef>& list, const char* what) {
     if (!material || !CustomTexture::IsCustomTexture(*material)) return;
     if (std::find(list.begin(), list.end(), material) != list.end()) return;
     LogMessage("Cloning custom {}", what);

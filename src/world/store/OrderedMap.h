@@ -29,9 +29,9 @@ template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
     struct Entry {
         K key;
+        uint32_t number;  // where it is stored; beside a key of twelve bytes it takes no room of its own
         V value;
-        size_t slot;      // where the entry stands in the order
-        uint32_t number;  // where it is stored
+        size_t slot;  // where the entry stands in the order
     };
 
 public:
@@ -89,7 +89,7 @@ public:
         if (Entry* e = FindEntry(key, h)) return {e->value, false};
         if (index_.Crowded(size_ + 1)) index_.Grow(size_ + 1);
         uint32_t number = TakeNumber();
-        Entry* e = ::new (Storage(number)) Entry{key, V(std::forward<A>(args)...), order_.size(), number};
+        Entry* e = ::new (Storage(number)) Entry{key, number, V(std::forward<A>(args)...), order_.size()};
         order_.push_back(e);
         ++size_;
         index_.Insert(h, number);

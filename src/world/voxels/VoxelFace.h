@@ -4,26 +4,19 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-namespace zx::render {
-class Material;
-}
+#include "world/voxels/FaceMaterialRef.h"
 
 namespace zx {
 
-/// A render material as voxels refer to it: shared, and compared by identity. Null means none.
-/// Faces keep their materials alive, as the world's other users of a material do.
-using MaterialRef = std::shared_ptr<render::Material>;
-
 struct VoxelFace {
-    MaterialRef material = nullptr;
-    MaterialRef overlay = nullptr;
+    FaceMaterialRef material = nullptr;
+    FaceMaterialRef overlay = nullptr;
     /// Bits 0-1: rotation in quarter turns; bit 2: mirror. Bits 3-7 are kept but never set here.
     uint8_t orientation = 0;
 
     /// A face is painted when it has a material, an overlay or both; the orientation is ignored.
-    bool IsEmpty() const { return material == nullptr && overlay == nullptr; }
+    bool IsEmpty() const { return !material && !overlay; }
 
     /// Same material and overlay objects and the same orientation byte.
     bool operator==(const VoxelFace&) const = default;
